@@ -1,0 +1,480 @@
+#include "apps/console/console.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "core/eventi.h"
+#include "engine/json.h"
+#include "platform/fields.h"
+#include "services/achievement_management.h"
+#include "services/tabella_achievements.h"
+#include "text/tabelle.h"
+
+namespace risveglio::console {
+
+namespace {
+
+using engine::json::Number;
+using engine::json::Quote;
+using engine::json::Scalar;
+
+const std::string kOk = "ok";
+
+std::string Error(std::string_view what) { return "error: " + std::string(what); }
+
+// The first word, and the rest of the line after one blank run.
+std::pair<std::string_view, std::string_view> Split(std::string_view text) {
+  const auto start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {{}, {}};
+  text = text.substr(start);
+  const auto end = text.find(' ');
+  if (end == std::string_view::npos) return {text, {}};
+  const auto rest = text.find_first_not_of(' ', end);
+  return {text.substr(0, end), rest == std::string_view::npos ? std::string_view{} : text.substr(rest)};
+}
+
+template <class T>
+std::optional<T> ParseInteger(std::string_view text) {
+  T value{};
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
+    return std::nullopt;
+  return value;
+}
+
+// A value given on the command line: JSON when it parses as JSON, else the raw text.
+Scalar ReadValue(std::string_view text) {
+  if (auto parsed = engine::json::ParseScalar(text)) return *parsed;
+  return Scalar(std::string(text));
+}
+
+std::optional<float> AsFloat(const Scalar& value) {
+  const double* number = std::get_if<double>(&value);
+  if (number == nullptr || !std::isfinite(*number) ||
+      std::fabs(*number) > std::numeric_limits<float>::max())
+    return std::nullopt;
+  return float(*number);
+}
+
+std::optional<int> AsInt(const Scalar& value) {
+  const double* number = std::get_if<double>(&value);
+  if (number == nullptr || std::trunc(*number) != *number || *number < INT32_MIN ||
+      *number > INT32_MAX)
+    return std::nullopt;
+  return int(*number);
+}
+
+std::string Color(platform::Color c) {
+  return "[" + Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a) + "]";
+}
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+template <class List>
+std::string Array(const List& items) {
+  std::string out = "[";
+  for (const auto& item : items) {
+    if (out.size() > 1) out += ',';
+    if constexpr (std::is_same_v<std::decay_t<decltype(item)>, int>)
+      out += std::to_string(item);
+    else
+      out += Quote(item);
+  }
+  return out + "]";
+}
+
+std::string FieldJson(const platform::FieldRef& field) {
+  struct Visitor {
+    std::string operator()(float* v) const { return Number(*v); }
+    std::string operator()(int* v) const { return std::to_string(*v); }
+    std::string operator()(bool* v) const { return Bool(*v); }
+    std::string operator()(std::string* v) const { return Quote(*v); }
+    std::string operator()(platform::Date* v) const {
+      return Quote(platform::FormatShortDate(*v));
+    }
+    std::string operator()(std::vector<int>* v) const { return Array(*v); }
+    std::string operator()(std::vector<std::string>* v) const { return Array(*v); }
+    std::string operator()(std::array<std::string, 10>* v) const { return Array(*v); }
+  };
+  return std::visit(Visitor{}, field);
+}
+
+// Writes a value into a field of the matching type; false when it does not suit.
+bool WriteField(const platform::FieldRef& field, const Scalar& value) {
+  struct Visitor {
+    const Scalar& value;
+    bool operator()(float* v) const {
+      auto number = AsFloat(value);
+      return number && (*v = *number, true);
+    }
+    bool operator()(int* v) const {
+      auto number = AsInt(value);
+      return number && (*v = *number, true);
+    }
+    bool operator()(bool* v) const {
+      const bool* flag = std::get_if<bool>(&value);
+      return flag && (*v = *flag, true);
+    }
+    bool operator()(std::string* v) const {
+      const std::string* text = std::get_if<std::string>(&value);
+      return text && (*v = *text, true);
+    }
+    bool operator()(platform::Date* v) const {
+      const std::string* text = std::get_if<std::string>(&value);
+      auto date = text ? platform::ParseShortDate(*text) : std::nullopt;
+      return date && (*v = *date, true);
+    }
+    bool operator()(std::vector<int>*) const { return false; }
+    bool operator()(std::vector<std::string>*) const { return false; }
+    bool operator()(std::array<std::string, 10>*) const { return false; }
+  };
+  return std::visit(Visitor{value}, field);
+}
+
+std::optional<platform::FieldRef> FindField(engine::Scene& scene, std::string_view name) {
+  std::string_view component = "Eventi", field = name;
+  if (const auto dot = name.find('.'); dot != std::string_view::npos) {
+    component = name.substr(0, dot);
+    field = name.substr(dot + 1);
+  }
+  platform::Component* owner = scene.FindComponent(component);
+  if (owner == nullptr) return std::nullopt;
+  platform::Fields fields;
+  owner->Describe(fields);
+  for (const auto& entry : fields.entries())
+    if (entry.name == field) return entry.field;
+  return std::nullopt;
+}
+
+std::string NodeJson(const engine::Node& node) {
+  const std::string active = "\"active\":" + Bool(node.active());
+  switch (node.kind()) {
+    case engine::NodeKind::kLabel:
+      return "{\"kind\":\"label\"," + active + ",\"text\":" + Quote(node.text()) +
+             ",\"color\":" + Color(node.color()) +
+             ",\"fontSize\":" + std::to_string(node.fontSize()) + "}";
+    case engine::NodeKind::kSlider:
+      return "{\"kind\":\"slider\"," + active + ",\"value\":" + Number(node.value()) + "}";
+    case engine::NodeKind::kImage:
+      return "{\"kind\":\"image\"," + active + ",\"picture\":" + Quote(node.picture()) +
+             ",\"color\":" + Color(node.tint()) + "}";
+    case engine::NodeKind::kButton:
+      return "{\"kind\":\"button\"," + active + ",\"interactable\":" + Bool(node.interactable()) +
+             ",\"picture\":" + Quote(node.picture()) + ",\"text\":" + Quote(node.text()) + "}";
+    case engine::NodeKind::kBody:
+      return "{\"kind\":\"body\"," + active + ",\"material\":" + Quote(node.material()) +
+             ",\"rotation\":[" + Number(node.rotation()[0]) + "," + Number(node.rotation()[1]) +
+             "," + Number(node.rotation()[2]) + "],\"particleColor\":" +
+             Color(node.particleColor()) + "}";
+    case engine::NodeKind::kObject: break;
+  }
+  return "{\"kind\":\"object\"," + active + "}";
+}
+
+std::optional<std::string> OtherWidgetJson(const engine::Scene& scene, std::string_view name) {
+  if (const auto* animator = scene.FindAnimator(name)) {
+    std::string bools = "{";
+    for (const auto& [key, value] : animator->bools()) {
+      if (bools.size() > 1) bools += ',';
+      bools += Quote(key) + ":" + Bool(value);
+    }
+    return "{\"kind\":\"animator\",\"trigger\":" + Quote(animator->lastTrigger()) +
+           ",\"triggers\":" + std::to_string(animator->triggerCount()) + ",\"bools\":" + bools +
+           "},\"progress\":" + Number(animator->StateProgress()) + "}";
+  }
+  if (const auto* audio = scene.FindAudio(name))
+    return "{\"kind\":\"audio\",\"track\":" + Quote(audio->track()) +
+           ",\"playing\":" + Bool(audio->playing()) + "}";
+  if (const auto* camera = scene.FindCamera(name))
+    return "{\"kind\":\"camera\",\"orthographicSize\":" + Number(camera->orthographicSize()) +
+           ",\"aspect\":" + Number(camera->aspect()) + "}";
+  if (const auto* material = scene.FindMaterial(name))
+    return "{\"kind\":\"material\",\"color\":" + Color(material->color()) + "}";
+  return std::nullopt;
+}
+
+// The value a widget mostly stands for, for get and set.
+std::string NodeValueJson(const engine::Node& node) {
+  switch (node.kind()) {
+    case engine::NodeKind::kLabel:
+    case engine::NodeKind::kButton: return Quote(node.text());
+    case engine::NodeKind::kSlider: return Number(node.value());
+    case engine::NodeKind::kImage: return Quote(node.picture());
+    case engine::NodeKind::kBody: return Quote(node.material());
+    case engine::NodeKind::kObject: break;
+  }
+  return Bool(node.active());
+}
+
+bool WriteNode(engine::Node& node, const Scalar& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  switch (node.kind()) {
+    case engine::NodeKind::kLabel:
+    case engine::NodeKind::kButton:
+      if (text) node.SetText(*text);
+      return text != nullptr;
+    case engine::NodeKind::kSlider:
+      if (auto number = AsFloat(value)) return node.SetValue(*number), true;
+      return false;
+    case engine::NodeKind::kImage:
+      if (text) node.SetPicture(*text);
+      return text != nullptr;
+    case engine::NodeKind::kBody:
+      if (text) node.SetMaterial(*text);
+      return text != nullptr;
+    case engine::NodeKind::kObject: break;
+  }
+  const bool* flag = std::get_if<bool>(&value);
+  if (flag) node.SetActive(*flag);
+  return flag != nullptr;
+}
+
+std::string StoredJson(const engine::StoredValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+  if (const float* f = std::get_if<float>(&value)) return Number(*f);
+  return Quote(std::get<std::string>(value));
+}
+
+std::string_view StoredType(const engine::StoredValue& value) {
+  return std::holds_alternative<int>(value)     ? "int"
+         : std::holds_alternative<float>(value) ? "float"
+                                                : "string";
+}
+
+}  // namespace
+
+Console::Console() { WatchPopups(); }
+
+Console::Console(platform::SettingsStore& store)
+    : partita_(store, 1, platform::Date(std::chrono::year(2026) / std::chrono::March / 1)) {
+  WatchPopups();
+}
+
+void Console::WatchPopups() {
+  partita_.game().OnCopy([this](platform::Template& original) {
+    const Eventi* eventi = Eventi::instance;
+    if (eventi && &original == eventi->informazioni)
+      popups_.push_back({eventi->Positivation, eventi->Information});
+  });
+}
+
+std::string Console::Execute(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const auto [command, args] = Split(line);
+  using Handler = std::string (Console::*)(std::string_view);
+  static const std::map<std::string_view, Handler> kCommands = {
+      {"seed", &Console::Seed},       {"roll", &Console::Roll},
+      {"today", &Console::Today},     {"store", &Console::Store},
+      {"load", &Console::Load},       {"frame", &Console::Frame},
+      {"press", &Console::Press},     {"slide", &Console::Slide},
+      {"get", &Console::Get},         {"set", &Console::Set},
+      {"widget", &Console::Widget},   {"popups", &Console::Popups},
+      {"achievements", &Console::Achievements},
+      {"log", &Console::Log},         {"text", &Console::Text},
+  };
+  if (command.empty()) return Error("empty command");
+  auto it = kCommands.find(command);
+  if (it == kCommands.end()) return Error("unknown command: " + std::string(command));
+  return (this->*it->second)(args);
+}
+
+std::string Console::Seed(std::string_view args) {
+  auto seed = ParseInteger<std::uint64_t>(args);
+  if (!seed) return Error("seed takes a whole number");
+  partita_.random().Seed(*seed);
+  return kOk;
+}
+
+std::string Console::Roll(std::string_view args) {
+  std::vector<int> values;
+  for (auto [word, rest] = Split(args); !word.empty(); std::tie(word, rest) = Split(rest)) {
+    auto value = ParseInteger<int>(word);
+    if (!value) return Error("roll takes whole numbers: " + std::string(word));
+    values.push_back(*value);
+  }
+  if (values.empty()) return Error("roll takes at least one value");
+  for (int value : values) partita_.random().Force(value);
+  return kOk;
+}
+
+std::string Console::Today(std::string_view args) {
+  auto date = platform::ParseShortDate(args);
+  if (!date) return Error("today takes a date as YYYY-MM-DD");
+  partita_.date().Set(*date);
+  return kOk;
+}
+
+std::string Console::Store(std::string_view args) {
+  platform::SettingsStore& store = partita_.store();
+  const auto [verb, rest] = Split(args);
+  if (verb == "clear") {
+    if (!rest.empty()) return Error("store clear takes nothing more");
+    store.DeleteAll();
+    return kOk;
+  }
+  if (verb == "dump") {
+    std::string out = "{";
+    for (const auto& [key, value] : partita_.memoryStore().values()) {
+      if (out.size() > 1) out += ',';
+      out += Quote(key) + ":{\"type\":\"" + std::string(StoredType(value)) +
+             "\",\"value\":" + StoredJson(value) + "}";
+    }
+    return out + "}";
+  }
+  if (verb == "get") {
+    if (rest.empty()) return Error("store get takes a key");
+    const auto& values = partita_.memoryStore().values();
+    auto it = values.find(rest);
+    return it == values.end() ? "absent" : StoredJson(it->second);
+  }
+  if (verb == "set") {
+    const auto [key, typed] = Split(rest);
+    const auto [type, raw] = Split(typed);
+    if (key.empty() || type.empty()) return Error("store set takes KEY int|float|string VALUE");
+    const Scalar value = ReadValue(raw);
+    if (type == "int") {
+      auto number = AsInt(value);
+      if (!number) return Error("not an int: " + std::string(raw));
+      store.SetInt(key, *number);
+    } else if (type == "float") {
+      auto number = AsFloat(value);
+      if (!number) return Error("not a float: " + std::string(raw));
+      store.SetFloat(key, *number);
+    } else if (type == "string") {
+      const std::string* text = std::get_if<std::string>(&value);
+      if (text == nullptr) return Error("not a string: " + std::string(raw));
+      store.SetString(key, *text);
+    } else {
+      return Error("store set type is int, float or string");
+    }
+    return kOk;
+  }
+  return Error("store takes set, get, clear or dump");
+}
+
+std::string Console::Load(std::string_view args) {
+  if (args != "0" && args != "1") return Error("load takes 0 or 1");
+  partita_.Load(args == "0" ? 0 : 1);
+  return kOk;
+}
+
+std::string Console::Frame(std::string_view args) {
+  int count = 1;
+  if (!args.empty()) {
+    auto parsed = ParseInteger<int>(args);
+    if (!parsed || *parsed < 0) return Error("frame takes a count of frames");
+    count = *parsed;
+  }
+  partita_.Frames(count);
+  return kOk;
+}
+
+std::string Console::Press(std::string_view args) {
+  engine::Scene* scene = partita_.scene();
+  if (scene == nullptr) return Error("no scene loaded");
+  const auto [name, argument] = Split(args);
+  if (name.empty()) return Error("press takes a control");
+  std::string error;
+  const engine::Scene::Operation* operation = scene->FindControl(name, &error);
+  if (operation == nullptr) return Error(error);
+  (*operation)(argument);
+  partita_.game().AfterHandler();
+  return kOk;
+}
+
+std::string Console::Slide(std::string_view args) {
+  engine::Scene* scene = partita_.scene();
+  if (scene == nullptr) return Error("no scene loaded");
+  const auto [name, raw] = Split(args);
+  engine::Node* node = scene->FindNode(name);
+  if (node == nullptr || node->kind() != engine::NodeKind::kSlider)
+    return Error("unknown slider: " + std::string(name));
+  auto value = AsFloat(ReadValue(raw));
+  if (!value) return Error("slide takes a number");
+  node->SetValue(*value);
+  if (const auto* operation = scene->FindSlider(name)) (*operation)(*value);
+  partita_.game().AfterHandler();
+  return kOk;
+}
+
+std::string Console::Get(std::string_view args) {
+  engine::Scene* scene = partita_.scene();
+  if (scene == nullptr) return Error("no scene loaded");
+  if (args.empty()) return Error("get takes a name");
+  if (auto field = FindField(*scene, args)) return FieldJson(*field);
+  if (const engine::Node* node = scene->FindNode(args)) return NodeValueJson(*node);
+  return Error("unknown name: " + std::string(args));
+}
+
+std::string Console::Set(std::string_view args) {
+  engine::Scene* scene = partita_.scene();
+  if (scene == nullptr) return Error("no scene loaded");
+  const auto [name, raw] = Split(args);
+  if (name.empty()) return Error("set takes a name and a value");
+  if (raw.empty()) return Error("set takes a value");
+  const Scalar value = ReadValue(raw);
+  if (auto field = FindField(*scene, name)) {
+    if (!WriteField(*field, value)) return Error("value does not suit " + std::string(name));
+    return kOk;
+  }
+  if (engine::Node* node = scene->FindNode(name)) {
+    if (!WriteNode(*node, value)) return Error("value does not suit " + std::string(name));
+    return kOk;
+  }
+  return Error("unknown name: " + std::string(name));
+}
+
+std::string Console::Widget(std::string_view args) {
+  engine::Scene* scene = partita_.scene();
+  if (scene == nullptr) return Error("no scene loaded");
+  if (const engine::Node* node = scene->FindNode(args)) return NodeJson(*node);
+  if (auto other = OtherWidgetJson(*scene, args)) return *other;
+  return Error("unknown widget: " + std::string(args));
+}
+
+std::string Console::Popups(std::string_view) {
+  std::string out = "[";
+  for (const Popup& popup : popups_) {
+    if (out.size() > 1) out += ',';
+    out += "{\"kind\":" + std::to_string(popup.kind) + ",\"text\":" + Quote(popup.text) + "}";
+  }
+  popups_.clear();
+  return out + "]";
+}
+
+std::string Console::Achievements(std::string_view) {
+  const auto& games = partita_.games();
+  const AchievementManagement* management = AchievementManagement::instance;
+  std::vector<std::string> keys;
+  for (; reports_seen_ < games.reports().size(); ++reports_seen_) {
+    const std::string& id = games.reports()[reports_seen_].id;
+    for (const VoceAchievement& voce : kAchievements) {
+      const std::string_view voce_id =
+          management ? management->achievements().Identificativo(voce.costante) : voce.costante;
+      if (voce_id == id) keys.emplace_back(voce.chiave);
+    }
+  }
+  std::string scores = "[";
+  for (; scores_seen_ < games.scores().size(); ++scores_seen_) {
+    if (scores.size() > 1) scores += ',';
+    scores += std::to_string(games.scores()[scores_seen_]);
+  }
+  return "{\"keys\":" + Array(keys) + ",\"scores\":" + scores + "]}";
+}
+
+std::string Console::Log(std::string_view) { return Array(partita_.log().Take()); }
+
+std::string Console::Text(std::string_view args) {
+  const auto [table, key] = Split(args);
+  auto tabella = text::TabellaPerNome(table);
+  if (!tabella) return Error("text takes Dizionario, DiscorsiTraduzione or ScelteTraduzione");
+  if (const Eventi* eventi = Eventi::instance)
+    return Quote(text::Cerca(*tabella, key, eventi->lingua, {eventi->GiornoDiGioco, eventi->amico}));
+  const Eventi fresh;
+  const std::string lingua = partita_.store().GetString("LINGUA", fresh.lingua);
+  return Quote(text::Cerca(*tabella, key, lingua, {fresh.GiornoDiGioco, fresh.amico}));
+}
+
+}  // namespace risveglio::console

@@ -1,0 +1,41 @@
+#include <algorithm>
+
+#include "character/tabella_tratti.h"
+#include "core/game_manager.h"
+#include "text/interfaccia/lingua_interfaccia.h"
+
+namespace risveglio {
+
+void GameManager::TrattoAcquisito(std::string_view tratto) {
+  std::sort(ListaPos.begin(), ListaPos.end());
+  if (!ListaPos.empty()) {
+    const int n = ListaPos.front();
+    const Tratto* riga = CercaTratto(tratto);
+    if (platform::Image* immagine = tratti[n - 1]) {
+      immagine->SetActive(true);
+      immagine->SetPicture(riga ? riga->immagine : kImmagineSenzaTratto);
+    }
+    if (riga && riga->slot) this->*(riga->slot) = n;
+    ListaPos.erase(ListaPos.begin());
+  }
+  if (tratto == "TRSPE" && LinguaInterfaccia::instance && Eventi::instance)
+    LinguaInterfaccia::instance->Inflazione(float(Eventi::instance->TRSPE));
+}
+
+void GameManager::TogliTratto(std::string_view tratto) {
+  const Tratto* riga = CercaTratto(tratto);
+  if (riga == nullptr || riga->slot == nullptr) return;
+  const int n = this->*(riga->slot);
+  // A slot already free stays listed once, so two traits never share a slot.
+  if (n < 1 || n > 13 || std::find(ListaPos.begin(), ListaPos.end(), n) != ListaPos.end()) return;
+  if (tratti[n - 1]) tratti[n - 1]->SetActive(false);
+  ListaPos.push_back(n);
+  std::sort(ListaPos.begin(), ListaPos.end());
+}
+
+void GameManager::EventoRappresentato(std::string_view evento) {
+  if (evento == "MOVIMENTO" && Movimento) Movimento->SetActive(true);
+  if (evento == "GOVERNO" && Governo) Governo->SetActive(true);
+}
+
+}  // namespace risveglio

@@ -1,0 +1,31 @@
+// BarraAltaScript: the top bar and the keeper of the game calendar.
+#pragma once
+
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/date.h"
+#include "platform/widgets.h"
+
+namespace risveglio {
+
+class BarraAltaScript : public platform::Component, public platform::Registered<BarraAltaScript> {
+ public:
+  platform::Date dataAttuale{};
+  platform::Label *data = nullptr, *soldi = nullptr, *status = nullptr;
+  platform::Image *Teschio = nullptr, *StatusIndustrie = nullptr;
+  static constexpr std::string_view IndustriaNo = "IndustriaNo", IndustriaMezzo = "IndustriaMezzo",
+                                    IndustriaSi = "IndustriaSi";
+
+  void Awake() override { Register(); }
+  void Start() override;
+  void Update() override;
+  void Describe(platform::Fields& fields) override;
+
+  void AvanzamentoTempo();
+  void Calendario();
+  bool Datapiuvecchia() const;
+  void CambioIndustria(int grado);
+};
+
+}  // namespace risveglio

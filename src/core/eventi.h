@@ -1,0 +1,138 @@
+// Eventi: the state of the running game and the centre of its rules. It owns the world state,
+// runs the clock, opens events and decisions and resolves their choices, and looks texts up.
+// Every other component reads and writes the world state through Eventi::instance.
+//
+// Index of the operations, by file:
+//   core/eventi.cpp          start values, bounds, info pop-ups, pause
+//   core/orologio.cpp        the frame tick (days, event block, industry, planet)
+//   core/estrazione.cpp      the draw table of the event block
+//   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione
+//   events/                  windows, catalogue, choices, outcomes, countdowns, decisions
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/widgets.h"
+
+namespace platform {
+class Template;
+}
+
+namespace risveglio {
+
+class Eventi : public platform::Component, public platform::Registered<Eventi> {
+ public:
+  // Statistics.
+  float aria = 0, acqua = 0, terra = 0;
+  float compinq = 0, comppol = 0;
+  float followers = 0, fazione = 0, sponsor = 0, bolla = 0;
+  float industrieEnergia = 30;
+  float denaro = 2000;
+  float Toxic = 0;
+  float carriera_politica = 1;
+
+  // Ambitions, career and status flags, with the int mirrors the save uses.
+  bool AMINF = false, AMPOL = false, MOV = false, CORTEO = false, GOVERNO = false, PRO = false,
+       CONTRO = false, PROCESSO = false;
+  int aminf = 0, ampol = 0, mov = 0, CorteoInt = 0, GovernoInt = 0, ProInt = 0, ControInt = 0,
+      ProcessoInt = 0;
+  int mandato = 0;
+  std::string partito;
+
+  // Trait counters.
+  int TRORA = 0, TRFOT = 0, TRPRO = 0, TRANI = 0, TRINF = 0, TRSOP = 0, TRCOM = 0, TRVEN = 0,
+      TRMEM = 0, TRSPE = 0, TRBAN = 0, TRBEO = 0, TRINDAC = 0, TRINDAV = 0, TRVIT = 0, TRMAR = 0,
+      TREST = 0, TRPOL = 0;
+
+  // Calendar and game time.
+  int GiornoDiGioco = 0;
+  std::string DataSettimanaProssima;
+  std::string annoincorso, annopassato;
+
+  // Clock.
+  int ore2 = 0, ore = 0, ore4 = 0, ore3 = 0;
+  int livelloIndustria = 2;
+  float bollaprima = 0;
+
+  // Game state.
+  bool GameOver = false, Pausa = false, stop = false;
+  int Difficult = 1;
+  std::string lingua = "ITA";
+  int MusicaStatus = 0;
+  bool BloccoElementi = false, BloccoIndustrie = false, BloccoTerra = false, BloccoAria = false,
+       BloccoAcqua = false, Bloccomandato = false;
+
+  // Events.
+  std::string EventoAttivo;
+  int trattoRandom = 0;
+  std::array<std::string, 10> Esclamazioni = {"OK", "OK", "OK", "OK", "OK",
+                                              "OK", "OK", "OK", "OK", "OK"};
+  std::vector<std::string> amici = {"Corvin", "Teodoro", "Osric", "Silvano", "Ruggero", "Ansgar"};
+  std::string amico = "Osric";
+
+  // The info pop-up last requested.
+  std::string Information;
+  int Positivation = 1;
+
+  // Interface, wired by the scene.
+  platform::Object* MenuFinale = nullptr;
+  platform::Button* btn_pausa = nullptr;
+  platform::Object* TxtPausa = nullptr;
+  platform::Image* Evento = nullptr;
+  platform::Label *TitoloMultiplo = nullptr, *DescrizioneMultipla = nullptr,
+                  *TestoScelta1 = nullptr, *TestoScelta2 = nullptr, *TestoScelta3 = nullptr;
+  platform::Image* EventoSingolo = nullptr;
+  platform::Label *TitoloUnico = nullptr, *DescrizioneUnica = nullptr,
+                  *TestoSceltaUnica = nullptr;
+  platform::Button* Ambizione = nullptr;
+  platform::Object* SchedaAmbizione = nullptr;
+  platform::Template* informazioni = nullptr;
+
+  // Pictures of the scene, by name.
+  static constexpr std::string_view PlaySprite = "PlaySprite", PausaSprite = "PausaSprite";
+  static constexpr std::string_view AMBPOLITICO = "AMBPOLITICO", AMBINFLUENCER = "AMBINFLUENCER";
+  static constexpr std::string_view SfondoBar = "SfondoBar", SfondoPolitica = "SfondoPolitica",
+                                    SfondoSocial = "SfondoSocial", SfondoTV = "SfondoTV",
+                                    SfondoIniziativa = "SfondoIniziativa",
+                                    SfondoCatastrofe = "SfondoCatastrofe",
+                                    SfondoEsito = "SfondoEsito", sfondoMafia = "sfondoMafia",
+                                    SfondoGiustizia = "SfondoGiustizia",
+                                    SfondoNotizie = "SfondoNotizie",
+                                    SfondoSponsor = "SfondoSponsor",
+                                    SfondoCompetenza = "SfondoCompetenza";
+
+  void Awake() override { Register(); }
+  void Update() override;  // the frame tick
+  void Describe(platform::Fields& fields) override;
+
+  // World state.
+  void LimiteInt();
+  void CreaInformazioni(std::string_view testo, int positivo);
+  void PausaStart();
+
+  // Texts in the current language; a key the table lacks gives the empty text.
+  std::string Dizionario(std::string_view parola) const;
+  std::string DiscorsiTraduzione(std::string_view testo) const;
+  std::string ScelteTraduzione(std::string_view testo) const;
+
+  // Events.
+  void Archivio(std::string_view codice);
+  void ArchivioGiorniVuoti();
+
+  // Music.
+  void TracciaMusicale(int status);
+
+ private:
+  void AvanzaGiorno();
+  void FineGioco();
+  void BloccoEventi();
+  void BloccoIndustria();
+  void BloccoPianeta();
+  void EstraiEvento();
+};
+
+}  // namespace risveglio

@@ -1,0 +1,58 @@
+// A named animation controller. Triggers and booleans go to the journal for the renderer; the
+// state progress runs at a fixed rate per tick from the last trigger, so rules that wait for an
+// animation to end behave the same on every host.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/journal.h"
+#include "platform/widgets.h"
+
+namespace engine {
+
+class AnimatorNode final : public platform::Animator {
+ public:
+  AnimatorNode(Journal& journal, int id, std::string name, float ticksPerState)
+      : journal_(journal), id_(id), name_(std::move(name)), ticksPerState_(ticksPerState) {}
+
+  const std::string& name() const { return name_; }
+  int id() const { return id_; }
+  const std::string& lastTrigger() const { return lastTrigger_; }
+  int triggerCount() const { return triggerCount_; }
+  const std::map<std::string, bool, std::less<>>& bools() const { return bools_; }
+
+  void SetTrigger(std::string_view trigger) override {
+    lastTrigger_.assign(trigger);
+    ++triggerCount_;
+    progress_ = 0;
+    journal_.Record(id_, Property::kTrigger);
+  }
+  void SetBool(std::string_view name, bool value) override {
+    auto it = bools_.find(name);
+    if (it != bools_.end() && it->second == value) return;
+    bools_[std::string(name)] = value;
+    journal_.Record(id_, Property::kBool);
+  }
+  bool GetBool(std::string_view name) const override {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+  }
+  float StateProgress() const override { return progress_; }
+  bool InTransition() const override { return false; }
+
+  void Tick() { progress_ += 1.0f / ticksPerState_; }
+  void SetProgress(float progress) { progress_ = progress; }
+
+ private:
+  Journal& journal_;
+  int id_;
+  std::string name_;
+  float ticksPerState_;
+  std::string lastTrigger_;
+  int triggerCount_ = 0;
+  float progress_ = 0;
+  std::map<std::string, bool, std::less<>> bools_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/game.h"
+
+namespace engine {
+
+Game::Game(platform::SettingsStore& store, platform::RandomSource& random,
+           platform::DateSource& date, platform::DiagnosticLog& log, platform::GameService& games,
+           platform::VideoService& videos, SceneFactory factory)
+    : host_{*this, store, random, date, log, games, videos}, factory_(std::move(factory)) {}
+
+Game::~Game() { scene_.reset(); }
+
+void Game::Load(int index) {
+  pending_load_ = -1;
+  // The old scene goes first, so its instances are cleared before the new scene wakes.
+  scene_.reset();
+  scene_ = factory_(index, host_);
+  if (scene_ == nullptr) return;
+  scene_->Wake();
+  scene_->Start();
+  ApplyPendingLoad();
+}
+
+void Game::Frame() {
+  if (scene_ != nullptr) scene_->Tick();
+  for (auto& step : between_frames_) step();
+  ApplyPendingLoad();
+}
+
+void Game::ApplyPendingLoad() {
+  if (pending_load_ >= 0) Load(pending_load_);
+}
+
+std::string_view Game::Version() const { return RISVEGLIO_VERSION; }
+
+platform::Object& Game::Instantiate(platform::Template& original) {
+  if (copy_observer_) copy_observer_(original);
+  return scene_->Instantiate(*scene_->FindTemplate(original));
+}
+
+void Game::Destroy(platform::Object& copy, float seconds) { scene_->DestroyAfter(copy, seconds); }
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// The running application on our engine: it owns the loaded scene, loads scenes by index
+// (after the current frame or handler), runs the fixed 60 Hz tick, and hands the host's
+// notifications to the game between two frames.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "platform/host.h"
+
+namespace engine {
+
+class Game final : public platform::Application {
+ public:
+  // Builds scene `index` (0 title, 1 game): its objects, components and bindings.
+  using SceneFactory = std::function<std::unique_ptr<Scene>(int index, platform::Host& host)>;
+
+  Game(platform::SettingsStore& store, platform::RandomSource& random, platform::DateSource& date,
+       platform::DiagnosticLog& log, platform::GameService& games, platform::VideoService& videos,
+       SceneFactory factory);
+  ~Game() override;
+
+  platform::Host& host() { return host_; }
+  Scene* scene() const { return scene_.get(); }
+
+  // Loads a scene at once (tools); a game's own requests wait for the end of the frame.
+  void Load(int index);
+  void Frame();
+  // Runs after a handler the host called between frames (a press), so its requests take effect.
+  void AfterHandler() { ApplyPendingLoad(); }
+  // Called between two frames, e.g. to deliver a video service's notifications.
+  void BetweenFrames(std::function<void()> step) { between_frames_.push_back(std::move(step)); }
+  bool quitRequested() const { return quit_; }
+  // Told of every copy made from a template (tools watch the info pop-ups this way).
+  void OnCopy(std::function<void(platform::Template& original)> observer) {
+    copy_observer_ = std::move(observer);
+  }
+
+  // platform::Application
+  void LoadScene(int index) override { pending_load_ = index; }
+  void Quit() override { quit_ = true; }
+  std::string_view Version() const override;
+  platform::Object& Instantiate(platform::Template& original) override;
+  void Destroy(platform::Object& copy, float seconds) override;
+
+ private:
+  void ApplyPendingLoad();
+
+  platform::Host host_;
+  SceneFactory factory_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::function<void()>> between_frames_;
+  std::function<void(platform::Template&)> copy_observer_;
+  int pending_load_ = -1;
+  bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// The small JSON the tools speak: writing values, and reading the scalar values the console
+// accepts (numbers, true/false, null, strings).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine::json {
+
+// Shortest text that reads back as the same number; plain digits where JavaScript would
+// print them so (20, 19.95, -4, 1000000).
+std::string Number(double value);
+std::string Number(float value);
+std::string Quote(std::string_view text);
+
+struct Null {
+  friend bool operator==(Null, Null) = default;
+};
+using Scalar = std::variant<Null, bool, double, std::string>;
+
+// The value the whole text is, or nothing when it is not one JSON scalar.
+std::optional<Scalar> ParseScalar(std::string_view text);
+
+}  // namespace engine::json

@@ -1,0 +1,108 @@
+// In-memory stand-ins for the device's date, the diagnostic log and the two online services.
+// They keep what they were asked so tests, the console and the simulator can read it back.
+// They do not talk to any network; the game service keeps its unlocks and best score only in
+// memory unless given a store, and the video service "plays" a video when told to finish it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/date.h"
+#include "platform/game_service.h"
+#include "platform/video_service.h"
+
+namespace engine {
+
+class FixedDate : public platform::DateSource {
+ public:
+  explicit FixedDate(platform::Date today) : today_(today) {}
+  platform::Date Today() const override { return today_; }
+  void Set(platform::Date today) { today_ = today; }
+
+ private:
+  platform::Date today_;
+};
+
+class MemoryLog : public platform::DiagnosticLog {
+ public:
+  void Write(std::string_view line) override { lines_.emplace_back(line); }
+  std::vector<std::string> Take() { return std::exchange(lines_, {}); }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+class LocalGameService : public platform::GameService {
+ public:
+  struct Report {
+    std::string id;
+    double progress;
+  };
+  void Activate() override { activated_ = true; }
+  bool SignedIn() const override { return signed_in_; }
+  void SignIn(const Completion& done) override;
+  void ReportProgress(std::string_view id, double progress, const Completion& done) override;
+  void ReportScore(std::int64_t score, std::string_view board, const Completion& done) override;
+  void ShowAchievements() override { ++achievement_screens_; }
+  void ShowLeaderboards() override { ++leaderboard_screens_; }
+
+  // Whether a sign-in succeeds; the player can refuse it.
+  void SetAcceptSignIn(bool accept) { accept_sign_in_ = accept; }
+  bool activated() const { return activated_; }
+  int signInRequests() const { return sign_in_requests_; }
+  int achievementScreens() const { return achievement_screens_; }
+  int leaderboardScreens() const { return leaderboard_screens_; }
+  const std::vector<Report>& reports() const { return reports_; }
+  const std::vector<std::int64_t>& scores() const { return scores_; }
+  const std::set<std::string>& unlocked() const { return unlocked_; }
+  std::int64_t bestScore() const { return best_score_; }
+
+ private:
+  bool activated_ = false;
+  bool signed_in_ = false;
+  bool accept_sign_in_ = true;
+  int sign_in_requests_ = 0;
+  int achievement_screens_ = 0;
+  int leaderboard_screens_ = 0;
+  std::vector<Report> reports_;
+  std::vector<std::int64_t> scores_;
+  std::set<std::string> unlocked_;
+  std::int64_t best_score_ = 0;
+};
+
+// Notifications are queued and handed over by Deliver(), which the host calls between frames.
+class LocalVideoService : public platform::VideoService {
+ public:
+  void Initialize(std::string_view applicationId) override { application_id_ = applicationId; }
+  void Load(std::string_view unitId) override;
+  bool IsLoaded() const override { return loaded_; }
+  void Show() override;
+  void OnReward(std::function<void(double)> handler) override { on_reward_ = std::move(handler); }
+  void OnClosed(std::function<void()> handler) override { on_closed_ = std::move(handler); }
+
+  // The player watches the shown video to its end (reward, then close) or closes it early.
+  void FinishShown(bool watched, double amount = 1);
+  void Deliver();
+  // Whether the next load finds a video (no network: tests decide).
+  void SetFill(bool fill) { fill_ = fill; }
+  bool showing() const { return showing_; }
+  int loads() const { return loads_; }
+  const std::string& applicationId() const { return application_id_; }
+
+ private:
+  std::string application_id_;
+  bool fill_ = true;
+  bool loaded_ = false;
+  bool showing_ = false;
+  int loads_ = 0;
+  std::vector<std::function<void()>> queued_;
+  std::function<void(double)> on_reward_;
+  std::function<void()> on_closed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// Materials, music sources and cameras of a scene.
+#pragma once
+
+#include <string>
+
+#include "engine/journal.h"
+#include "platform/widgets.h"
+
+namespace engine {
+
+class MaterialNode final : public platform::Material {
+ public:
+  MaterialNode(Journal& journal, int id, std::string name, platform::Color color)
+      : journal_(journal), id_(id), name_(std::move(name)), color_(color) {}
+  int id() const { return id_; }
+  const std::string& name() const override { return name_; }
+  void SetColor(platform::Color color) override {
+    if (color_ == color) return;
+    color_ = color;
+    journal_.Record(id_, Property::kColor);
+  }
+  platform::Color color() const override { return color_; }
+
+ private:
+  Journal& journal_;
+  int id_;
+  std::string name_;
+  platform::Color color_;
+};
+
+class AudioNode final : public platform::AudioSource {
+ public:
+  AudioNode(Journal& journal, int id, std::string name)
+      : journal_(journal), id_(id), name_(std::move(name)) {}
+  int id() const { return id_; }
+  const std::string& name() const { return name_; }
+  void SetTrack(std::string_view track) override {
+    if (track_ == track) return;
+    track_.assign(track);
+    journal_.Record(id_, Property::kTrack);
+  }
+  const std::string& track() const override { return track_; }
+  void Play() override { SetPlaying(true); }
+  void Pause() override { SetPlaying(false); }
+  void Stop() override { SetPlaying(false); }
+  bool playing() const override { return playing_; }
+
+ private:
+  void SetPlaying(bool playing) {
+    if (playing_ == playing) return;
+    playing_ = playing;
+    journal_.Record(id_, Property::kPlayback);
+  }
+  Journal& journal_;
+  int id_;
+  std::string name_;
+  std::string track_;
+  bool playing_ = false;
+};
+
+class CameraNode final : public platform::Camera {
+ public:
+  CameraNode(Journal& journal, int id, std::string name, float aspect)
+      : journal_(journal), id_(id), name_(std::move(name)), aspect_(aspect) {}
+  int id() const { return id_; }
+  const std::string& name() const { return name_; }
+  void SetOrthographicSize(float size) override {
+    if (size_ == size) return;
+    size_ = size;
+    journal_.Record(id_, Property::kCameraSize);
+  }
+  float orthographicSize() const override { return size_; }
+  float aspect() const override { return aspect_; }
+  void SetAspect(float aspect) { aspect_ = aspect; }
+
+ private:
+  Journal& journal_;
+  int id_;
+  std::string name_;
+  float aspect_;
+  float size_ = 5;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// The settings store held in memory (tests, the console, the simulator). Save() does nothing:
+// memory is as durable as it gets here.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/settings_store.h"
+
+namespace engine {
+
+using StoredValue = std::variant<int, float, std::string>;
+
+class MemoryStore : public platform::SettingsStore {
+ public:
+  bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  int GetInt(std::string_view key, int fallback) const override { return Get(key, fallback); }
+  float GetFloat(std::string_view key, float fallback) const override {
+    return Get(key, fallback);
+  }
+  std::string GetString(std::string_view key, std::string_view fallback) const override {
+    return Get(key, std::string(fallback));
+  }
+  void SetInt(std::string_view key, int value) override { Put(key, value); }
+  void SetFloat(std::string_view key, float value) override { Put(key, value); }
+  void SetString(std::string_view key, std::string_view value) override {
+    Put(key, std::string(value));
+  }
+  void DeleteAll() override { values_.clear(); }
+  void Save() override {}
+
+  const std::map<std::string, StoredValue, std::less<>>& values() const { return values_; }
+  void Replace(std::map<std::string, StoredValue, std::less<>> values) {
+    values_ = std::move(values);
+  }
+
+ private:
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : fallback;
+  }
+  void Put(std::string_view key, StoredValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+      values_.emplace(std::string(key), std::move(value));
+    else
+      it->second = std::move(value);
+  }
+
+  std::map<std::string, StoredValue, std::less<>> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float kTicksPerSecond = 60;
+
+template <class T>
+T* FindNamed(const std::vector<std::unique_ptr<T>>& items, std::string_view name) {
+  for (const auto& item : items)
+    if (item->name() == name) return item.get();
+  return nullptr;
+}
+}  // namespace
+
+Scene::~Scene() {
+  // Components go first: they may still point at the objects below.
+  components_.clear();
+}
+
+Node& Scene::Add(std::string name, NodeKind kind, Node* parent) {
+  const int id = NextId();
+  auto node = std::make_unique<Node>(journal_, id, name, kind, parent);
+  Node& ref = *node;
+  if (nodes_.size() <= std::size_t(id)) nodes_.resize(id + 1);
+  nodes_[id] = std::move(node);
+  by_name_.try_emplace(std::move(name), &ref);
+  if (building_owner_ >= 0) journal_.Record(id, Property::kCreated);
+  return ref;
+}
+
+AnimatorNode& Scene::AddAnimator(std::string name, float ticksPerState) {
+  animators_.push_back(
+      {std::make_unique<AnimatorNode>(journal_, NextId(), std::move(name), ticksPerState),
+       building_owner_});
+  return *animators_.back().animator;
+}
+
+MaterialNode& Scene::AddMaterial(std::string name, platform::Color color) {
+  materials_.push_back(std::make_unique<MaterialNode>(journal_, NextId(), std::move(name), color));
+  return *materials_.back();
+}
+
+AudioNode& Scene::AddAudio(std::string name) {
+  audio_.push_back(std::make_unique<AudioNode>(journal_, NextId(), std::move(name)));
+  return *audio_.back();
+}
+
+CameraNode& Scene::AddCamera(std::string name, float aspect) {
+  cameras_.push_back(std::make_unique<CameraNode>(journal_, NextId(), std::move(name), aspect));
+  return *cameras_.back();
+}
+
+TemplateNode& Scene::AddTemplate(Node& original, TemplateNode::Recipe recipe) {
+  templates_.push_back(std::make_unique<TemplateNode>(original, std::move(recipe)));
+  return *templates_.back();
+}
+
+void Scene::Adopt(std::string name, std::unique_ptr<platform::Component> component, int owner) {
+  component->AttachHost(host_);
+  components_.push_back({std::move(name), std::move(component), owner, false});
+  // A copy made while the scene runs wakes at once and starts before its first frame.
+  if (started_) components_.back().component->Awake();
+}
+
+void Scene::Bind(std::string control, Operation operation) {
+  controls_[std::move(control)] = std::move(operation);
+}
+
+void Scene::BindSlider(Node& slider, SliderOperation operation) {
+  sliders_[slider.name()] = std::move(operation);
+}
+
+void Scene::Wake() {
+  for (auto& owned : components_) owned.component->Awake();
+}
+
+void Scene::Start() {
+  started_ = true;
+  // Indexing, because a component may make copies (and so add components) while it starts.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i].started) continue;
+    components_[i].started = true;
+    components_[i].component->Start();
+  }
+}
+
+void Scene::Tick() {
+  Start();  // components of copies made since the last frame
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i].component->Update();
+  for (auto& owned : animators_) owned.animator->Tick();
+  ++ticks_;
+  while (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) {
+    const int node = pending_destroy_.front().node;
+    pending_destroy_.erase(pending_destroy_.begin());
+    DestroyCopy(node);
+  }
+}
+
+platform::Object& Scene::Instantiate(TemplateNode& original) {
+  const int saved_owner = building_owner_;
+  Node& copy = Add(original.original().name() + "(Clone)", original.original().kind(),
+                   original.original().parent());
+  building_owner_ = copy.id();
+  original.recipe()(*this, copy);
+  building_owner_ = saved_owner;
+  return copy;
+}
+
+void Scene::DestroyAfter(platform::Object& copy, float seconds) {
+  for (const auto& node : nodes_) {
+    if (node == nullptr || static_cast<platform::Object*>(node.get()) != &copy) continue;
+    const long long at = ticks_ + std::max(1LL, std::llround(seconds * kTicksPerSecond));
+    auto where = std::upper_bound(
+        pending_destroy_.begin(), pending_destroy_.end(), at,
+        [](long long tick, const PendingDestroy& pending) { return tick < pending.tick; });
+    pending_destroy_.insert(where, {at, node->id()});
+    return;
+  }
+}
+
+void Scene::DestroyCopy(int root) {
+  std::erase_if(components_, [&](const Owned& owned) { return owned.owner == root; });
+  std::erase_if(animators_, [&](const OwnedAnimator& owned) { return owned.owner == root; });
+  for (auto& node : nodes_) {
+    if (node == nullptr) continue;
+    bool inside = false;
+    for (const Node* at = node.get(); at != nullptr; at = at->parent())
+      if (at->id() == root) inside = true;
+    if (!inside) continue;
+    auto named = by_name_.find(node->name());
+    if (named != by_name_.end() && named->second == node.get()) by_name_.erase(named);
+    journal_.Record(node->id(), Property::kDestroyed);
+    node.reset();
+  }
+}
+
+Node* Scene::FindNode(std::string_view name) const {
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? nullptr : it->second;
+}
+
+Node* Scene::NodeById(int id) const {
+  return id >= 0 && std::size_t(id) < nodes_.size() ? nodes_[id].get() : nullptr;
+}
+
+AnimatorNode* Scene::FindAnimator(std::string_view name) const {
+  for (const auto& owned : animators_)
+    if (owned.animator->name() == name) return owned.animator.get();
+  return nullptr;
+}
+
+AudioNode* Scene::FindAudio(std::string_view name) const { return FindNamed(audio_, name); }
+CameraNode* Scene::FindCamera(std::string_view name) const { return FindNamed(cameras_, name); }
+MaterialNode* Scene::FindMaterial(std::string_view name) const {
+  return FindNamed(materials_, name);
+}
+
+TemplateNode* Scene::FindTemplate(platform::Template& original) const {
+  for (const auto& item : templates_)
+    if (item.get() == &original) return item.get();
+  return nullptr;
+}
+
+platform::Component* Scene::FindComponent(std::string_view name) const {
+  for (const auto& owned : components_)
+    if (owned.owner < 0 && owned.name == name) return owned.component.get();
+  return nullptr;
+}
+
+const Scene::Operation* Scene::FindControl(std::string_view name, std::string* error) const {
+  if (auto it = controls_.find(name); it != controls_.end()) return &it->second;
+  const Operation* found = nullptr;
+  int matches = 0;
+  for (const auto& [control, operation] : controls_) {
+    const auto dot = control.find('.');
+    if (dot != std::string::npos && std::string_view(control).substr(dot + 1) == name) {
+      found = &operation;
+      ++matches;
+    }
+  }
+  if (matches > 1) {
+    if (error) *error = "ambiguous control: " + std::string(name);
+    return nullptr;
+  }
+  if (matches == 0 && error) *error = "unknown control: " + std::string(name);
+  return found;
+}
+
+const Scene::SliderOperation* Scene::FindSlider(std::string_view name) const {
+  auto it = sliders_.find(name);
+  return it == sliders_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Scene::ComponentNames() const {
+  std::vector<std::string> names;
+  for (const auto& owned : components_)
+    if (owned.owner < 0) names.push_back(owned.name);
+  return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+// A loaded scene: its retained objects by stable name, its components in the order they wake,
+// start and tick, the controls bound to their operations, and the copies made at run time.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/journal.h"
+#include "engine/media.h"
+#include "engine/node.h"
+#include "platform/application.h"
+#include "platform/component.h"
+#include "platform/host.h"
+
+namespace engine {
+
+class Scene;
+
+// A template object; copying it runs its recipe, which builds the copy's children and components.
+class TemplateNode final : public platform::Template {
+ public:
+  using Recipe = std::function<void(Scene& scene, Node& copy)>;
+  TemplateNode(Node& original, Recipe recipe) : original_(original), recipe_(std::move(recipe)) {}
+  platform::Object& object() override { return original_; }
+  Node& original() const { return original_; }
+  const Recipe& recipe() const { return recipe_; }
+
+ private:
+  Node& original_;
+  Recipe recipe_;
+};
+
+class Scene {
+ public:
+  using Operation = std::function<void(std::string_view argument)>;
+  using SliderOperation = std::function<void(float value)>;
+
+  Scene(int index, platform::Host& host) : index_(index), host_(host) {}
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  int index() const { return index_; }
+  Journal& journal() { return journal_; }
+
+  // Building (the composition root).
+  Node& Add(std::string name, NodeKind kind, Node* parent = nullptr);
+  AnimatorNode& AddAnimator(std::string name, float ticksPerState = 60);
+  MaterialNode& AddMaterial(std::string name, platform::Color color);
+  AudioNode& AddAudio(std::string name);
+  CameraNode& AddCamera(std::string name, float aspect);
+  TemplateNode& AddTemplate(Node& original, TemplateNode::Recipe recipe);
+  template <class T, class... Args>
+  T& AddComponent(std::string name, Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Adopt(std::move(name), std::move(component), building_owner_);
+    return ref;
+  }
+  // A button's or a slider's operation, named "Component.Operation".
+  void Bind(std::string control, Operation operation);
+  void BindSlider(Node& slider, SliderOperation operation);
+
+  // Life.
+  void Wake();
+  void Start();
+  void Tick();
+  platform::Object& Instantiate(TemplateNode& original);
+  void DestroyAfter(platform::Object& copy, float seconds);
+
+  // Tools.
+  Node* FindNode(std::string_view name) const;
+  Node* NodeById(int id) const;
+  AnimatorNode* FindAnimator(std::string_view name) const;
+  AudioNode* FindAudio(std::string_view name) const;
+  CameraNode* FindCamera(std::string_view name) const;
+  MaterialNode* FindMaterial(std::string_view name) const;
+  TemplateNode* FindTemplate(platform::Template& original) const;
+  platform::Component* FindComponent(std::string_view name) const;
+  // Finds "Component.Operation", or a bare operation that only one component has.
+  const Operation* FindControl(std::string_view name, std::string* error) const;
+  const SliderOperation* FindSlider(std::string_view name) const;
+  std::vector<std::string> ComponentNames() const;
+  const std::vector<std::unique_ptr<Node>>& nodes() const { return nodes_; }
+
+ private:
+  struct Owned {
+    std::string name;
+    std::unique_ptr<platform::Component> component;
+    int owner;  // the copy it belongs to, or -1 for the scene's own
+    bool started;
+  };
+  struct PendingDestroy {
+    long long tick;
+    int node;
+  };
+
+  void Adopt(std::string name, std::unique_ptr<platform::Component> component, int owner);
+  int NextId() { return next_id_++; }
+  void DestroyCopy(int node);
+
+  int index_;
+  platform::Host& host_;
+  Journal journal_;
+  int next_id_ = 0;
+  int building_owner_ = -1;
+  long long ticks_ = 0;
+  bool started_ = false;
+  std::vector<std::unique_ptr<Node>> nodes_;  // by id; null once destroyed
+  std::map<std::string, Node*, std::less<>> by_name_;
+  struct OwnedAnimator {
+    std::unique_ptr<AnimatorNode> animator;
+    int owner;
+  };
+  std::vector<OwnedAnimator> animators_;
+  std::vector<std::unique_ptr<MaterialNode>> materials_;
+  std::vector<std::unique_ptr<AudioNode>> audio_;
+  std::vector<std::unique_ptr<CameraNode>> cameras_;
+  std::vector<std::unique_ptr<TemplateNode>> templates_;
+  std::vector<Owned> components_;
+  std::map<std::string, Operation, std::less<>> controls_;
+  std::map<std::string, SliderOperation, std::less<>> sliders_;
+  std::vector<PendingDestroy> pending_destroy_;
+};
+
+}  // namespace engine

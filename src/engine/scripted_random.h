@@ -1,0 +1,30 @@
+// The random source of tests, the console and the simulator: forced results first, in order,
+// then a seeded generator that gives the same numbers on every platform.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/application.h"
+#include "platform/random_source.h"
+
+namespace engine {
+
+class ScriptedRandom : public platform::RandomSource {
+ public:
+  explicit ScriptedRandom(platform::DiagnosticLog& log, std::uint64_t seed = 1) : log_(log) {
+    Seed(seed);
+  }
+  void Seed(std::uint64_t seed);
+  void Force(int value) { forced_.push_back(value); }
+  int Range(int minInclusive, int maxExclusive) override;
+
+ private:
+  std::uint64_t Next();
+
+  platform::DiagnosticLog& log_;
+  std::deque<int> forced_;
+  std::uint64_t state_[4] = {};
+};
+
+}  // namespace engine

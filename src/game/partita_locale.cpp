@@ -1,0 +1,28 @@
+#include "game/partita_locale.h"
+
+#include "game/scene.h"
+
+namespace risveglio {
+
+PartitaLocale::PartitaLocale(std::uint64_t seed, platform::Date today)
+    : PartitaLocale(memory_store_, seed, today) {}
+
+PartitaLocale::PartitaLocale(platform::SettingsStore& store, std::uint64_t seed,
+                             platform::Date today)
+    : store_(store),
+      random_(log_, seed),
+      date_(today),
+      game_(store_, random_, date_, log_, games_, videos_, CostruisciScena) {
+  game_.BetweenFrames([this] { videos_.Deliver(); });
+}
+
+bool PartitaLocale::Press(std::string_view control, std::string_view argument) {
+  if (scene() == nullptr) return false;
+  const engine::Scene::Operation* operation = scene()->FindControl(control, nullptr);
+  if (operation == nullptr) return false;
+  (*operation)(argument);
+  game_.AfterHandler();
+  return true;
+}
+
+}  // namespace risveglio

@@ -1,0 +1,51 @@
+// A whole game on the in-memory host: the store, the scripted random source, a fixed date, the
+// log and the two local services, with the engine running our two scenes. Tests, the console
+// and the simulator play through it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/game.h"
+#include "engine/local_hosts.h"
+#include "engine/memory_store.h"
+#include "engine/scripted_random.h"
+
+namespace risveglio {
+
+class PartitaLocale {
+ public:
+  explicit PartitaLocale(std::uint64_t seed = 1,
+                         platform::Date today = platform::Date(std::chrono::year(2026) /
+                                                                std::chrono::March / 1));
+  // Plays on another store (the console's file store); it must outlive this game.
+  PartitaLocale(platform::SettingsStore& store, std::uint64_t seed, platform::Date today);
+
+  engine::Game& game() { return game_; }
+  engine::Scene* scene() { return game_.scene(); }
+  engine::MemoryLog& log() { return log_; }
+  engine::MemoryStore& memoryStore() { return memory_store_; }
+  platform::SettingsStore& store() { return store_; }
+  engine::ScriptedRandom& random() { return random_; }
+  engine::FixedDate& date() { return date_; }
+  engine::LocalGameService& games() { return games_; }
+  engine::LocalVideoService& videos() { return videos_; }
+
+  void Load(int scene) { game_.Load(scene); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) game_.Frame();
+  }
+  // Calls a control's operation as a press would; false if the scene has no such control.
+  bool Press(std::string_view control, std::string_view argument = {});
+
+ private:
+  engine::MemoryLog log_;
+  engine::MemoryStore memory_store_;
+  platform::SettingsStore& store_;
+  engine::ScriptedRandom random_;
+  engine::FixedDate date_;
+  engine::LocalGameService games_;
+  engine::LocalVideoService videos_;
+  engine::Game game_;
+};
+
+}  // namespace risveglio

@@ -1,0 +1,143 @@
+// Scene 1, the game screen.
+#include "core/barra_alta.h"
+#include "core/eventi.h"
+#include "core/game_manager.h"
+#include "core/informazioni.h"
+#include "frontend/audio_manager.h"
+#include "game/scene.h"
+#include "scene/cittadine.h"
+#include "scene/terra.h"
+#include "services/achievement_management.h"
+#include "text/interfaccia/lingua_interfaccia.h"
+
+namespace risveglio {
+
+namespace {
+
+using engine::Node;
+using engine::NodeKind;
+
+// The info pop-up's template: a label sliding in from the top, shown by its own component.
+void CostruisciInformazioni(engine::Scene& scene, Node& radice) {
+  Node& testo = scene.Add(radice.name() + ".testo", NodeKind::kLabel, &radice);
+  testo.SetFontSize(22);
+  engine::AnimatorNode& animator = scene.AddAnimator(radice.name() + ".animator");
+  scene.AddComponent<Informazioni>("Informazioni", testo, animator);
+}
+
+void StatPanel(engine::Scene& scene, GameManager& gm, Node& pannello) {
+  struct Voce {
+    platform::Slider* GameManager::*slider;
+    const char* nome;
+    float massimo;
+  };
+  const Voce voci[] = {
+      {&GameManager::aria, "aria", 100},
+      {&GameManager::acqua, "acqua", 100},
+      {&GameManager::terra, "terra", 100},
+      {&GameManager::compinq, "compinq", 100},
+      {&GameManager::comppol, "comppol", 100},
+      {&GameManager::followers, "followers", 10000},
+      {&GameManager::fazioni, "fazioni", 100},
+      {&GameManager::sponsor, "sponsor", 100},
+      {&GameManager::bolla, "bolla", 100},
+      {&GameManager::industrialeEnergetico, "industrialeEnergetico", 100},
+  };
+  for (const Voce& voce : voci)
+    gm.*voce.slider = &scene.Add(std::string("GameManager.") + voce.nome, NodeKind::kSlider,
+                                 &pannello);
+  gm.denaro = &scene.Add("GameManager.denaro", NodeKind::kLabel, &pannello);
+  gm.prossimadecisione = &scene.Add("GameManager.prossimadecisione", NodeKind::kLabel, &pannello);
+  for (int n = 1; n <= 13; ++n) {
+    Node& slot = scene.Add("GameManager.tratto" + std::to_string(n), NodeKind::kImage, &pannello);
+    slot.SetActive(false);
+    gm.tratti[n - 1] = &slot;
+  }
+  gm.Movimento = &scene.Add("GameManager.Movimento", NodeKind::kImage, &pannello);
+  gm.Movimento->SetActive(false);
+  gm.Governo = &scene.Add("GameManager.Governo", NodeKind::kImage, &pannello);
+  gm.Governo->SetActive(false);
+}
+
+void EventWindows(engine::Scene& scene, Eventi& ev) {
+  Node& evento = scene.Add("Eventi.Evento", NodeKind::kImage);
+  evento.SetActive(false);
+  ev.Evento = &evento;
+  ev.TitoloMultiplo = &scene.Add("Eventi.TitoloMultiplo", NodeKind::kLabel, &evento);
+  ev.DescrizioneMultipla = &scene.Add("Eventi.DescrizioneMultipla", NodeKind::kLabel, &evento);
+  ev.TestoScelta1 = &scene.Add("Eventi.TestoScelta1", NodeKind::kLabel, &evento);
+  ev.TestoScelta2 = &scene.Add("Eventi.TestoScelta2", NodeKind::kLabel, &evento);
+  ev.TestoScelta3 = &scene.Add("Eventi.TestoScelta3", NodeKind::kLabel, &evento);
+
+  Node& singolo = scene.Add("Eventi.EventoSingolo", NodeKind::kImage);
+  singolo.SetActive(false);
+  ev.EventoSingolo = &singolo;
+  ev.TitoloUnico = &scene.Add("Eventi.TitoloUnico", NodeKind::kLabel, &singolo);
+  ev.DescrizioneUnica = &scene.Add("Eventi.DescrizioneUnica", NodeKind::kLabel, &singolo);
+  ev.TestoSceltaUnica = &scene.Add("Eventi.TestoSceltaUnica", NodeKind::kLabel, &singolo);
+}
+
+void TopBar(engine::Scene& scene, BarraAltaScript& barra) {
+  Node& bar = scene.Add("BarraAltaScript", NodeKind::kObject);
+  barra.data = &scene.Add("BarraAltaScript.data", NodeKind::kLabel, &bar);
+  barra.soldi = &scene.Add("BarraAltaScript.soldi", NodeKind::kLabel, &bar);
+  barra.status = &scene.Add("BarraAltaScript.status", NodeKind::kLabel, &bar);
+  barra.Teschio = &scene.Add("BarraAltaScript.Teschio", NodeKind::kImage, &bar);
+  barra.StatusIndustrie = &scene.Add("BarraAltaScript.StatusIndustrie", NodeKind::kImage, &bar);
+  barra.StatusIndustrie->SetPicture(BarraAltaScript::IndustriaMezzo);
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> CostruisciScenaGioco(platform::Host& host) {
+  auto scene = std::make_unique<engine::Scene>(kScenaGioco, host);
+  engine::Scene& s = *scene;
+
+  // Wake order is the order below; start order too: the calendar is set before the world
+  // state is read from the save.
+  auto& barra = s.AddComponent<BarraAltaScript>("BarraAltaScript");
+  auto& ev = s.AddComponent<Eventi>("Eventi");
+  auto& gm = s.AddComponent<GameManager>("GameManager");
+  auto& lingua = s.AddComponent<LinguaInterfaccia>("LinguaInterfaccia");
+  s.AddComponent<AchievementManagement>("AchievementManagement", Achievements{});
+  s.AddComponent<Terra>("Terra");
+  s.AddComponent<Cittadine>("Cittadine");
+  s.AddComponent<AudioManager>("AudioManager");
+  auto& finestra = s.AddComponent<FInestraInfo>("FInestraInfo");
+  (void)lingua;
+
+  TopBar(s, barra);
+  Node& pannello = s.Add("GameManager", NodeKind::kObject);
+  StatPanel(s, gm, pannello);
+  EventWindows(s, ev);
+
+  Node& menuFinale = s.Add("Eventi.MenuFinale", NodeKind::kObject);
+  menuFinale.SetActive(false);
+  ev.MenuFinale = &menuFinale;
+  Node& pausa = s.Add("Eventi.btn_pausa", NodeKind::kButton);
+  pausa.SetPicture(Eventi::PlaySprite);
+  ev.btn_pausa = &pausa;
+  Node& txtPausa = s.Add("Eventi.TxtPausa", NodeKind::kLabel);
+  txtPausa.SetActive(false);
+  ev.TxtPausa = &txtPausa;
+  ev.Ambizione = &s.Add("Eventi.Ambizione", NodeKind::kButton);
+  Node& schedaAmbizione = s.Add("Eventi.SchedaAmbizione", NodeKind::kObject);
+  schedaAmbizione.SetActive(false);
+  ev.SchedaAmbizione = &schedaAmbizione;
+
+  Node& informazioni = s.Add("Eventi.informazioni", NodeKind::kObject);
+  informazioni.SetActive(false);
+  ev.informazioni = &s.AddTemplate(informazioni, CostruisciInformazioni);
+
+  Node& finestraInfo = s.Add("FInestraInfo", NodeKind::kObject);
+  finestra.pos = &s.Add("FInestraInfo.pos", NodeKind::kLabel, &finestraInfo);
+  finestra.neg = &s.Add("FInestraInfo.neg", NodeKind::kLabel, &finestraInfo);
+  finestra.posPanel = &s.Add("FInestraInfo.posPanel", NodeKind::kObject, &finestraInfo);
+  finestra.negPanel = &s.Add("FInestraInfo.negPanel", NodeKind::kObject, &finestraInfo);
+  finestra.animator = &s.AddAnimator("FInestraInfo.animator");
+
+  s.Bind("Eventi.PausaStart", [&ev](std::string_view) { ev.PausaStart(); });
+  return scene;
+}
+
+}  // namespace risveglio

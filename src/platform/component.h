@@ -1,0 +1,46 @@
+// What the engine does with a game component: wake it, start it, tick it.
+#pragma once
+
+namespace platform {
+
+struct Host;
+class Fields;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  // The scene wakes every component first, then starts them all, then ticks them once per frame.
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+
+  // Names the fields and widgets tools may read and write (the console, tests).
+  virtual void Describe(Fields&) {}
+
+  Host& host() const { return *host_; }
+  void AttachHost(Host& host) { host_ = &host; }
+
+ private:
+  Host* host_ = nullptr;
+};
+
+// The component's registered `instance`: one per running scene. It is thread-local so that
+// several games can run side by side, one per thread, and it is cleared when the
+// component is destroyed with its scene.
+template <class T>
+class Registered {
+ public:
+  static inline thread_local T* instance = nullptr;
+
+ protected:
+  // Registers this component unless another one already is.
+  void Register() {
+    if (instance == nullptr) instance = static_cast<T*>(this);
+  }
+  ~Registered() {
+    if (instance == static_cast<T*>(this)) instance = nullptr;
+  }
+};
+
+}  // namespace platform

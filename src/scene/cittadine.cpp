@@ -1,0 +1,7 @@
+#include "scene/cittadine.h"
+
+namespace risveglio {
+
+void Cittadine::PulisciPianeta() {}
+
+}  // namespace risveglio

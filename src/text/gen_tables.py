@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Builds the game's three text tables from the data files, checking every row.
+
+Usage: gen_tables.py DATA_DIR OUTPUT_CPP
+
+DATA_DIR holds one folder per table (dizionario, discorsi, scelte) with any number
+of *.tsv files, read in file-name order, and stessi_testi.txt, the keys whose
+English text is rightly the same as the Italian one. A row is
+KEY<TAB>ITALIAN<TAB>ENGLISH; '#' starts a comment line; '\\n' is a line break and
+'\\\\' a backslash inside a text. Any fault stops the build with file:line: message,
+and the output is written only when every row is sound.
+"""
+
+import os
+import re
+import sys
+
+# Folder name -> name of the table in the game.
+TABLES = {
+    "dizionario": "Dizionario",
+    "discorsi": "DiscorsiTraduzione",
+    "scelte": "ScelteTraduzione",
+}
+
+_FAMILY = r"(?:SOC|POL|COM|CAT|NOT|BAR|MAF|GIUPRO|GIU|DIB)"
+# An event code; the bare family stands for the titles shared by a family's windows.
+_CODE = r"(?:EV" + _FAMILY + r"(?:[1-9][0-9]?)?|DE[A-Z]{3})"
+
+KEY_SHAPES = {
+    # Phrase keys are free words; a final sign marks a gain or a loss.
+    "dizionario": re.compile(r"[A-Za-z][A-Za-z0-9]*[+-]?"),
+    # CODE_T, CODE_D, CODE_k, CODE_Dn, CODE_m_k, CODE_SCn_T/_D/_k, CODESCn_k, CODESCnB_T/_D/_k
+    "discorsi": re.compile(
+        _CODE
+        + r"(?:_(?:[TD]|D[1-3]|[1-9]|[1-3]_[1-9]|SC[1-3]_(?:[TD]|[1-9]))"
+        + r"|SC[1-3]_[1-9]|SC[1-3]B_(?:[TD]|[1-9]))"
+    ),
+    # CONTEXT_c.r, CONTEXT_k (CONTEXT: CODE, CODESCn, CODESCnB, CODESCn_m, CODE_m), CODE_FC_k
+    "scelte": re.compile(
+        _CODE + r"(?:(?:S?C[1-3]B?)?(?:_[1-9])?_[1-9](?:\.[1-3])?|_FC_[1-9])"
+    ),
+}
+
+PLACEHOLDERS = {"amico", "giorni"}
+
+# The only entries that are present yet empty in both languages.
+EMPTY_ENTRIES = {
+    "discorsi": {
+        "EVSOC14_1", "EVSOC14_2", "EVSOC14_3",
+        "EVPOL12_SC2_3", "EVPOL12_SC3_3", "EVPOL13_SC2_3", "EVPOL13_SC3_3",
+    },
+}
+
+SAME_TEXTS_FILE = "stessi_testi.txt"
+
+
+class Faults:
+    def __init__(self):
+        self.lines = []
+
+    def add(self, path, line, message):
+        self.lines.append(f"{path}:{line}: {message}" if line else f"{path}: {message}")
+
+
+def unescape(text, where, faults):
+    """Turns the written escapes into characters; reports any other backslash or brace."""
+    out = []
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\":
+            nxt = text[i + 1 : i + 2]
+            if nxt == "n":
+                out.append("\n")
+            elif nxt == "\\":
+                out.append("\\")
+            else:
+                faults.add(*where, f"unknown escape '\\{nxt}' (only \\n and \\\\)")
+            i += 2
+            continue
+        if c == "{":
+            end = text.find("}", i)
+            name = text[i + 1 : end] if end >= 0 else None
+            if name not in PLACEHOLDERS:
+                shown = text[i : end + 1] if end >= 0 else text[i:]
+                faults.add(
+                    *where,
+                    f"unknown placeholder '{shown}' (known: "
+                    + ", ".join("{" + p + "}" for p in sorted(PLACEHOLDERS))
+                    + ")",
+                )
+                out.append(shown)
+                i = len(text) if end < 0 else end + 1
+                continue
+            out.append(text[i : end + 1])
+            i = end + 1
+            continue
+        if c == "}":
+            faults.add(*where, "a '}' outside a placeholder")
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def placeholders_of(text):
+    return sorted(re.findall(r"\{(\w+)\}", text))
+
+
+def read_table(folder, data_dir, faults):
+    """Rows of one table as {key: (ita, eng, (path, line))}."""
+    rows = {}
+    table_dir = os.path.join(data_dir, folder)
+    if not os.path.isdir(table_dir):
+        return rows
+    for name in sorted(os.listdir(table_dir)):
+        if not name.endswith(".tsv"):
+            continue
+        path = os.path.join(table_dir, name)
+        with open(path, "rb") as f:
+            raw_lines = f.read().split(b"\n")
+        if raw_lines and raw_lines[-1] == b"":
+            raw_lines.pop()
+        for number, raw in enumerate(raw_lines, start=1):
+            where = (path, number)
+            try:
+                line = raw.decode("utf-8")
+            except UnicodeDecodeError as e:
+                faults.add(*where, f"not UTF-8 ({e.reason} at byte {e.start})")
+                continue
+            if "\r" in line:
+                faults.add(*where, "carriage return (save the file with LF line ends)")
+                continue
+            if not line.strip() or line.startswith("#"):
+                continue
+            columns = line.split("\t")
+            if len(columns) < 3:
+                faults.add(*where, "missing language column (KEY<TAB>ITALIAN<TAB>ENGLISH)")
+                continue
+            if len(columns) > 3:
+                faults.add(*where, "a tab inside a text, or a trailing tab")
+                continue
+            key, ita, eng = columns
+            if not KEY_SHAPES[folder].fullmatch(key):
+                faults.add(*where, f"key '{key}' does not fit the key grammar of {TABLES[folder]}")
+                continue
+            if key in rows:
+                first = rows[key][2]
+                faults.add(*where, f"key '{key}' already defined at {first[0]}:{first[1]}")
+                continue
+            ita = unescape(ita, where, faults)
+            eng = unescape(eng, where, faults)
+            if not ita and not eng:
+                if key not in EMPTY_ENTRIES.get(folder, set()):
+                    faults.add(*where, f"key '{key}' has no text in either language")
+            elif not ita or not eng:
+                faults.add(*where, f"key '{key}' lacks its {'Italian' if not ita else 'English'} text")
+            elif placeholders_of(ita) != placeholders_of(eng):
+                faults.add(*where, f"key '{key}': Italian and English use different placeholders")
+            rows[key] = (ita, eng, where)
+    return rows
+
+
+def read_same_texts(data_dir, faults):
+    """The allow-list of keys whose two texts may be equal: {key: (path, line)}."""
+    path = os.path.join(data_dir, SAME_TEXTS_FILE)
+    keys = {}
+    if not os.path.exists(path):
+        return keys
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, start=1):
+            key = line.strip()
+            if key and not key.startswith("#"):
+                keys[key] = (path, number)
+    return keys
+
+
+def check_same_texts(tables, same_texts, faults):
+    used = set()
+    for rows in tables.values():
+        for key, (ita, eng, where) in rows.items():
+            if ita and ita == eng:
+                if key in same_texts:
+                    used.add(key)
+                else:
+                    faults.add(
+                        *where,
+                        f"key '{key}': English equals Italian; translate it, or list the key "
+                        f"in {SAME_TEXTS_FILE} if the text is rightly the same",
+                    )
+    # A listed key with no row yet is fine (its writer may not have reached it); one whose
+    # texts now differ is a stale entry that would hide a future untranslated row.
+    present = set().union(*tables.values())
+    for key, where in same_texts.items():
+        if key in present and key not in used:
+            faults.add(*where, f"key '{key}' is listed but its two texts differ")
+
+
+def cpp_literal(text):
+    """An ASCII C++ string literal; other bytes become three-digit octal escapes."""
+    out = ['"']
+    for byte in text.encode("utf-8"):
+        c = chr(byte)
+        if c == '"':
+            out.append('\\"')
+        elif c == "\\":
+            out.append("\\\\")
+        elif c == "\n":
+            out.append("\\n")
+        elif 0x20 <= byte < 0x7F:
+            out.append(c)
+        else:
+            out.append(f"\\{byte:03o}")
+    out.append('"')
+    return "".join(out)
+
+
+def render(tables):
+    lines = [
+        "// Generated by src/text/gen_tables.py from src/text/data: edit the data, not this file.",
+        '#include "text/tabelle.h"',
+        "",
+        "namespace text {",
+        "namespace {",
+        "",
+        "// Each array is sorted by key (byte order) for binary search.",
+    ]
+    for folder, table in TABLES.items():
+        rows = tables[folder]
+        lines.append(f"constexpr Voce k{table}[] = {{")
+        for key in sorted(rows, key=lambda k: k.encode("utf-8")):
+            ita, eng, _ = rows[key]
+            lines.append(f"    {{{cpp_literal(key)}, {cpp_literal(ita)}, {cpp_literal(eng)}}},")
+        if not rows:
+            lines.append('    {"", "", ""},  // no data yet: an empty key matches no lookup')
+        lines.append("};")
+        lines.append("")
+    lines += [
+        "}  // namespace",
+        "",
+        "std::span<const Voce> Voci(Tabella tabella) {",
+        "  switch (tabella) {",
+    ]
+    for folder, table in TABLES.items():
+        span = f"k{table}" if tables[folder] else f"std::span<const Voce>(k{table}, 0)"
+        lines.append(f"    case Tabella::{table}:")
+        lines.append(f"      return {span};")
+    lines += [
+        "  }",
+        "  return {};",
+        "}",
+        "",
+        "}  // namespace text",
+        "",
+    ]
+    return "\n".join(lines)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    data_dir, output = argv[1], argv[2]
+    faults = Faults()
+    for name in sorted(os.listdir(data_dir)):
+        if os.path.isdir(os.path.join(data_dir, name)) and name not in TABLES:
+            faults.add(os.path.join(data_dir, name), 0, "unknown table folder")
+    tables = {folder: read_table(folder, data_dir, faults) for folder in TABLES}
+    check_same_texts(tables, read_same_texts(data_dir, faults), faults)
+    if faults.lines:
+        for line in faults.lines:
+            print(line, file=sys.stderr)
+        return 1
+    text = render(tables)
+    temporary = output + ".tmp"
+    with open(temporary, "w", encoding="ascii", newline="\n") as f:
+        f.write(text)
+    os.replace(temporary, output)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

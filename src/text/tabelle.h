@@ -1,0 +1,38 @@
+// The three keyed text tables of the event flow, in Italian and English.
+// The rows are data (src/text/data), compiled into constant sorted arrays at build time.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace text {
+
+enum class Tabella { Dizionario, DiscorsiTraduzione, ScelteTraduzione };
+
+// One row of a table. A composed text holds the placeholders {giorni} and {amico}.
+struct Voce {
+  std::string_view chiave;
+  std::string_view ita;
+  std::string_view eng;
+};
+
+// The world-state fields that composed texts read at the moment of the lookup.
+struct Contesto {
+  int giorniDiGioco = 0;
+  std::string_view amico;
+};
+
+// The text of `chiave` in `lingua` ("ITA" or "ENG", exactly), with its placeholders filled
+// from `contesto`; the empty text for an unknown key or language.
+std::string Cerca(Tabella tabella, std::string_view chiave, std::string_view lingua,
+                  const Contesto& contesto);
+
+// The table with the given name ("Dizionario", "DiscorsiTraduzione", "ScelteTraduzione").
+std::optional<Tabella> TabellaPerNome(std::string_view nome);
+
+// Every row of a table, sorted by key. Defined in the generated source.
+std::span<const Voce> Voci(Tabella tabella);
+
+}  // namespace text

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The text-table build refuses every malformed row with file:line: message."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+GENERATOR = os.path.join(os.path.dirname(__file__), "..", "..", "src", "text", "gen_tables.py")
+
+
+def build(files):
+    """Runs the generator on a data folder made of {relative path: content}."""
+    with tempfile.TemporaryDirectory() as data:
+        for folder in ("dizionario", "discorsi", "scelte"):
+            os.makedirs(os.path.join(data, folder))
+        for path, content in files.items():
+            os.makedirs(os.path.dirname(os.path.join(data, path)), exist_ok=True)
+            with open(os.path.join(data, path), "wb") as f:
+                f.write(content.encode("utf-8") if isinstance(content, str) else content)
+        output = os.path.join(data, "out.cpp")
+        run = subprocess.run(
+            [sys.executable, GENERATOR, data, output], capture_output=True, text=True
+        )
+        generated = None
+        if os.path.exists(output):
+            with open(output, encoding="ascii") as f:
+                generated = f.read()
+        return run.returncode, run.stderr.replace(data + os.sep, ""), generated
+
+
+class Faults(unittest.TestCase):
+    CASES = [
+        # (files, expected message)
+        ({"dizionario/a.tsv": "ciao\tCiao\n"}, "dizionario/a.tsv:1: missing language column"),
+        ({"dizionario/a.tsv": "ciao\tCi\tao\tHi\n"}, "dizionario/a.tsv:1: a tab inside a text"),
+        ({"dizionario/a.tsv": "ciao\tCiao\tHi\t\n"}, "dizionario/a.tsv:1: a tab inside a text"),
+        (
+            {"dizionario/a.tsv": "# c\nciao\tCiao\tHi\n", "dizionario/b.tsv": "\nciao\tSalve\tHello\n"},
+            "dizionario/b.tsv:2: key 'ciao' already defined at ",
+        ),
+        ({"discorsi/a.tsv": "EVSOC3-T\tx\ty\n"}, "does not fit the key grammar of DiscorsiTraduzione"),
+        ({"discorsi/a.tsv": "EVSOC3_1.1\tx\ty\n"}, "does not fit the key grammar"),
+        ({"discorsi/a.tsv": "EVSOC3_SC4_T\tx\ty\n"}, "does not fit the key grammar"),
+        ({"scelte/a.tsv": "EVSOC3_T\tx\ty\n"}, "does not fit the key grammar of ScelteTraduzione"),
+        ({"scelte/a.tsv": "EVSOC3_1.4\tx\ty\n"}, "does not fit the key grammar"),
+        ({"dizionario/a.tsv": "Finito\t{giorno}\t{giorno}\n"}, "unknown placeholder '{giorno}'"),
+        ({"dizionario/a.tsv": "graffa\ta}\tb\n"}, "a '}' outside a placeholder"),
+        ({"dizionario/a.tsv": "Finito\t{giorni} giorni\tdays\n"}, "use different placeholders"),
+        ({"dizionario/a.tsv": "barra\ta\\tb\tc\n"}, "unknown escape '\\t'"),
+        ({"dizionario/a.tsv": "ciao\tCiao\t\n"}, "key 'ciao' lacks its English text"),
+        ({"discorsi/a.tsv": "EVSOC3_1\t\t\n"}, "key 'EVSOC3_1' has no text in either language"),
+        ({"dizionario/a.tsv": "ciao\tCiao\tCiao\n"}, "dizionario/a.tsv:1: key 'ciao': English equals Italian"),
+        (
+            {"dizionario/a.tsv": "ciao\tCiao\tHi\n", "stessi_testi.txt": "ciao\n"},
+            "stessi_testi.txt:1: key 'ciao' is listed but its two texts differ",
+        ),
+        ({"dizionario/a.tsv": b"ciao\tCiao\tH\xe9\n"}, "dizionario/a.tsv:1: not UTF-8"),
+        ({"dizionario/a.tsv": "ciao\tCiao\tHi\r\n"}, "dizionario/a.tsv:1: carriage return"),
+        ({"frasi/a.tsv": "ciao\tCiao\tHi\n"}, "frasi: unknown table folder"),
+    ]
+
+    def test_every_fault_stops_the_build_with_its_place(self):
+        for files, message in self.CASES:
+            with self.subTest(message=message):
+                code, errors, generated = build(files)
+                self.assertEqual(code, 1)
+                self.assertIn(message, errors)
+                self.assertIsNone(generated)
+
+
+class SoundRows(unittest.TestCase):
+    def test_accepted_rows_compile_to_sorted_escaped_literals(self):
+        code, errors, generated = build(
+            {
+                "dizionario/a.tsv": "# phrases\n\nzeta\tÈ \\\\ \"su\"\\nriga\tUp\n"
+                "Finito\tDurata {giorni}\tLasted {giorni}\nsponsor\tSponsor\tSponsor\n",
+                "discorsi/a.tsv": "EVSOC14_2\t\t\nEVBAR_SC3_T\ta\tb\nEVPOL9_2_3\ta\tb\n"
+                "DELIV_D3\ta\tb\nEVPOL5SC3B_T\ta\tb\nEVBAR4SC3_3\ta\tb\n",
+                "scelte/a.tsv": "EVPOL3SC3_2_1.3\ta\tb\nEVSOC14_FC_6\ta\tb\nEVSOC2C3_2\ta\tb\n"
+                "EVMAF2SC1_4.3\ta\tb\nDECOMSC1_2\ta\tb\nEVPOL5SC3B_2.2\ta\tb\n",
+                "stessi_testi.txt": "sponsor\nDELIV_T\n",
+            }
+        )
+        self.assertEqual((code, errors), (0, ""))
+        self.assertIn('{"zeta", "\\303\\210 \\\\ \\"su\\"\\nriga", "Up"}', generated)
+        self.assertLess(generated.index('"Finito"'), generated.index('"sponsor"'))
+        self.assertLess(generated.index('"sponsor"'), generated.index('"zeta"'))
+        self.assertIn('{"EVSOC14_2", "", ""}', generated)
+
+
+if __name__ == "__main__":
+    unittest.main()
