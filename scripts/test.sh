@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the game with the debug and sanitizer presets and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+for preset in debug sanitizers; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
