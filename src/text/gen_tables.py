@@ -3,9 +3,10 @@
 
 Usage: gen_tables.py DATA_DIR OUTPUT_CPP
 
-DATA_DIR holds one folder per table (dizionario, discorsi, scelte) with any number
-of *.tsv files, read in file-name order, and stessi_testi.txt, the keys whose
-English text is rightly the same as the Italian one. A row is
+DATA_DIR holds one folder per table (dizionario, discorsi, scelte, and interfaccia
+for the captions of the two screens) with any number of *.tsv files, read in
+file-name order, and stessi_testi.txt, the keys whose English text is rightly the
+same as the Italian one. A row is
 KEY<TAB>ITALIAN<TAB>ENGLISH; '#' starts a comment line; '\\n' is a line break and
 '\\\\' a backslash inside a text. Any fault stops the build with file:line: message,
 and the output is written only when every row is sound.
@@ -20,6 +21,7 @@ TABLES = {
     "dizionario": "Dizionario",
     "discorsi": "DiscorsiTraduzione",
     "scelte": "ScelteTraduzione",
+    "interfaccia": "Interfaccia",
 }
 
 _FAMILY = r"(?:SOC|POL|COM|CAT|NOT|BAR|MAF|GIUPRO|GIU|DIB)"
@@ -39,9 +41,16 @@ KEY_SHAPES = {
     "scelte": re.compile(
         _CODE + r"(?:(?:S?C[1-3]B?)?(?:_[1-9])?_[1-9](?:\.[1-3])?|_FC_[1-9])"
     ),
+    # The caption's widget, Component.field; TraduzioneOccasionale.name for the words that
+    # LinguaInterfaccia translates on demand.
+    "interfaccia": re.compile(
+        r"(?:LinguaInterfaccia|LinguaMenu)\.(?:TraduzioneOccasionale\.)?[A-Za-z][A-Za-z0-9_]*"
+    ),
 }
 
 PLACEHOLDERS = {"amico", "giorni"}
+# Captions are written as they stand: nothing fills a placeholder in them.
+FIXED_TEXT_TABLES = {"interfaccia"}
 
 # The only entries that are present yet empty in both languages.
 EMPTY_ENTRIES = {
@@ -156,6 +165,8 @@ def read_table(folder, data_dir, faults):
                 faults.add(*where, f"key '{key}' lacks its {'Italian' if not ita else 'English'} text")
             elif placeholders_of(ita) != placeholders_of(eng):
                 faults.add(*where, f"key '{key}': Italian and English use different placeholders")
+            elif folder in FIXED_TEXT_TABLES and placeholders_of(ita + eng):
+                faults.add(*where, f"key '{key}': a caption takes no placeholder")
             rows[key] = (ita, eng, where)
     return rows
 
@@ -174,8 +185,9 @@ def read_same_texts(data_dir, faults):
     return keys
 
 
-def check_same_texts(tables, same_texts, faults):
-    used = set()
+def check_same_texts(tables, same_texts, excused, faults):
+    """`excused`: listed keys that another check found rightly sharing a text."""
+    used = set(excused)
     for rows in tables.values():
         for key, (ita, eng, where) in rows.items():
             if ita and ita == eng:
@@ -193,6 +205,29 @@ def check_same_texts(tables, same_texts, faults):
     for key, where in same_texts.items():
         if key in present and key not in used:
             faults.add(*where, f"key '{key}' is listed but its two texts differ")
+
+
+def check_crossed_captions(rows, same_texts, faults):
+    """A caption's English text that is some other caption's Italian one was left in the
+    wrong column (a listed key may rightly share it)."""
+    excused = set()
+    italian = {}
+    for key, (ita, _, where) in rows.items():
+        italian.setdefault(ita, (key, where))
+    for key, (ita, eng, where) in rows.items():
+        other = italian.get(eng)
+        if not other or other[0] == key:
+            continue
+        if key in same_texts:
+            excused.add(key)
+        else:
+            faults.add(
+                *where,
+                f"key '{key}': English equals the Italian of '{other[0]}' "
+                f"({other[1][0]}:{other[1][1]}); translate it, or list the key in "
+                f"{SAME_TEXTS_FILE} if the text is rightly the same",
+            )
+    return excused
 
 
 def cpp_literal(text):
@@ -265,7 +300,11 @@ def main(argv):
         if os.path.isdir(os.path.join(data_dir, name)) and name not in TABLES:
             faults.add(os.path.join(data_dir, name), 0, "unknown table folder")
     tables = {folder: read_table(folder, data_dir, faults) for folder in TABLES}
-    check_same_texts(tables, read_same_texts(data_dir, faults), faults)
+    same_texts = read_same_texts(data_dir, faults)
+    excused = set()
+    for folder in FIXED_TEXT_TABLES:
+        excused |= check_crossed_captions(tables[folder], same_texts, faults)
+    check_same_texts(tables, same_texts, excused, faults)
     if faults.lines:
         for line in faults.lines:
             print(line, file=sys.stderr)

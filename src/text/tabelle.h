@@ -9,7 +9,9 @@
 
 namespace text {
 
-enum class Tabella { Dizionario, DiscorsiTraduzione, ScelteTraduzione };
+// Interfaccia: the fixed captions of the two screens, keyed by their widget's name
+// ("LinguaInterfaccia.compinq"); LinguaInterfaccia and LinguaMenu write them.
+enum class Tabella { Dizionario, DiscorsiTraduzione, ScelteTraduzione, Interfaccia };
 
 // One row of a table. A composed text holds the placeholders {giorni} and {amico}.
 struct Voce {
