@@ -312,11 +312,12 @@ std::string Console::Store(std::string_view args) {
   if (verb == "clear") {
     if (!rest.empty()) return Error("store clear takes nothing more");
     store.DeleteAll();
+    store.Save();
     return kOk;
   }
   if (verb == "dump") {
     std::string out = "{";
-    for (const auto& [key, value] : partita_.memoryStore().values()) {
+    for (const auto& [key, value] : store.Entries()) {
       if (out.size() > 1) out += ',';
       out += Quote(key) + ":{\"type\":\"" + std::string(StoredType(value)) +
              "\",\"value\":" + StoredJson(value) + "}";
@@ -325,7 +326,7 @@ std::string Console::Store(std::string_view args) {
   }
   if (verb == "get") {
     if (rest.empty()) return Error("store get takes a key");
-    const auto& values = partita_.memoryStore().values();
+    const platform::Settings values = store.Entries();
     auto it = values.find(rest);
     return it == values.end() ? "absent" : StoredJson(it->second);
   }
@@ -349,6 +350,8 @@ std::string Console::Store(std::string_view args) {
     } else {
       return Error("store set type is int, float or string");
     }
+    // What the console writes is kept at once, as a save would.
+    store.Save();
     return kOk;
   }
   return Error("store takes set, get, clear or dump");

@@ -53,7 +53,9 @@ void BarraAltaScript::CambioIndustria(int grado) {
 void BarraAltaScript::Update() {
   if (soldi && GameManager::instance && GameManager::instance->denaro)
     soldi->SetText(GameManager::instance->denaro->text());
-  if (status && Eventi::instance) {
+  // Toxicity moves at most once every 300 frames: rewrite its text only when it has.
+  if (status && Eventi::instance && Eventi::instance->Toxic != tossicitaMostrata_) {
+    tossicitaMostrata_ = Eventi::instance->Toxic;
     char testo[80];
     const std::string_view numero = NumeroTesto(Eventi::instance->Toxic);
     const std::size_t n = numero.copy(testo, sizeof testo - 2);

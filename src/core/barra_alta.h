@@ -26,6 +26,9 @@ class BarraAltaScript : public platform::Component, public platform::Registered<
   void Calendario();
   bool Datapiuvecchia() const;
   void CambioIndustria(int grado);
+
+ private:
+  float tossicitaMostrata_ = -1;  // no toxicity is ever -1: the first frame writes the text
 };
 
 }  // namespace risveglio

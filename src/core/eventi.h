@@ -4,10 +4,16 @@
 //
 // Index of the operations, by file:
 //   core/eventi.cpp          start values, bounds, info pop-ups, pause
+//   core/caricamento.cpp     the scene's start: the load of the saved game
 //   core/orologio.cpp        the frame tick (days, event block, industry, planet)
 //   core/estrazione.cpp      the draw table of the event block
 //   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione
-//   events/                  windows, catalogue, choices, outcomes, countdowns, decisions
+//   events/finestre.cpp      SceltaEvento, RandomEvento, SceltaSola (the two event windows)
+//   events/archivio.cpp      Archivio, ArchivioGiorniVuoti, ImparaInquinamento (table: catalogo.h)
+//   events/scelte.cpp        Scelta1, Scelta2, Scelta3 (tables: events/risoluzione.h)
+//   events/effetti_random.cpp EffettiRandom (tables: events/risoluzione.h)
+//   events/finestra_singola.cpp FinalCountdown, EffettiRandomScelta
+//   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
 #pragma once
 
 #include <array>
@@ -106,6 +112,7 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
                                     SfondoCompetenza = "SfondoCompetenza";
 
   void Awake() override { Register(); }
+  void Start() override;   // reads the saved game
   void Update() override;  // the frame tick
   void Describe(platform::Fields& fields) override;
 
@@ -122,6 +129,30 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   // Events.
   void Archivio(std::string_view codice);
   void ArchivioGiorniVuoti();
+  void ImparaInquinamento();
+
+  // The event window (three choices) and the single-choice window.
+  void SceltaEvento(std::string_view titolo, std::string_view descrizione,
+                    std::string_view scelta1, std::string_view scelta2, std::string_view scelta3,
+                    std::string_view sfondo);
+  void RandomEvento(std::string_view titolo, std::string_view descrizione,
+                    std::string_view scelta1, int prob1, std::string_view scelta2, int prob2,
+                    std::string_view scelta3, std::string_view sfondo);
+  void EffettiRandom(int randomico);
+  void SceltaSola();
+  void FinalCountdown(std::string_view titolo, std::string_view descrizione,
+                      std::string_view scelta1, std::string_view scelta2,
+                      std::string_view scelta3, std::string_view sfondo);
+  void EffettiRandomScelta(std::string_view titolo, std::string_view codice,
+                           std::string_view sfondo);
+
+  // The buttons of the event window.
+  void Scelta1();
+  void Scelta2();
+  void Scelta3();
+
+  // Rewards: "soldi", "followers" or "sponsor"; any other kind pays nothing.
+  void CacciaISoldi(std::string_view valuta);
 
   // Music.
   void TracciaMusicale(int status);
@@ -133,6 +164,9 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   void BloccoIndustria();
   void BloccoPianeta();
   void EstraiEvento();
+  void Risolvi(int scelta);
+  // An event title after the day prefix: "Giorno n. 12 Serata in compagnia".
+  std::string TitoloDelGiorno(std::string_view titolo) const;
 };
 
 }  // namespace risveglio

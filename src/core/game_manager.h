@@ -3,8 +3,9 @@
 //
 // Index of the operations, by file:
 //   core/pannello.cpp        the stat panel
-//   core/salvataggio.cpp     Salvataggio and the load of the world state
+//   core/salvataggio.cpp     Salvataggio (the load of the world state is Eventi's start)
 //   character/tratti.cpp     TrattoAcquisito, TogliTratto, EventoRappresentato
+//   frontend/menu_gioco.cpp  Menu, GuidaPersonaggio, GuidaDecisioni, Exit
 #pragma once
 
 #include <array>
@@ -34,6 +35,9 @@ class GameManager : public platform::Component, public platform::Registered<Game
       politicante = 0;
   platform::Object *Movimento = nullptr, *Governo = nullptr;
 
+  // The two guide panels.
+  platform::Object *manualePersonaggio = nullptr, *manualeDecisioni = nullptr;
+
   void Awake() override { Register(); }
   void Describe(platform::Fields& fields) override;
 
@@ -45,6 +49,13 @@ class GameManager : public platform::Component, public platform::Registered<Game
   void TrattoAcquisito(std::string_view tratto);
   void TogliTratto(std::string_view tratto);
   void EventoRappresentato(std::string_view evento);
+
+  // Saves, then goes back to the title menu.
+  void Menu();
+  void GuidaPersonaggio();
+  void GuidaDecisioni();
+  // Quits at once, without saving.
+  void Exit();
 
  private:
   int* RecordSlot(std::string_view tratto);

@@ -1,6 +1,7 @@
 // The frame tick: one game day every 100 running frames; every 600 the save, the event draw,
 // the bounds and the sphere of knowledge; every 300 the industry and toxicity; every 200 the
 // term of office, the planet state and the element achievements.
+#include <algorithm>
 #include <string>
 
 #include "character/tabella_tratti.h"
@@ -148,9 +149,10 @@ void Eventi::BloccoIndustria() {
   };
   if (aria <= 10 && terra <= 10 && acqua <= 10) {
     colora(platform::colors::kRed);
-    if (Toxic < 100) Toxic += 1;
+    // Held within 0 and 100 even from a fractional value, so the game still ends at 100.
+    if (Toxic < 100) Toxic = std::min(Toxic + 1, 100.f);
   } else {
-    if (Toxic > 0) Toxic -= 1;
+    if (Toxic > 0) Toxic = std::max(Toxic - 1, 0.f);
     if (Toxic == 0) colora(platform::colors::kWhite);
   }
   ore4 = 0;

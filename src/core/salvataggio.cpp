@@ -1,8 +1,111 @@
+// Salvataggio: the whole saved game, one key after another in the order below, then made
+// durable at once.
+#include <string>
+#include <string_view>
+
+#include "character/stilista.h"
+#include "core/barra_alta.h"
+#include "core/eventi.h"
 #include "core/game_manager.h"
+#include "frontend/audio_manager.h"
 #include "platform/host.h"
+#include "scene/cittadine.h"
 
 namespace risveglio {
 
-void GameManager::Salvataggio() { host().store.Save(); }
+namespace {
+
+using platform::SettingsStore;
+
+void Metti(SettingsStore& store, std::string_view chiave, float valore) {
+  store.SetFloat(chiave, valore);
+}
+void Metti(SettingsStore& store, std::string_view chiave, int valore) {
+  store.SetInt(chiave, valore);
+}
+void Metti(SettingsStore& store, std::string_view chiave, const std::string& valore) {
+  store.SetString(chiave, valore);
+}
+void Metti(SettingsStore& store, std::string_view chiave, platform::Date valore) {
+  store.SetString(chiave, platform::FormatShortDate(valore));
+}
+
+template <class T>
+struct Membro;
+template <class C, class T>
+struct Membro<T C::*> {
+  using Classe = C;
+};
+
+// Writes a field of a scene component; a component the scene lacks writes nothing.
+template <auto campo>
+void Scrivi(SettingsStore& store, std::string_view chiave) {
+  using Classe = typename Membro<decltype(campo)>::Classe;
+  if (const Classe* componente = Classe::instance) Metti(store, chiave, componente->*campo);
+}
+
+struct Voce {
+  std::string_view chiave;
+  void (*scrivi)(SettingsStore&, std::string_view);
+};
+
+constexpr Voce kSalvataggio[] = {
+    {"compinq", Scrivi<&Eventi::compinq>},
+    {"comppol", Scrivi<&Eventi::comppol>},
+    {"followers", Scrivi<&Eventi::followers>},
+    {"fazione", Scrivi<&Eventi::fazione>},
+    {"sponsor", Scrivi<&Eventi::sponsor>},
+    {"bolla", Scrivi<&Eventi::bolla>},
+    {"aria", Scrivi<&Eventi::aria>},
+    {"acqua", Scrivi<&Eventi::acqua>},
+    {"terra", Scrivi<&Eventi::terra>},
+    {"denaro", Scrivi<&Eventi::denaro>},
+    {"DataAttuale", Scrivi<&BarraAltaScript::dataAttuale>},
+    {"DataDecisione", Scrivi<&Eventi::DataSettimanaProssima>},
+    {"TRORA", Scrivi<&Eventi::TRORA>},
+    {"TRPRO", Scrivi<&Eventi::TRPRO>},
+    {"TRANI", Scrivi<&Eventi::TRANI>},
+    {"TRINF", Scrivi<&Eventi::TRINF>},
+    {"TRSOP", Scrivi<&Eventi::TRSOP>},
+    {"TRAMI", Scrivi<&Eventi::TRVIT>},  // read by nobody
+    {"TRCOM", Scrivi<&Eventi::TRCOM>},
+    {"TRVEN", Scrivi<&Eventi::TRVEN>},
+    {"TRMEM", Scrivi<&Eventi::TRMEM>},
+    {"TRSPE", Scrivi<&Eventi::TRSPE>},
+    {"TRBAN", Scrivi<&Eventi::TRBAN>},
+    {"TRBEO", Scrivi<&Eventi::TRBEO>},
+    {"TRINDAC", Scrivi<&Eventi::TRINDAC>},
+    {"TRINDAV", Scrivi<&Eventi::TRINDAV>},
+    {"TRVIT", Scrivi<&Eventi::TRVIT>},
+    {"TRMAR", Scrivi<&Eventi::TRMAR>},
+    {"TREST", Scrivi<&Eventi::TREST>},
+    {"TRPOL", Scrivi<&Eventi::TRPOL>},
+    {"AMINF", Scrivi<&Eventi::aminf>},
+    {"AMPOL", Scrivi<&Eventi::ampol>},
+    {"MOV", Scrivi<&Eventi::mov>},
+    {"IndustrieEnergia", Scrivi<&Eventi::industrieEnergia>},
+    {"sesso", Scrivi<&Stilista::bool_sesso>},
+    {"capelli", Scrivi<&Stilista::bool_capelli>},
+    {"barba", Scrivi<&Stilista::bool_barba>},
+    {"toxic", Scrivi<&Eventi::Toxic>},
+    {"CARPOL", Scrivi<&Eventi::carriera_politica>},
+    {"PRO", Scrivi<&Eventi::ProInt>},
+    {"CONTRO", Scrivi<&Eventi::ControInt>},
+    {"PROCESSO", Scrivi<&Eventi::ProcessoInt>},
+    {"GOVERNO", Scrivi<&Eventi::GovernoInt>},
+    {"CORTEO", Scrivi<&Eventi::CorteoInt>},
+    {"mandato", Scrivi<&Eventi::mandato>},
+    {"DettaglioGrafico", Scrivi<&Cittadine::IntDettaglio>},
+    {"GIORNO", Scrivi<&Eventi::GiornoDiGioco>},
+    {"AUDIOSINO", Scrivi<&AudioManager::RecordAudio>},
+};
+
+}  // namespace
+
+void GameManager::Salvataggio() {
+  SettingsStore& store = host().store;
+  for (const Voce& voce : kSalvataggio) voce.scrivi(store, voce.chiave);
+  store.Save();
+}
 
 }  // namespace risveglio

@@ -1,6 +1,7 @@
 // A named animation controller. Triggers and booleans go to the journal for the renderer; the
-// state progress runs at a fixed rate per tick from the last trigger, so rules that wait for an
-// animation to end behave the same on every host.
+// state progress runs at a fixed rate per tick from the last trigger or change of a boolean
+// (either moves the controller to another state), so rules that wait for an animation to end
+// behave the same on every host.
 #pragma once
 
 #include <map>
@@ -32,6 +33,7 @@ class AnimatorNode final : public platform::Animator {
     auto it = bools_.find(name);
     if (it != bools_.end() && it->second == value) return;
     bools_[std::string(name)] = value;
+    progress_ = 0;
     journal_.Record(id_, Property::kBool);
   }
   bool GetBool(std::string_view name) const override {

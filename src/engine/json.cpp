@@ -17,7 +17,11 @@ std::string Shortest(T value) {
   const auto format = magnitude >= 1e-6 && magnitude < 1e21 ? std::chars_format::fixed
                                                              : std::chars_format::scientific;
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
-  return std::string(buffer, result.ptr);
+  std::string text(buffer, result.ptr);
+  // "1e-07" reads "1e-7" in JavaScript: no leading zeros in the exponent.
+  if (const auto e = text.find('e'); e != std::string::npos)
+    while (text.size() > e + 3 && text[e + 2] == '0') text.erase(e + 2, 1);
+  return text;
 }
 
 void AppendUtf8(std::string& out, unsigned code) {

@@ -1,6 +1,34 @@
 #include "engine/local_hosts.h"
 
+#include <charconv>
+
 namespace engine {
+
+namespace {
+// The service's own keys: the unlocked entries one per line, the best score as decimal text
+// (a score is 64-bit, a stored int is not).
+constexpr std::string_view kUnlocked = "unlocked", kBestScore = "best score";
+}  // namespace
+
+LocalGameService::LocalGameService(platform::SettingsStore& store) : store_(&store) {
+  const std::string unlocked = store.GetString(kUnlocked, {});
+  for (std::string_view rest = unlocked; !rest.empty();) {
+    const auto end = rest.find('\n');
+    if (end != 0) unlocked_.emplace(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  }
+  const std::string best = store.GetString(kBestScore, "0");
+  std::from_chars(best.data(), best.data() + best.size(), best_score_);
+}
+
+void LocalGameService::Keep() {
+  if (store_ == nullptr) return;
+  std::string unlocked;
+  for (const std::string& id : unlocked_) unlocked += id + '\n';
+  store_->SetString(kUnlocked, unlocked);
+  store_->SetString(kBestScore, std::to_string(best_score_));
+  store_->Save();
+}
 
 void LocalGameService::SignIn(const Completion& done) {
   ++sign_in_requests_;
@@ -11,18 +39,24 @@ void LocalGameService::SignIn(const Completion& done) {
 void LocalGameService::ReportProgress(std::string_view id, double progress,
                                       const Completion& done) {
   reports_.push_back({std::string(id), progress});
-  if (progress >= 100.0) unlocked_.emplace(id);
+  if (progress >= 100.0 && unlocked_.emplace(id).second) Keep();
   if (done) done(true);
 }
 
-void LocalGameService::ReportScore(std::int64_t score, std::string_view, const Completion& done) {
+void LocalGameService::ReportScore(std::int64_t score, std::string_view board,
+                                   const Completion& done) {
   scores_.push_back(score);
-  if (score > best_score_) best_score_ = score;
+  leaderboard_.assign(board);
+  if (score > best_score_) {
+    best_score_ = score;
+    Keep();
+  }
   if (done) done(true);
 }
 
-void LocalVideoService::Load(std::string_view) {
+void LocalVideoService::Load(std::string_view unitId) {
   ++loads_;
+  unit_id_.assign(unitId);
   loaded_ = fill_;
 }
 

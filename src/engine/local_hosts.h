@@ -1,7 +1,8 @@
 // In-memory stand-ins for the device's date, the diagnostic log and the two online services.
 // They keep what they were asked so tests, the console and the simulator can read it back.
 // They do not talk to any network; the game service keeps its unlocks and best score only in
-// memory unless given a store, and the video service "plays" a video when told to finish it.
+// memory unless given a store of its own (never the save's), and the video service "plays" a
+// video when told to finish it.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "platform/application.h"
 #include "platform/date.h"
 #include "platform/game_service.h"
+#include "platform/settings_store.h"
 #include "platform/video_service.h"
 
 namespace engine {
@@ -43,6 +45,11 @@ class LocalGameService : public platform::GameService {
     std::string id;
     double progress;
   };
+  LocalGameService() = default;
+  // Reads back what an earlier run was sent and keeps what this one is sent, so the host can
+  // show the player the achievements unlocked and the best score.
+  explicit LocalGameService(platform::SettingsStore& store);
+
   void Activate() override { activated_ = true; }
   bool SignedIn() const override { return signed_in_; }
   void SignIn(const Completion& done) override;
@@ -61,8 +68,13 @@ class LocalGameService : public platform::GameService {
   const std::vector<std::int64_t>& scores() const { return scores_; }
   const std::set<std::string>& unlocked() const { return unlocked_; }
   std::int64_t bestScore() const { return best_score_; }
+  // The leaderboard of the last score sent.
+  const std::string& leaderboard() const { return leaderboard_; }
 
  private:
+  void Keep();
+
+  platform::SettingsStore* store_ = nullptr;
   bool activated_ = false;
   bool signed_in_ = false;
   bool accept_sign_in_ = true;
@@ -73,6 +85,7 @@ class LocalGameService : public platform::GameService {
   std::vector<std::int64_t> scores_;
   std::set<std::string> unlocked_;
   std::int64_t best_score_ = 0;
+  std::string leaderboard_;
 };
 
 // Notifications are queued and handed over by Deliver(), which the host calls between frames.
@@ -93,9 +106,12 @@ class LocalVideoService : public platform::VideoService {
   bool showing() const { return showing_; }
   int loads() const { return loads_; }
   const std::string& applicationId() const { return application_id_; }
+  // The unit of the last load.
+  const std::string& unitId() const { return unit_id_; }
 
  private:
   std::string application_id_;
+  std::string unit_id_;
   bool fill_ = true;
   bool loaded_ = false;
   bool showing_ = false;

@@ -2,15 +2,13 @@
 // memory is as durable as it gets here.
 #pragma once
 
-#include <map>
 #include <string>
-#include <variant>
 
 #include "platform/settings_store.h"
 
 namespace engine {
 
-using StoredValue = std::variant<int, float, std::string>;
+using StoredValue = platform::SettingValue;
 
 class MemoryStore : public platform::SettingsStore {
  public:
@@ -29,11 +27,10 @@ class MemoryStore : public platform::SettingsStore {
   }
   void DeleteAll() override { values_.clear(); }
   void Save() override {}
+  platform::Settings Entries() const override { return values_; }
 
-  const std::map<std::string, StoredValue, std::less<>>& values() const { return values_; }
-  void Replace(std::map<std::string, StoredValue, std::less<>> values) {
-    values_ = std::move(values);
-  }
+  const platform::Settings& values() const { return values_; }
+  void Replace(platform::Settings values) { values_ = std::move(values); }
 
  private:
   template <class T>
@@ -51,7 +48,7 @@ class MemoryStore : public platform::SettingsStore {
       it->second = std::move(value);
   }
 
-  std::map<std::string, StoredValue, std::less<>> values_;
+  platform::Settings values_;
 };
 
 }  // namespace engine

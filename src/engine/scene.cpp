@@ -63,7 +63,10 @@ void Scene::Adopt(std::string name, std::unique_ptr<platform::Component> compone
   component->AttachHost(host_);
   components_.push_back({std::move(name), std::move(component), owner, false});
   // A copy made while the scene runs wakes at once and starts before its first frame.
-  if (started_) components_.back().component->Awake();
+  if (started_) {
+    components_.back().component->Awake();
+    unstarted_ = true;
+  }
 }
 
 void Scene::Bind(std::string control, Operation operation) {
@@ -80,6 +83,7 @@ void Scene::Wake() {
 
 void Scene::Start() {
   started_ = true;
+  unstarted_ = false;
   // Indexing, because a component may make copies (and so add components) while it starts.
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (components_[i].started) continue;
@@ -89,8 +93,10 @@ void Scene::Start() {
 }
 
 void Scene::Tick() {
-  Start();  // components of copies made since the last frame
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i].component->Update();
+  if (unstarted_) Start();  // components of copies made since the last frame
+  // A copy made during this loop waits for its start on the next frame.
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (components_[i].started) components_[i].component->Update();
   for (auto& owned : animators_) owned.animator->Tick();
   ++ticks_;
   while (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) {
@@ -104,6 +110,7 @@ platform::Object& Scene::Instantiate(TemplateNode& original) {
   const int saved_owner = building_owner_;
   Node& copy = Add(original.original().name() + "(Clone)", original.original().kind(),
                    original.original().parent());
+  journal_.Record(copy.id(), Property::kCreated);
   building_owner_ = copy.id();
   original.recipe()(*this, copy);
   building_owner_ = saved_owner;
@@ -125,7 +132,10 @@ void Scene::DestroyAfter(platform::Object& copy, float seconds) {
 void Scene::DestroyCopy(int root) {
   std::erase_if(components_, [&](const Owned& owned) { return owned.owner == root; });
   std::erase_if(animators_, [&](const OwnedAnimator& owned) { return owned.owner == root; });
-  for (auto& node : nodes_) {
+  // Children come after their parent, so going backwards frees a node only once no node left
+  // to check has it on its parent chain.
+  for (std::size_t id = nodes_.size(); id-- > std::size_t(root);) {
+    std::unique_ptr<Node>& node = nodes_[id];
     if (node == nullptr) continue;
     bool inside = false;
     for (const Node* at = node.get(); at != nullptr; at = at->parent())

@@ -1,14 +1,32 @@
-// AudioManager: the game scene's music, which follows the music status the clock sends.
+// AudioManager: the game scene's music, which follows the music status the clock sends, and
+// its on/off button. The switch reaches the save with the next Salvataggio.
 #pragma once
 
+#include <string_view>
+
 #include "platform/component.h"
+#include "platform/widgets.h"
 
 namespace risveglio {
 
 class AudioManager : public platform::Component, public platform::Registered<AudioManager> {
  public:
+  platform::AudioSource* traccia = nullptr;
+  platform::Image* bottoneaudio = nullptr;
+  int RecordAudio = 1;  // 1 music on, 0 off
+
+  static constexpr std::string_view MusicaNormal = "MusicaNormal",
+                                    MusicaTensione = "MusicaTensione",
+                                    MusicaGameOver = "MusicaGameOver";
+  static constexpr std::string_view SiAudio = "SiAudio", NoAudio = "NoAudio";
+
   void Awake() override { Register(); }
+  void Start() override;
+  void Describe(platform::Fields& fields) override;
+
+  // 0 normal, 1 tension, 2 game over.
   void PlayMusic(int status);
+  void AbilitaDisabilitaAudio();
 };
 
 }  // namespace risveglio

@@ -12,6 +12,7 @@ PartitaLocale::PartitaLocale(platform::SettingsStore& store, std::uint64_t seed,
     : store_(store),
       random_(log_, seed),
       date_(today),
+      games_(service_store_),
       game_(store_, random_, date_, log_, games_, videos_, CostruisciScena) {
   game_.BetweenFrames([this] { videos_.Deliver(); });
 }

@@ -28,6 +28,8 @@ class PartitaLocale {
   engine::ScriptedRandom& random() { return random_; }
   engine::FixedDate& date() { return date_; }
   engine::LocalGameService& games() { return games_; }
+  // The game service's own store of unlocks and best score, apart from the save.
+  engine::MemoryStore& serviceStore() { return service_store_; }
   engine::LocalVideoService& videos() { return videos_; }
 
   void Load(int scene) { game_.Load(scene); }
@@ -43,6 +45,7 @@ class PartitaLocale {
   platform::SettingsStore& store_;
   engine::ScriptedRandom random_;
   engine::FixedDate date_;
+  engine::MemoryStore service_store_;
   engine::LocalGameService games_;
   engine::LocalVideoService videos_;
   engine::Game game_;

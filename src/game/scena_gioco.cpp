@@ -4,10 +4,11 @@
 #include "core/game_manager.h"
 #include "core/informazioni.h"
 #include "frontend/audio_manager.h"
+#include "game/gioco_menu.h"
+#include "game/gioco_pianeta.h"
+#include "game/gioco_testi.h"
+#include "game/gioco_eventi.h"
 #include "game/scene.h"
-#include "scene/cittadine.h"
-#include "scene/terra.h"
-#include "services/achievement_management.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
@@ -99,17 +100,18 @@ std::unique_ptr<engine::Scene> CostruisciScenaGioco(platform::Host& host) {
   auto& ev = s.AddComponent<Eventi>("Eventi");
   auto& gm = s.AddComponent<GameManager>("GameManager");
   auto& lingua = s.AddComponent<LinguaInterfaccia>("LinguaInterfaccia");
-  s.AddComponent<AchievementManagement>("AchievementManagement", Achievements{});
-  s.AddComponent<Terra>("Terra");
-  s.AddComponent<Cittadine>("Cittadine");
-  s.AddComponent<AudioManager>("AudioManager");
+  CostruisciServizi(s);
+  CostruisciPianeta(s);
+  CostruisciCameraGioco(s);
+  CostruisciRitratto(s);
+  auto& audio = s.AddComponent<AudioManager>("AudioManager");
   auto& finestra = s.AddComponent<FInestraInfo>("FInestraInfo");
-  (void)lingua;
 
   TopBar(s, barra);
   Node& pannello = s.Add("GameManager", NodeKind::kObject);
   StatPanel(s, gm, pannello);
   EventWindows(s, ev);
+  CollegaFinestreEventi(s, ev);
 
   Node& menuFinale = s.Add("Eventi.MenuFinale", NodeKind::kObject);
   menuFinale.SetActive(false);
@@ -137,6 +139,8 @@ std::unique_ptr<engine::Scene> CostruisciScenaGioco(platform::Host& host) {
   finestra.animator = &s.AddAnimator("FInestraInfo.animator");
 
   s.Bind("Eventi.PausaStart", [&ev](std::string_view) { ev.PausaStart(); });
+  CostruisciMenuGioco(s, gm, audio);
+  CostruisciTestiGioco(s, lingua);
   return scene;
 }
 

@@ -2,10 +2,15 @@
 // as another type than it holds gives the fallback, as if the key were absent.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace platform {
+
+using SettingValue = std::variant<int, float, std::string>;
+using Settings = std::map<std::string, SettingValue, std::less<>>;
 
 class SettingsStore {
  public:
@@ -20,6 +25,8 @@ class SettingsStore {
   virtual void DeleteAll() = 0;
   // Makes everything written so far durable at once: a save is all or nothing.
   virtual void Save() = 0;
+  // Every key with its value, in key order (tools: the console's store dump).
+  virtual Settings Entries() const = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,60 @@
 #include "scene/cittadine.h"
 
+#include <iterator>
+#include <string_view>
+
+#include "platform/fields.h"
+#include "platform/host.h"
+
 namespace risveglio {
 
-void Cittadine::PulisciPianeta() {}
+namespace {
+
+struct Livello {
+  bool citta, industrie;
+  std::string_view didascalia;  // the same in both languages
+};
+
+constexpr Livello kLivelli[] = {
+    {false, false, "Dettagli bassi"},
+    {true, false, "Dettagli medi"},
+    {true, true, "Dettagli alti"},
+};
+
+}  // namespace
+
+void Cittadine::Start() {
+  if (host().store.HasKey("DettaglioGrafico"))
+    IntDettaglio = host().store.GetInt("DettaglioGrafico", IntDettaglio);
+  if (dettaglio) dettaglio->SetValue(float(IntDettaglio));
+  MostraCitta(IntDettaglio);
+}
+
+// With the cities hidden, the object and so this frame operation are off.
+void Cittadine::Update() {
+  if (oggetto && !oggetto->active()) return;
+  if (industrie) PulisciPianeta();
+}
+
+void Cittadine::MostraCitta(int livelloDettagli) {
+  if (livelloDettagli < 0 || livelloDettagli >= int(std::size(kLivelli))) return;
+  const Livello& livello = kLivelli[livelloDettagli];
+  if (oggetto) oggetto->SetActive(livello.citta);
+  // Hidden with the cities at level 0, so the industries keep their own switch there.
+  if (livello.citta && IndustrieObject) IndustrieObject->SetActive(livello.industrie);
+  if (dettagli) dettagli->SetText(livello.didascalia);
+  IntDettaglio = livelloDettagli;
+  if (dettaglio) dettaglio->SetValue(float(livelloDettagli));
+}
+
+void Cittadine::PulisciPianeta() {
+  for (platform::Body* fumo : {industria1, industria2, industria3, industria4})
+    if (fumo) fumo->SetParticleColor(platform::colors::kWhite);
+}
+
+void Cittadine::Describe(platform::Fields& fields) {
+  fields.Add("IntDettaglio", IntDettaglio);
+  fields.Add("industrie", industrie);
+}
 
 }  // namespace risveglio

@@ -1,14 +1,31 @@
-// Cittadine: the cities of the planet and their industry smoke.
+// Cittadine: the cities on the planet and, at the highest detail, the smoking industries. The
+// player picks the detail level; the smoke turns white once the industry is renewable.
 #pragma once
 
 #include "platform/component.h"
+#include "platform/widgets.h"
 
 namespace risveglio {
 
 class Cittadine : public platform::Component, public platform::Registered<Cittadine> {
  public:
+  int IntDettaglio = 0;  // 0 low, 1 medium, 2 high; the scene sets its own
+  platform::Object* oggetto = nullptr;  // the cities, this component's own object
+  platform::Slider* dettaglio = nullptr;
+  platform::Label* dettagli = nullptr;
+  platform::Object* IndustrieObject = nullptr;
+  platform::Body *industria1 = nullptr, *industria2 = nullptr, *industria3 = nullptr,
+                 *industria4 = nullptr;  // the smoke of the four industries
+  bool industrie = false;  // whitens the smoke on every frame; nothing in the game sets it
+
   void Awake() override { Register(); }
-  // Clears the industry smoke once the industry is renewable.
+  void Start() override;
+  void Update() override;
+  void Describe(platform::Fields& fields) override;
+
+  // Applies a detail level; any value but 0, 1 and 2 changes nothing.
+  void MostraCitta(int livelloDettagli);
+  // New smoke of the four industries is white; what is in the air keeps its colour.
   void PulisciPianeta();
 };
 

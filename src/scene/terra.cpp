@@ -1,8 +1,43 @@
 #include "scene/terra.h"
 
+#include "core/eventi.h"
 #include "platform/fields.h"
 
 namespace risveglio {
+
+namespace {
+constexpr float kGiroPerFrame = -0.1f;  // degrees about the vertical axis, a fixed step
+}
+
+void Terra::Start() {
+  if (rend) rend->SetActive(true);
+  Metti(materiale);
+}
+
+// The material is written on every frame, so the globe follows the flags at once.
+void Terra::Update() {
+  if (rend) rend->Rotate(0, kGiroPerFrame, 0);
+  if (Eventi::instance && Eventi::instance->Toxic >= 100) {
+    Distruzione();
+  } else if (acquaputrida) {
+    Metti(materialeacqua);
+  } else if (desert) {
+    Desertico();
+  } else if (serra) {
+    SerraEffect();
+  } else {
+    Metti(materiale);
+  }
+}
+
+void Terra::Distruzione() { Metti(Armageddon); }
+void Terra::Desertico() { Metti(deserto); }
+void Terra::SerraEffect() { Metti(fiamme); }
+void Terra::scurimento(float, float, float) { Metti(materialeacqua); }
+
+void Terra::Metti(const platform::Material* materia) {
+  if (rend && materia) rend->SetMaterial(materia->name());
+}
 
 void Terra::Describe(platform::Fields& fields) {
   fields.Add("acquaputrida", acquaputrida);

@@ -1,17 +1,33 @@
-// Terra: the planet's surface. The clock sets its three state flags; the planet's look
-// follows them.
+// Terra: the turning globe. Its surface material shows the planet's state: the clock sets the
+// three state flags, and toxicity at its maximum destroys the planet.
 #pragma once
 
 #include "platform/component.h"
+#include "platform/widgets.h"
 
 namespace risveglio {
 
 class Terra : public platform::Component, public platform::Registered<Terra> {
  public:
+  platform::Body* rend = nullptr;  // the globe
+  platform::Material *materiale = nullptr, *materialeacqua = nullptr, *deserto = nullptr,
+                     *fiamme = nullptr, *Armageddon = nullptr;
+  // Set by the clock, at most one at a time.
   bool acquaputrida = false, desert = false, serra = false;
 
   void Awake() override { Register(); }
+  void Start() override;
+  void Update() override;
   void Describe(platform::Fields& fields) override;
+
+  void Distruzione();
+  void Desertico();
+  void SerraEffect();
+  // Puts the putrid water on the globe; the colour is the material's own.
+  void scurimento(float rosso, float verde, float blu);
+
+ private:
+  void Metti(const platform::Material* materia);
 };
 
 }  // namespace risveglio

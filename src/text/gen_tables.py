@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Builds the game's three text tables from the data files, checking every row.
+"""Builds the game's text tables and screen captions from the data files, checking every row.
 
 Usage: gen_tables.py DATA_DIR OUTPUT_CPP
 
 DATA_DIR holds one folder per table (dizionario, discorsi, scelte, and interfaccia
 for the captions of the two screens) with any number of *.tsv files, read in
 file-name order, and stessi_testi.txt, the keys whose English text is rightly the
-same as the Italian one. A row is
+same as the Italian one (for a caption, also an English text that is another
+caption's Italian one). A row is
 KEY<TAB>ITALIAN<TAB>ENGLISH; '#' starts a comment line; '\\n' is a line break and
 '\\\\' a backslash inside a text. Any fault stops the build with file:line: message,
 and the output is written only when every row is sound.

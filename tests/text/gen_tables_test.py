@@ -59,6 +59,21 @@ class Faults(unittest.TestCase):
         ({"dizionario/a.tsv": b"ciao\tCiao\tH\xe9\n"}, "dizionario/a.tsv:1: not UTF-8"),
         ({"dizionario/a.tsv": "ciao\tCiao\tHi\r\n"}, "dizionario/a.tsv:1: carriage return"),
         ({"frasi/a.tsv": "ciao\tCiao\tHi\n"}, "frasi: unknown table folder"),
+        ({"interfaccia/a.tsv": "Nuova\tNUOVA\tNEW\n"}, "does not fit the key grammar of Interfaccia"),
+        (
+            {"interfaccia/a.tsv": "LinguaMenu.Nuova\t{amico}\t{amico}\n"},
+            "interfaccia/a.tsv:1: key 'LinguaMenu.Nuova': a caption takes no placeholder",
+        ),
+        (
+            {"interfaccia/a.tsv": "LinguaMenu.Nuova\tNUOVA\tNEW\n"
+             "LinguaMenu.Continua\tCONTINUA\tNUOVA\n"},
+            "interfaccia/a.tsv:2: key 'LinguaMenu.Continua': English equals the Italian of "
+            "'LinguaMenu.Nuova' (interfaccia/a.tsv:1)",
+        ),
+        (
+            {"interfaccia/a.tsv": "LinguaMenu.esci\tEsci\tEsci\n"},
+            "key 'LinguaMenu.esci': English equals Italian",
+        ),
     ]
 
     def test_every_fault_stops_the_build_with_its_place(self):
@@ -80,7 +95,9 @@ class SoundRows(unittest.TestCase):
                 "DELIV_D3\ta\tb\nEVPOL5SC3B_T\ta\tb\nEVBAR4SC3_3\ta\tb\n",
                 "scelte/a.tsv": "EVPOL3SC3_2_1.3\ta\tb\nEVSOC14_FC_6\ta\tb\nEVSOC2C3_2\ta\tb\n"
                 "EVMAF2SC1_4.3\ta\tb\nDECOMSC1_2\ta\tb\nEVPOL5SC3B_2.2\ta\tb\n",
-                "stessi_testi.txt": "sponsor\nDELIV_T\n",
+                "interfaccia/a.tsv": "LinguaMenu.Relax\tRelax\tRelax\n"
+                "LinguaMenu.Pausa\tPausa\tRelax\nLinguaMenu.Nuova\tNUOVA\tNEW\n",
+                "stessi_testi.txt": "sponsor\nDELIV_T\nLinguaMenu.Relax\nLinguaMenu.Pausa\n",
             }
         )
         self.assertEqual((code, errors), (0, ""))
@@ -88,6 +105,7 @@ class SoundRows(unittest.TestCase):
         self.assertLess(generated.index('"Finito"'), generated.index('"sponsor"'))
         self.assertLess(generated.index('"sponsor"'), generated.index('"zeta"'))
         self.assertIn('{"EVSOC14_2", "", ""}', generated)
+        self.assertIn('{"LinguaMenu.Nuova", "NUOVA", "NEW"}', generated)
 
 
 if __name__ == "__main__":

@@ -4,8 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/widgets.h"
+#include "text/interfaccia/didascalie.h"
 
 namespace risveglio {
 
@@ -14,9 +17,20 @@ class LinguaInterfaccia : public platform::Component,
  public:
   std::string language = "ITA";
 
+  // Wired by the scene: the captions a change of language writes; the ambition button, whose
+  // caption only shows while no ambition is taken; the cost captions of the decisions panel.
+  std::vector<Didascalia> didascalie;
+  platform::Label* Ambizione = nullptr;
+  platform::Label *SBAR = nullptr, *SCOM = nullptr, *SCOR = nullptr, *SMOV = nullptr,
+                  *SVER = nullptr, *SNO = nullptr, *SSPO = nullptr;
+
   void Awake() override { Register(); }
+  void Describe(platform::Fields& fields) override;
+
   void CambioLingua(std::string_view lingua);
+  // Rewrites the cost captions for the spendthrift level `quantita`.
   void Inflazione(float quantita);
+  // The Italian caption `stringa` in `language`; the empty text for a caption it does not know.
   std::string TraduzioneOccasionale(std::string_view stringa) const;
 };
 

@@ -1,0 +1,165 @@
+// The load of the saved game when the game scene starts, after the calendar has its date. A key
+// is used only when the store holds it; one of the wrong type counts as absent. A new game
+// holds only "LINGUA", "sesso" and "Difficolta", so it starts from the start values.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "character/tabella_tratti.h"
+#include "core/barra_alta.h"
+#include "core/eventi.h"
+#include "core/game_manager.h"
+#include "core/numeri.h"
+#include "platform/host.h"
+#include "text/interfaccia/lingua_interfaccia.h"
+
+namespace risveglio {
+
+namespace {
+
+using platform::SettingsStore;
+
+// A statistic and its slider; `assente` is what a missing key gives, or none to keep the
+// start value and leave the slider alone.
+struct Statistica {
+  std::string_view chiave;
+  float Eventi::*campo;
+  platform::Slider* GameManager::*slider;
+  std::optional<float> assente;
+};
+
+constexpr Statistica kStatistiche[] = {
+    {"compinq", &Eventi::compinq, &GameManager::compinq, std::nullopt},
+    {"comppol", &Eventi::comppol, &GameManager::comppol, std::nullopt},
+    {"followers", &Eventi::followers, &GameManager::followers, std::nullopt},
+    {"fazione", &Eventi::fazione, &GameManager::fazioni, std::nullopt},
+    {"sponsor", &Eventi::sponsor, &GameManager::sponsor, std::nullopt},
+    {"bolla", &Eventi::bolla, &GameManager::bolla, std::nullopt},
+    {"aria", &Eventi::aria, &GameManager::aria, 20},
+    {"acqua", &Eventi::acqua, &GameManager::acqua, 20},
+    {"terra", &Eventi::terra, &GameManager::terra, 20},
+};
+constexpr Statistica kIndustria = {"IndustrieEnergia", &Eventi::industrieEnergia,
+                                   &GameManager::industrialeEnergetico, 30};
+
+// The order in which held traits fill the slots.
+constexpr std::string_view kOrdineTratti[] = {
+    "TRORA", "TRFOT", "TRPRO",   "TRANI",   "TRINF", "TRSOP", "TRVIT", "TRCOM", "TRVEN",
+    "TRMEM", "TRSPE", "TRBAN",   "TRBEO",   "TRINDAC", "TRINDAV", "TRMAR", "TREST", "TRPOL"};
+
+// A flag restored from its int mirror; some show a badge.
+struct Bandiera {
+  std::string_view chiave;
+  int Eventi::*specchio;
+  bool Eventi::*bandiera;
+  std::string_view distintivo;
+};
+
+constexpr Bandiera kAmbizioni[] = {
+    {"AMINF", &Eventi::aminf, &Eventi::AMINF, {}},
+    {"AMPOL", &Eventi::ampol, &Eventi::AMPOL, {}},
+    {"MOV", &Eventi::mov, &Eventi::MOV, "MOVIMENTO"},
+};
+constexpr Bandiera kCarriera[] = {
+    {"CORTEO", &Eventi::CorteoInt, &Eventi::CORTEO, {}},
+    {"GOVERNO", &Eventi::GovernoInt, &Eventi::GOVERNO, "GOVERNO"},
+    {"PRO", &Eventi::ProInt, &Eventi::PRO, {}},
+    {"CONTRO", &Eventi::ControInt, &Eventi::CONTRO, {}},
+    {"PROCESSO", &Eventi::ProcessoInt, &Eventi::PROCESSO, {}},
+};
+
+// A present key overwrites the field; the field's own value is the fallback, so a value of
+// the wrong type leaves it as it was.
+template <class T>
+bool Leggi(const SettingsStore& store, std::string_view chiave, T& campo) {
+  if (!store.HasKey(chiave)) return false;
+  if constexpr (std::is_same_v<T, int>) campo = store.GetInt(chiave, campo);
+  if constexpr (std::is_same_v<T, float>) campo = store.GetFloat(chiave, campo);
+  if constexpr (std::is_same_v<T, std::string>) campo = store.GetString(chiave, campo);
+  return true;
+}
+
+}  // namespace
+
+void Eventi::Start() {
+  const SettingsStore& store = host().store;
+  GameManager* pannello = GameManager::instance;
+  const platform::Date oggi =
+      BarraAltaScript::instance ? BarraAltaScript::instance->dataAttuale : host().date.Today();
+
+  // 1. The next decision date; an unreadable one counts as none, so decisions stay open.
+  std::optional<platform::Date> decisione;
+  if (store.HasKey("DataDecisione"))
+    decisione = platform::ParseShortDate(store.GetString("DataDecisione"));
+  if (!decisione) decisione = oggi;
+  DataSettimanaProssima = platform::FormatShortDate(*decisione);
+  if (pannello && pannello->prossimadecisione)
+    pannello->prossimadecisione->SetText("Prossima decisione dopo il " +
+                                         platform::FormatLabelDate(*decisione));
+
+  // 2, 3 and 9. Statistics and their sliders.
+  auto leggiStatistica = [&](const Statistica& voce) {
+    float& campo = this->*voce.campo;
+    if (voce.assente) campo = *voce.assente;
+    if (!Leggi(store, voce.chiave, campo) && !voce.assente) return;
+    if (pannello && pannello->*voce.slider) (pannello->*voce.slider)->SetValue(campo);
+  };
+  for (const Statistica& voce : kStatistiche) leggiStatistica(voce);
+
+  // 4. Money.
+  denaro = 2000;
+  Leggi(store, "denaro", denaro);
+  if (pannello) pannello->MostraDenaro(denaro);
+
+  // 5. Traits, shown in the fixed order of the list.
+  for (const std::string_view codice : kOrdineTratti) {
+    int& contatore = this->*CercaTratto(codice)->contatore;
+    if (Leggi(store, codice, contatore) && contatore > 0 && pannello)
+      pannello->TrattoAcquisito(codice);
+  }
+
+  // 6.
+  Leggi(store, "CARPOL", carriera_politica);
+
+  auto leggiBandiera = [&](const Bandiera& voce) {
+    int& specchio = this->*voce.specchio;
+    if (!Leggi(store, voce.chiave, specchio) || specchio <= 0) return;
+    this->*voce.bandiera = true;
+    if (!voce.distintivo.empty() && pannello) pannello->EventoRappresentato(voce.distintivo);
+  };
+  // 7.
+  for (const Bandiera& voce : kAmbizioni) leggiBandiera(voce);
+  // 8.
+  Leggi(store, "toxic", Toxic);
+  // 9.
+  leggiStatistica(kIndustria);
+  // 10.
+  for (const Bandiera& voce : kCarriera) leggiBandiera(voce);
+
+  // 11.
+  Leggi(store, "mandato", mandato);
+  Leggi(store, "Difficolta", Difficult);
+  Leggi(store, "LINGUA", lingua);
+  Leggi(store, "GIORNO", GiornoDiGioco);
+
+  // 12. The term count moves only when the year changes from here on.
+  bollaprima = bolla;
+  annoincorso = annopassato = Numero(platform::YearOf(oggi));
+
+  // 13. An ambition taken shows its picture on the ambition button, which stops reacting.
+  if (Ambizione && AMPOL) {
+    Ambizione->SetPicture(AMBPOLITICO);
+    Ambizione->SetText("");
+    Ambizione->SetInteractable(false);
+    if (GOVERNO) Ambizione->SetText(Dizionario("Mandato") + Numero(mandato));
+  } else if (Ambizione && AMINF) {
+    Ambizione->SetPicture(AMBINFLUENCER);
+    Ambizione->SetInteractable(false);
+    Ambizione->SetText("");
+  }
+
+  // 14.
+  if (LinguaInterfaccia::instance) LinguaInterfaccia::instance->CambioLingua(lingua);
+}
+
+}  // namespace risveglio

@@ -1,0 +1,30 @@
+// The text form of one saved game: the whole settings store as one document, so it can be
+// written as one file (or one browser storage value) and read back all or nothing.
+//
+//   risveglio-save 1               the format and its version
+//   "DataAttuale" string "2026-03-31"
+//   "GIORNO" int 30                one line per key, in key order: the key as a JSON string,
+//   "aria" float 20.5              its type, and its value (a JSON number or string; a float in
+//   end 3                          the shortest text that reads back as the same float), then
+//                                  "end" and the number of key lines.
+//
+// Reading forgives what it can: a line whose value does not suit its type, an unknown type or
+// a float that is not finite loses that key only. A document it cannot trust (another format
+// or version, no end line, a count that does not match: a cut or damaged file) reads as
+// nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/settings_store.h"
+
+namespace engine {
+
+inline constexpr int kSaveFormatVersion = 1;
+
+std::string EncodeSave(const platform::Settings& settings);
+std::optional<platform::Settings> DecodeSave(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// The outcomes of the random events of the catalogue.
+#include "events/risoluzione.h"
+
+namespace risveglio {
+
+namespace {
+
+Passi Nulla() { return {PopupFrase{"nulla", 2}}; }
+}  // namespace
+
+std::span<const RigaEsiti> EsitiCatalogo() {
+  static const RigaEsiti righe[] = {
+      {"EVBAR1",
+       {{30, {Cambia{Stat::followers, +10}, Popup{3}}},
+        {60, {Cambia{Stat::followers, -100}, Popup{1}}},
+        {99, {}}}},
+      {"EVCAT1",
+       {{30, {Cambia{Stat::acqua, -5}, Popup{1}}},
+        {60, {Cambia{Stat::acqua, -10}, Popup{1}}},
+        {99, {Cambia{Stat::acqua, -5}, Popup{1}}}}},
+      {"EVCAT2",
+       {{30, {PopupFrase{"noconseguenze", 3}}},
+        {60, {PopupFrase{"paura", 1}}},
+        {99, {Cambia{Stat::bolla, +5}, Popup{3}}}}},
+      {"EVCAT3",
+       {{30, {Cambia{Stat::terra, -5}, Popup{1}}},
+        {60, {Cambia{Stat::terra, -10}, Popup{1}}},
+        {99, {Cambia{Stat::terra, -5}, Popup{1}}}}},
+      {"EVCAT4",
+       {{30, {Cambia{Stat::aria, -5}, Popup{1}}},
+        {60, {Cambia{Stat::aria, -6}, Popup{1}}},
+        {99, {Cambia{Stat::aria, -5}, Popup{1}}}}},
+      {"EVMAF3",
+       {{30, {Cambia{Stat::denaro, -500}, Popup{1}}},
+        {65,
+         {Cambia{Stat::denaro, -5000}, Tiro{1, 9},
+          Se{TiroAlPiu(5), {GuadagnaTratto{"TRINDAC", "Corruzione"}, RigaTratto("TRINDAC")}},
+          Popup{1}}},
+        {99, {Tiro{1, 9},
+              Se{TiroAlPiu(5),
+                 {GuadagnaTratto{"TRMAR", "Marchiato"}, RigaTratto("TRMAR"), Popup{1}}}}}}},
+      // The variants of the scandal, chosen by political competence when it opens.
+      {"EVPOL9_1",
+       {{70, {Cambia{Stat::fazione, +5}, Cambia{Stat::comppol, +10}, Popup{3}}}, {99, Nulla()}}},
+      {"EVPOL9_2",
+       {{70,
+         {Cambia{Stat::fazione, -5}, GuadagnaTratto{"TRINDAC", "Corruzione"},
+          PopupFrase{"TRINDAC", 1}, Cambia{Stat::comppol, -10}, Riga{"TRINDAC"}, Popup{1}}},
+        {99, Nulla()}}},
+      {"EVPOL9_3",
+       {{70, {Cambia{Stat::fazione, +10}, Cambia{Stat::comppol, +5}, Popup{3}}}, {99, Nulla()}}},
+      {"EVSOC3", {{30, {}}, {60, {}}, {99, {}}}},
+      {"EVSOC11",
+       {{40, {Cambia{Stat::bolla, +15}, Popup{3}}},
+        {60, Nulla()},
+        {99, {Cambia{Stat::bolla, +10}, Popup{3}}}}},
+  };
+  return righe;
+}
+
+}  // namespace risveglio

@@ -1,0 +1,142 @@
+// The outcomes of the random follow-ups that choices and decisions open, by context name.
+#include "core/eventi.h"
+#include "events/risoluzione.h"
+
+namespace risveglio {
+
+namespace {
+
+Passi Nulla() { return {PopupFrase{"nulla", 2}}; }
+
+// A verdict of not guilty ends the inquiry and its trait.
+Passi Assolto(std::string_view tratto, std::string_view frase) {
+  return {PerdiTratto{tratto}, PopupFrase{frase, 3}};
+}
+
+// Guilty: no prison, but the career starts again from nothing.
+Passi Prigione() {
+  return {Imposta{Stat::bolla, 0},
+          Imposta{Stat::comppol, 0},
+          Imposta{Stat::followers, 0},
+          Riga{"bolla"},
+          Riga{"comppol"},
+          Riga{"followers", " = 0"},
+          Riga{"prigione"},
+          Popup{1}};
+}
+
+// The law on every topic at once: the planet gains, and industry too unless the law was cut.
+Passi Legge(int pianeta, int industria) {
+  Passi passi = {Pianeta{pianeta}};
+  if (industria != 0) passi.push_back(Cambia{Stat::industrieEnergia, industria});
+  passi.push_back(Segnala{"Disegno"});
+  passi.push_back(Popup{3});
+  return passi;
+}
+
+// Mocked online: a second draw may make the player a meme, named on every such draw; the first
+// line of the pop-up is then the trait's, else empty.
+Passi Deriso() {
+  return {Tiro{1, 9},
+          Se{TiroAlPiu(4),
+             {GuadagnaTratto{"TRMEM"}, Segnala{"Meme"}, RigaTratto("TRMEM")},
+             {RigaTesto{""}}},
+          Cambia{Stat::followers, -500},
+          Popup{1}};
+}
+
+// The live broadcast makes the player an influencer, once: the trait and its line, then `poi`.
+Se Influencer(Passi poi = {}) {
+  Passi allora = {GuadagnaTratto{"TRINF", "achievement_the_illuminated_road"},
+                  RigaTratto("TRINF")};
+  allora.insert(allora.end(), poi.begin(), poi.end());
+  return {SenzaTratto("TRINF"), std::move(allora)};
+}
+
+// Gone viral: a second draw may make the player an influencer.
+Passi Virale() {
+  return {Cambia{Stat::followers, +500}, Cambia{Stat::bolla, +10}, Tiro{1, 9},
+          Se{TiroAlPiu(5), {Influencer()}}, Popup{3}};
+}
+
+}  // namespace
+
+std::span<const RigaEsiti> EsitiSeguiti() {
+  static const RigaEsiti righe[] = {
+      // The trials: 50 and 100 leave two verdicts.
+      {"EVGIUPRO1", {{50, Assolto("TRINDAC", "TRINDAC-")}, {99, Prigione()}}},
+      {"EVGIUPRO2", {{50, Assolto("TRINDAV", "TRINDAV-")}, {99, Prigione()}}},
+      // The parcel: the explosion has two sets of reactions.
+      {"EVMAF2SC1",
+       {{45, {Cambia{Stat::followers, +100}, Popup{3}}}, {55, {}}, {65, {}}, {99, {}}}},
+      {"EVMAF2SC3",
+       {{30, {Cambia{Stat::denaro, -500}, Popup{1}}},
+        {65, {GuadagnaTratto{"TRSOP", "Sopravvissuto"}, RigaTratto("TRSOP"), Popup{3}}},
+        {99,
+         {GuadagnaTratto{"TRSOP", "Sopravvissuto"}, RigaTratto("TRSOP"),
+          GuadagnaTratto{"TRMAR", "Marchiato"}, RigaTratto("TRMAR"),
+          Cambia{Stat::followers, +500}, Popup{3}}}}},
+      {"DEVERSC1",
+       {{45, {Cambia{Stat::followers, +100}, Cambia{Stat::terra, +5}, Popup{3}}},
+        {70, {Cambia{Stat::followers, -100}, Cambia{Stat::terra, +1}, Popup{2}}},
+        {99, Nulla()}}},
+      {"DEVERSC2",
+       {{45, {Cambia{Stat::followers, +200}, Cambia{Stat::aria, +5}, Popup{3}}},
+        {70, {Cambia{Stat::followers, -200}, Popup{1}}},
+        {99, {Cambia{Stat::aria, +1}, Popup{3}}}}},
+      {"DEVERSC3",
+       {{45, {Cambia{Stat::followers, +200}, Cambia{Stat::acqua, +5}, Popup{3}}},
+        {70, {Cambia{Stat::followers, -500}, Popup{1}}},
+        {99, {Cambia{Stat::acqua, +1}, Popup{3}}}}},
+      {"EVSOC10SC1",
+       {{40, {Cambia{Stat::bolla, +10}, Popup{3}}},
+        {60, {Cambia{Stat::followers, -1000}, Popup{1}}},
+        {99, {Cambia{Stat::bolla, +2}, Popup{3}}}}},
+      {"EVDIB1SC2",
+       {{35, {Cambia{Stat::bolla, +2}, Cambia{Stat::followers, +100}, Popup{3}}},
+        {65, Deriso()},
+        {99, Nulla()}}},
+      {"EVPOL5SC2_1",
+       {{80, Legge(+15, +10)},
+        {85,
+         {GuadagnaTratto{"TRCOM", "Complottista"},
+          Se{PrimoGuadagno("TRCOM"), {PopupFrase{"TRCOM", 1}}}}},
+        {99, Legge(+2, +5)}}},
+      {"EVPOL5SC2_2", {{25, Legge(+15, +10)}, {80, Nulla()}, {99, Legge(+2, 0)}}},
+      // Someone talked: an inquiry follows at once, and its window and outcome replace these.
+      {"EVPOL5SC3",
+       {{45, {Cambia{Stat::acqua, +5}, Cambia{Stat::industrieEnergia, +2}, Popup{3}}},
+        {80, Nulla()},
+        {99,
+         {Casuale("EVPOL5SC3B", "EVPOL5SC3B", 30, 50, Eventi::SfondoPolitica)},
+         false}}},
+      {"EVPOL5SC3B",
+       {{30, Nulla()},
+        {50, {GuadagnaTratto{"TRINDAC", "Corruzione"}, PopupFrase{"TRINDAC", 1}}},
+        {99, Nulla()}}},
+      {"EVPOL3SC3_1",
+       {{70, {Cambia{Stat::followers, +100}, Cambia{Stat::comppol, +5}, Popup{3}}},
+        {75,
+         {Cambia{Stat::followers, +100}, Cambia{Stat::comppol, +5}, Cambia{Stat::denaro, -500},
+          Popup{2}}},
+        {99, Nulla()}}},
+      {"EVPOL3SC3_2", {{80, Nulla()}, {85, Nulla()}, {99, Nulla()}}},
+      {"EVPOL3SC3_3",
+       {{50, {Cambia{Stat::followers, +200}, Cambia{Stat::comppol, +5}, Popup{3}}},
+        {95, {Cambia{Stat::comppol, +2}, Popup{3}}},
+        {99, Nulla()}}},
+      {"DELIVSC1",
+       {{30, {Cambia{Stat::bolla, +5}, Popup{3}}},
+        {60, {Cambia{Stat::bolla, -1}, Popup{1}}},
+        {99, {Cambia{Stat::bolla, +1}, Cambia{Stat::sponsor, +3}, Popup{3}}}}},
+      {"DELIVSC2",
+       {{30, Virale()},
+        {60, {Cambia{Stat::followers, +100}, Popup{3}}},
+        {99, {Cambia{Stat::followers, +500}, Cambia{Stat::sponsor, +3}, Popup{3}}}}},
+      // Three ranges with one effect: only the reactions differ.
+      {"DELIVSC3", {{30, {Influencer({Popup{3}})}}, {60, {Influencer({Popup{3}})}}, {99, {Influencer({Popup{3}})}}}},
+  };
+  return righe;
+}
+
+}  // namespace risveglio

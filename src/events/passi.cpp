@@ -1,0 +1,232 @@
+// The steps of the resolution tables: what each one does to the world and the windows.
+#include <cstdlib>
+
+#include "character/tabella_tratti.h"
+#include "core/eventi.h"
+#include "core/game_manager.h"
+#include "core/numeri.h"
+#include "events/risoluzione.h"
+#include "platform/host.h"
+#include "services/achievement_management.h"
+
+namespace risveglio {
+
+namespace {
+
+// A statistic: its field, its slider (none for money, shown on its label), its phrase key, and
+// the trait counters that scale its gains and losses (per level).
+struct Scheda {
+  float Eventi::*campo;
+  platform::Slider* GameManager::*slider;
+  std::string_view frase;
+  int Eventi::*trattoSu = nullptr;
+  int perLivelloSu = 0;
+  int Eventi::*trattoGiu = nullptr;
+  int perLivelloGiu = 0;
+};
+
+// In the order of Stat.
+const Scheda kSchede[] = {
+    {&Eventi::aria, &GameManager::aria, "aria"},
+    {&Eventi::acqua, &GameManager::acqua, "acqua"},
+    {&Eventi::terra, &GameManager::terra, "terra"},
+    {&Eventi::compinq, &GameManager::compinq, "compinq"},
+    {&Eventi::comppol, &GameManager::comppol, "comppol"},
+    {&Eventi::followers, &GameManager::followers, "followers", &Eventi::TRINF, 100,
+     &Eventi::TRVEN, 100},
+    {&Eventi::fazione, &GameManager::fazioni, "fazione"},
+    {&Eventi::sponsor, &GameManager::sponsor, "sponsor"},
+    {&Eventi::bolla, &GameManager::bolla, "bolla", &Eventi::TRORA, 1, &Eventi::TRCOM, 1},
+    {&Eventi::industrieEnergia, &GameManager::industrialeEnergetico, "industrieEnergia"},
+    {&Eventi::denaro, nullptr, "denaro", nullptr, 0, &Eventi::TRSPE, 100},
+};
+
+const Scheda& SchedaDi(Stat stat) { return kSchede[int(stat)]; }
+
+}  // namespace
+
+float& Valore(Eventi& ev, Stat stat) { return ev.*SchedaDi(stat).campo; }
+
+namespace {
+
+void Mostra(Stat stat, float valore) {
+  GameManager* pannello = GameManager::instance;
+  if (pannello == nullptr) return;
+  const Scheda& scheda = SchedaDi(stat);
+  if (scheda.slider == nullptr)
+    pannello->MostraDenaro(valore);
+  else if (platform::Slider* slider = pannello->*scheda.slider)
+    slider->SetValue(valore);
+}
+
+void Aggiungi(Mossa& m, Stat stat, int n, int ammontare) {
+  float& valore = Valore(m.ev, stat);
+  valore += float(n < 0 ? -ammontare : ammontare);
+  Mostra(stat, valore);
+  if (stat == Stat::industrieEnergia) {
+    // Industry and energy are reported as a phrase, without the amount.
+    const std::string_view frase = n < 0 ? "industria-" : "industria+";
+    m.righe.emplace_back(frase, m.ev.Dizionario(frase));
+    return;
+  }
+  const std::string_view frase = SchedaDi(stat).frase;
+  m.righe.emplace_back(frase, m.ev.Dizionario(frase) + (n < 0 ? " - " : " + ") +
+                                  Numero(ammontare));
+}
+
+std::string Leggi(const Eventi& ev, const Testo& testo) {
+  return testo.chiave ? ev.DiscorsiTraduzione(testo.testo) : testo.testo;
+}
+
+struct Esecutore {
+  Mossa& m;
+
+  void operator()(const Cambia& p) const { Aggiungi(m, p.stat, p.n, Ammontare(m.ev, p.stat, p.n)); }
+  void operator()(const CambiaNudo& p) const { Aggiungi(m, p.stat, p.n, std::abs(p.n)); }
+  void operator()(const CambiaDelTiro& p) const {
+    const int n = p.segno * m.tiro;
+    Aggiungi(m, p.stat, n, Ammontare(m.ev, p.stat, n));
+  }
+  void operator()(const Imposta& p) const {
+    Valore(m.ev, p.stat) = p.valore;
+    Mostra(p.stat, p.valore);
+  }
+  void operator()(const Pianeta& p) const {
+    for (Stat stat : {Stat::aria, Stat::acqua, Stat::terra}) {
+      float& valore = Valore(m.ev, stat);
+      valore += float(p.n);
+      Mostra(stat, valore);
+    }
+    m.righe.emplace_back("pianeta", m.ev.Dizionario("aria") + "\n" + m.ev.Dizionario("acqua") +
+                                        "\n" + m.ev.Dizionario("terra") +
+                                        (p.n < 0 ? " - " : " + ") + Numero(std::abs(p.n)));
+  }
+  void operator()(const Riga& p) const {
+    m.righe.emplace_back(p.frase, m.ev.Dizionario(p.frase) + std::string(p.coda));
+  }
+  void operator()(const RigaTesto& p) const { m.righe.emplace_back(p.testo, p.testo); }
+  void operator()(const Popup& p) const {
+    std::vector<const std::string*> scelte;
+    if (p.ordine.empty()) {
+      for (const auto& riga : m.righe) scelte.push_back(&riga.second);
+    } else {
+      for (std::string_view chiave : p.ordine)
+        for (const auto& [k, riga] : m.righe)
+          if (k == chiave) {
+            scelte.push_back(&riga);
+            break;
+          }
+    }
+    std::string testo;
+    for (const std::string* riga : scelte) {
+      if (riga != scelte.front()) testo += '\n';
+      testo += *riga;
+    }
+    m.righe.clear();
+    m.ev.CreaInformazioni(testo, p.tipo);
+  }
+  void operator()(const PopupFrase& p) const {
+    m.ev.CreaInformazioni(m.ev.Dizionario(p.frase), p.tipo);
+  }
+  void operator()(const Tiro& p) const {
+    m.tiro = m.ev.host().random.Range(p.da, p.a + 1);
+    if (p.da == 1 && p.a == 9) m.ev.trattoRandom = m.tiro;
+  }
+  void operator()(const Se& p) const {
+    Esegui(p.condizione && p.condizione(m) ? p.allora : p.altrimenti, m);
+  }
+  void operator()(const GuadagnaTratto& p) const {
+    const Tratto* tratto = CercaTratto(p.tratto);
+    if (tratto == nullptr) return;
+    if (++(m.ev.*tratto->contatore) != 1) return;
+    if (GameManager::instance) GameManager::instance->TrattoAcquisito(p.tratto);
+    if (!p.achievement.empty()) AchievementManagement::CheckAchievement(p.achievement);
+  }
+  void operator()(const PerdiTratto& p) const {
+    const Tratto* tratto = CercaTratto(p.tratto);
+    if (tratto == nullptr) return;
+    m.ev.*tratto->contatore = 0;
+    if (GameManager::instance) GameManager::instance->TogliTratto(p.tratto);
+  }
+  void operator()(const Segnala& p) const {
+    AchievementManagement::CheckAchievement(p.achievement);
+  }
+  void operator()(const Seguito& p) const {
+    m.ev.EventoAttivo = p.contesto;
+    auto testo = [&](const char* coda) { return m.ev.DiscorsiTraduzione(p.base + coda); };
+    m.ev.SceltaEvento(testo("_T"), testo("_D"), testo("_1"), testo("_2"), testo("_3"), p.sfondo);
+  }
+  void operator()(const SeguitoCasuale& p) const {
+    m.ev.EventoAttivo = p.contesto;
+    const Eventi& ev = m.ev;
+    m.ev.RandomEvento(ev.DiscorsiTraduzione(p.titolo), ev.DiscorsiTraduzione(p.descrizione),
+                      ev.DiscorsiTraduzione(p.esiti[0]), p.p1, ev.DiscorsiTraduzione(p.esiti[1]),
+                      p.p2, ev.DiscorsiTraduzione(p.esiti[2]), p.sfondo);
+  }
+  void operator()(const ContoAllaRovescia& p) const {
+    if (!p.contesto.empty()) m.ev.EventoAttivo = p.contesto;
+    const Eventi& ev = m.ev;
+    m.ev.FinalCountdown(Leggi(ev, p.titolo), Leggi(ev, p.descrizione), Leggi(ev, p.testi[0]),
+                        Leggi(ev, p.testi[1]), Leggi(ev, p.testi[2]), p.sfondo);
+  }
+  void operator()(const ReazioneEstratta& p) const {
+    m.ev.EffettiRandomScelta(Leggi(m.ev, p.titolo), p.codice, p.sfondo);
+  }
+  void operator()(const Speciale& p) const {
+    if (p.fai) p.fai(m);
+  }
+};
+
+Condizione Confronta(Stat stat, float soglia, bool (*vero)(float, float)) {
+  return [stat, soglia, vero](const Mossa& m) { return vero(Valore(m.ev, stat), soglia); };
+}
+
+}  // namespace
+
+int Ammontare(const Eventi& ev, Stat stat, int n) {
+  const Scheda& scheda = SchedaDi(stat);
+  int Eventi::*tratto = n < 0 ? scheda.trattoGiu : scheda.trattoSu;
+  const int perLivello = n < 0 ? scheda.perLivelloGiu : scheda.perLivelloSu;
+  return std::abs(n) + (tratto ? perLivello * (ev.*tratto) : 0);
+}
+
+SeguitoCasuale Casuale(std::string_view base, std::string_view contesto, int p1, int p2,
+                       std::string_view sfondo) {
+  const std::string b(base);
+  return {contesto, b + "_T", b + "_D", {b + "_1", b + "_2", b + "_3"}, p1, p2, sfondo};
+}
+
+Condizione TiroAlPiu(int k) {
+  return [k](const Mossa& m) { return m.tiro <= k; };
+}
+Condizione Almeno(Stat stat, float soglia) {
+  return Confronta(stat, soglia, [](float v, float s) { return v >= s; });
+}
+Condizione Sotto(Stat stat, float soglia) {
+  return Confronta(stat, soglia, [](float v, float s) { return v < s; });
+}
+Condizione Oltre(Stat stat, float soglia) {
+  return Confronta(stat, soglia, [](float v, float s) { return v > s; });
+}
+Condizione AlPiu(Stat stat, float soglia) {
+  return Confronta(stat, soglia, [](float v, float s) { return v <= s; });
+}
+Condizione PrimoGuadagno(std::string_view tratto) {
+  const Tratto* riga = CercaTratto(tratto);
+  return [riga](const Mossa& m) { return riga && m.ev.*riga->contatore == 1; };
+}
+Condizione SenzaTratto(std::string_view tratto) {
+  const Tratto* riga = CercaTratto(tratto);
+  return [riga](const Mossa& m) { return riga && m.ev.*riga->contatore == 0; };
+}
+
+void Esegui(const Passi& passi, Mossa& mossa) {
+  for (const Passo& passo : passi) std::visit(Esecutore{mossa}, static_cast<const Variante&>(passo));
+}
+
+void Esegui(const Passi& passi, Eventi& ev) {
+  Mossa mossa{ev};
+  Esegui(passi, mossa);
+}
+
+}  // namespace risveglio

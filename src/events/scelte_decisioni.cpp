@@ -1,0 +1,49 @@
+// The windows of the player's decisions: an evening at the bar, a rally, a sponsor's reward and
+// a green day.
+#include "core/eventi.h"
+#include "events/risoluzione.h"
+
+namespace risveglio {
+
+namespace {
+
+constexpr std::string_view kBar = Eventi::SfondoBar, kPolitica = Eventi::SfondoPolitica,
+                           kIniziativa = Eventi::SfondoIniziativa;
+
+// Drinks on me: the drunkard's trait, its pop-up and its achievement on every such roll.
+Passi OffroIo() {
+  return {Tiro{1, 9},
+          Se{TiroAlPiu(2),
+             {GuadagnaTratto{"TRBEO"}, RigaTratto("TRBEO"), Popup{1}, Segnala{"Beone"}}}};
+}
+
+// A sponsor's reward: an amount drawn from the range, as a gain.
+Passi Premio(Stat stat, int da, int a) {
+  return {Tiro{da, a}, CambiaDelTiro{stat}, Popup{3}};
+}
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteDecisioni() {
+  static const RigaScelte righe[] = {
+      {"DEBAR",
+       {PopupFrase{"serata", 3}},
+       OffroIo(),
+       {ReazioneEstratta{Chiave("DEBAR_SC3_T"), "DEBARSC3", kBar}}},
+      {"DECOM",
+       {ReazioneEstratta{Fisso("Comizio"), "DECOMSC1", kPolitica}},
+       {ReazioneEstratta{Fisso("Comizio"), "DECOMSC2", kPolitica}},
+       {}},
+      {"DESPO",
+       Premio(Stat::denaro, 500, 999),
+       Premio(Stat::followers, 100, 299),
+       {Cambia{Stat::bolla, +1}, Popup{3}}},
+      {"DEVER",
+       {Casuale("DEVER_SC1", "DEVERSC1", 45, 70, kIniziativa)},
+       {Casuale("DEVER_SC2", "DEVERSC2", 45, 70, kIniziativa)},
+       {Casuale("DEVER_SC3", "DEVERSC3", 45, 70, kIniziativa)}},
+  };
+  return righe;
+}
+
+}  // namespace risveglio

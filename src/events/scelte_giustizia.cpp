@@ -1,0 +1,48 @@
+// The investigations against the player and the pact with a powerful man.
+#include "core/eventi.h"
+#include "events/risoluzione.h"
+
+namespace risveglio {
+
+namespace {
+
+constexpr std::string_view kGiustizia = Eventi::SfondoGiustizia, kMafia = Eventi::sfondoMafia;
+
+// A deal with the judges: the corruption inquiry ends and the player is marked, told on one line.
+Passi Patteggiamento() {
+  return {PerdiTratto{"TRINDAC"}, GuadagnaTratto{"TRMAR", "Marchiato"},
+          Speciale{"RigaDelPatto",
+                   [](Mossa& m) {
+                     m.righe.emplace_back("TRINDAC", m.ev.Dizionario("TRINDAC") + " = 0 & " +
+                                                         m.ev.Dizionario("TRMAR") + " + 1");
+                   }},
+          Popup{2}};
+}
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteGiustizia() {
+  static const RigaScelte righe[] = {
+      // Either trial has two verdicts only.
+      {"EVGIU1",
+       {Casuale("EVGIU1_SC1", "EVGIUPRO1", 50, 100, kGiustizia)},
+       {Casuale("EVGIU1_SC2", "EVGIUPRO1", 50, 100, kGiustizia)},
+       Patteggiamento()},
+      {"EVGIU2",
+       {Casuale("EVGIU2_SC1", "EVGIUPRO2", 50, 100, kGiustizia)},
+       {Casuale("EVGIU2_SC2", "EVGIUPRO2", 50, 100, kGiustizia)},
+       {Cambia{Stat::followers, -1000}, Popup{1}}},
+      {"EVMAF1",
+       {Cambia{Stat::followers, +50}, GuadagnaTratto{"TRVIT", "Amico"}, RigaTratto("TRVIT"),
+        Popup{3}},
+       {},
+       {GuadagnaTratto{"TRMAR", "Marchiato"}}},
+      {"EVMAF2",
+       {Casuale("EVMAF2_SC1", "EVMAF2SC1", 45, 65, kMafia)},
+       {},
+       {Casuale("EVMAF2_SC3", "EVMAF2SC3", 30, 65, kMafia)}},
+  };
+  return righe;
+}
+
+}  // namespace risveglio

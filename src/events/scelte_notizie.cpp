@@ -1,0 +1,24 @@
+// The news: whatever the player answers, the news harms one part of the planet by 1 to 4.
+#include "events/risoluzione.h"
+
+namespace risveglio {
+
+namespace {
+
+Passi Danno(Stat stat) { return {Tiro{1, 4}, CambiaDelTiro{stat, -1}, Popup{1}}; }
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteNotizie() {
+  static const RigaScelte righe[] = {
+      {"EVNOT1", Danno(Stat::aria), Danno(Stat::aria), Danno(Stat::aria)},
+      {"EVNOT2", Danno(Stat::acqua), Danno(Stat::acqua), Danno(Stat::acqua)},
+      {"EVNOT3", Danno(Stat::terra), Danno(Stat::terra), Danno(Stat::terra)},
+      {"EVNOT4", Danno(Stat::acqua), Danno(Stat::acqua), Danno(Stat::acqua)},
+      {"EVNOT5", Danno(Stat::terra), Danno(Stat::terra), Danno(Stat::terra)},
+      {"EVNOT6", Danno(Stat::aria), Danno(Stat::aria), Danno(Stat::aria)},
+  };
+  return righe;
+}
+
+}  // namespace risveglio

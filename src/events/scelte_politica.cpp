@@ -1,0 +1,158 @@
+// Politics: the pro-environment party, the laws, the elections and the energy vote.
+#include <string>
+
+#include "core/eventi.h"
+#include "events/risoluzione.h"
+
+namespace risveglio {
+
+namespace {
+
+constexpr std::string_view kPolitica = Eventi::SfondoPolitica;
+
+Passi Cambio(Stat stat, int n, int tipo) { return {Cambia{stat, n}, Popup{tipo}}; }
+
+Condizione NelPartito() {
+  return [](const Mossa& m) { return m.ev.partito == "pro"; };
+}
+Condizione Dispari() {
+  return [](const Mossa& m) { return m.tiro % 2 == 1; };
+}
+// Joining the party is what grants the politician's trait.
+Condizione CarrieraPolitica() {
+  return [](const Mossa& m) { return m.ev.carriera_politica == 1; };
+}
+
+// Joining again repeats all but the trait, which is given once.
+Passi EntraNelPartito() {
+  return {Speciale{"Iscrizione",
+                   [](Mossa& m) {
+                     m.ev.PRO = true;
+                     m.ev.partito = "pro";
+                   }},
+          Segnala{"da oggi comando io"}, PopupFrase{"partito+", 3},
+          Se{SenzaTratto("TRPOL"),
+             {Se{CarrieraPolitica(),
+                 {GuadagnaTratto{"TRPOL", "Politicante"}, PopupFrase{"politicante+", 3}}}}}};
+}
+
+// Leaving empties the party; PRO remembers that the player once joined.
+Speciale EsceDalPartito() {
+  return {"EsceDalPartito", [](Mossa& m) { m.ev.partito.clear(); }};
+}
+
+Passi Destino() {
+  return {Tiro{1, 99},
+          Se{Dispari(), {EsceDalPartito(), PopupFrase{"partito-", 1}}, EntraNelPartito()}};
+}
+
+// A random follow-up whose outcome texts are three of its base, from `primo` on.
+SeguitoCasuale Variante(const std::string& base, std::string_view contesto, int primo, int p1,
+                        int p2) {
+  auto esito = [&](int k) { return base + "_" + std::to_string(k); };
+  return {contesto,   base + "_T", base + "_D", {esito(primo), esito(primo + 1), esito(primo + 2)},
+          p1,         p2,          kPolitica};
+}
+
+// The pro-environment party answers by political competence.
+Passi ParereDeiVerdi() {
+  return {Se{Almeno(Stat::comppol, 20),
+             {Variante("EVPOL3_SC3", "EVPOL3SC3_1", 1, 70, 75)},
+             {Se{AlPiu(Stat::comppol, 10),
+                 {Variante("EVPOL3_SC3", "EVPOL3SC3_2", 4, 80, 85)},
+                 {Variante("EVPOL3_SC3", "EVPOL3SC3_3", 7, 50, 95)}}}}};
+}
+
+// A law on every topic at once passes by the strength of the faction.
+Passi TuttoESubito() {
+  return {Se{Almeno(Stat::fazione, 50),
+             {Variante("EVPOL5_SC2", "EVPOL5SC2_1", 1, 80, 85)},
+             {Variante("EVPOL5_SC2", "EVPOL5SC2_2", 4, 25, 80)}}};
+}
+
+// The vote opens the reckoning of the elections or of the energy law under the event's own
+// code; the choice only picks the texts.
+ContoAllaRovescia Voto(const std::string& base, bool terzoTesto) {
+  return {{},
+          Chiave(base + "_T"),
+          Chiave(base + "_D"),
+          {Chiave(base + "_1"), Chiave(base + "_2"), terzoTesto ? Chiave(base + "_3") : Fisso("")},
+          kPolitica};
+}
+
+Passi Religioso() {
+  return {Tiro{1, 99},
+          Se{TiroAlPiu(60),
+             {PopupFrase{"gente+", 3}},
+             {Cambia{Stat::compinq, -5}, Riga{"gente-"}, Popup{1, {"gente-", "compinq"}}}}};
+}
+
+Passi BuonaCompagnia() {
+  return {Tiro{1, 99},
+          Se{TiroAlPiu(60), Cambio(Stat::compinq, -10, 1), Cambio(Stat::compinq, +5, 3)}};
+}
+
+Passi EAllora() {
+  return {Tiro{1, 99},
+          Se{TiroAlPiu(50),
+             Cambio(Stat::compinq, +15, 3),
+             {RigaTesto{"Non ti calcola nessuno"}, Popup{1}}}};
+}
+
+}  // namespace
+
+std::span<const RigaScelte> SceltePolitica() {
+  static const RigaScelte righe[] = {
+      {"EVPOL1", Cambio(Stat::comppol, +5, 3), Cambio(Stat::comppol, +2, 3), {}},
+      {"EVPOL3", {}, Cambio(Stat::comppol, +5, 3), ParereDeiVerdi()},
+      {"EVPOL5",
+       {Seguito{"EVPOL5_SC1", "EVPOL5SC1", kPolitica}},
+       TuttoESubito(),
+       {Casuale("EVPOL5_SC3", "EVPOL5SC3", 45, 80, kPolitica)}},
+      {"EVPOL5SC1",
+       {Cambia{Stat::industrieEnergia, +2}, Cambia{Stat::acqua, +10},
+        Popup{3, {"acqua", "industria+"}}},
+       {Cambia{Stat::industrieEnergia, +5}, Cambia{Stat::terra, +10},
+        Popup{3, {"terra", "industria+"}}},
+       Cambio(Stat::aria, +10, 3)},
+      {"EVPOL6",
+       {Cambia{Stat::fazione, +2}, Cambia{Stat::comppol, +5}, Popup{3, {"comppol", "fazione"}}},
+       {Cambia{Stat::fazione, -2}, Cambia{Stat::comppol, +2}, Popup{2}},
+       Cambio(Stat::comppol, +5, 3)},
+      // The faction moves only while the player is in the party.
+      {"EVPOL7",
+       {Se{NelPartito(), {Cambia{Stat::fazione, +5}}}, Cambia{Stat::bolla, +2}, Popup{3}},
+       {Se{NelPartito(), {Cambia{Stat::fazione, -5}}}, Cambia{Stat::bolla, -2}, Popup{1}},
+       {Se{NelPartito(), {Cambia{Stat::fazione, +5}}}, Cambia{Stat::bolla, +2},
+        Cambia{Stat::comppol, +5}, Popup{3}}},
+      {"EVPOL8", Cambio(Stat::comppol, +5, 3), Cambio(Stat::comppol, -5, 1),
+       Cambio(Stat::comppol, +5, 3)},
+      {"EVPOL10", EntraNelPartito(), {EsceDalPartito()}, Destino()},
+      {"EVPOL11", Religioso(), BuonaCompagnia(), EAllora()},
+      {"EVPOL13",
+       {Voto("EVPOL13_SC1", false)},
+       {Voto("EVPOL13_SC2", false)},
+       {Voto("EVPOL13_SC3", false)}},
+      {"EVPOL15",
+       {Voto("EVPOL15_SC1", true)},
+       {Voto("EVPOL15_SC2", true)},
+       {Voto("EVPOL15_SC3", true)}},
+      {"EVPOL17",
+       Cambio(Stat::compinq, -5, 1),
+       {GuadagnaTratto{"TRMEM"}, Segnala{"Meme"}, Riga{"serio"}, RigaTratto("TRMEM"), Popup{1}},
+       Cambio(Stat::followers, -100, 1)},
+      {"EVPOL18",
+       Cambio(Stat::comppol, -5, 1),
+       {Cambia{Stat::comppol, -5}, Cambia{Stat::followers, +200}, Popup{2}},
+       {Cambia{Stat::compinq, -5}, Cambia{Stat::comppol, +2}, Popup{2, {"comppol", "compinq"}}}},
+      {"EVPOL19",
+       Cambio(Stat::comppol, +2, 3),
+       {Cambia{Stat::comppol, -5}, Cambia{Stat::compinq, +1}, Popup{2}},
+       Cambio(Stat::comppol, +1, 3)},
+      {"EVPOL20", Cambio(Stat::compinq, -5, 1), Cambio(Stat::compinq, +1, 3),
+       Cambio(Stat::compinq, +2, 3)},
+  };
+  return righe;
+}
+
+}  // namespace risveglio

@@ -1,0 +1,110 @@
+// Social media and the television debate: fame, followers and the sphere of knowledge.
+#include "core/eventi.h"
+#include "events/risoluzione.h"
+#include "text/interfaccia/lingua_interfaccia.h"
+
+namespace risveglio {
+
+namespace {
+
+constexpr std::string_view kSocial = Eventi::SfondoSocial, kTV = Eventi::SfondoTV;
+
+Passi Followers(int n, int tipo) { return {Cambia{Stat::followers, n}, Popup{tipo}}; }
+
+// The cost captions of the decisions follow every level of the spendthrift trait.
+Speciale Inflazione() {
+  return {"Inflazione", [](Mossa& m) {
+            if (LinguaInterfaccia::instance)
+              LinguaInterfaccia::instance->Inflazione(float(m.ev.TRSPE));
+          }};
+}
+
+// The agency's deluxe package; the price counts the spendthrift level before this purchase.
+Passi PacchettoDeluxe() {
+  return {Se{Almeno(Stat::denaro, 1000),
+             {Cambia{Stat::denaro, -1000}, Cambia{Stat::followers, +400}, Tiro{1, 9},
+              Se{TiroAlPiu(2),
+                 {GuadagnaTratto{"TRSPE", "Spendaccione"}, Inflazione(), RigaTratto("TRSPE")}},
+              Popup{2}}}};
+}
+
+Passi PacchettoBase() {
+  return {Se{Almeno(Stat::denaro, 500),
+             {Cambia{Stat::denaro, -500}, Cambia{Stat::followers, +100},
+              Popup{2, {"followers", "denaro"}}}}};
+}
+
+// A paid review: the sold-out trait has its own pop-up, shown before the payment's, and names
+// its achievement on every gain.
+Passi RecensionePagata() {
+  return {Tiro{1, 9},
+          Se{TiroAlPiu(2),
+             {GuadagnaTratto{"TRVEN"}, RigaTratto("TRVEN"), Popup{3}, Segnala{"Venduto"}}},
+          Cambia{Stat::denaro, +500}, Cambia{Stat::followers, +200},
+          Popup{3, {"followers", "denaro"}}};
+}
+
+Passi Spoiler() {
+  return {Tiro{1, 99},
+          Se{TiroAlPiu(50), Followers(-200, 1), Followers(+200, 3)}};
+}
+
+Passi BollaSu1() { return {Cambia{Stat::bolla, +1}, Popup{3}}; }
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteSocial() {
+  static const RigaScelte righe[] = {
+      {"EVSOC2",
+       {Seguito{"EVSOC2_SC1", "EVSOC2SC1", kSocial}},
+       {Seguito{"EVSOC2_SC2", "EVSOC2SC2", kSocial}},
+       {ReazioneEstratta{Fisso("Flame war"), "EVSOC2C3", kSocial}}},
+      {"EVSOC2SC1",
+       {Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, {"bolla", "followers"}}},
+       {Cambia{Stat::followers, -200}, Cambia{Stat::bolla, -2}, Popup{1}},
+       {GuadagnaTratto{"TRCOM", "Complottista"}, RigaTratto("TRCOM"), Popup{3}}},
+      {"EVSOC2SC2", Followers(+100, 3), Followers(-100, 1), Followers(-200, 1)},
+      {"EVSOC4", Followers(-100, 1), Followers(-100, 1), Followers(-200, 1)},
+      {"EVSOC5", PacchettoDeluxe(), {}, PacchettoBase()},
+      // The three review sites share one follow-up context.
+      {"EVSOC6",
+       {Seguito{"EVSOC6_SC1", "EVSOC6SC123", kSocial}},
+       {Seguito{"EVSOC6_SC2", "EVSOC6SC123", kSocial}},
+       {Seguito{"EVSOC6_SC3", "EVSOC6SC123", kSocial}}},
+      {"EVSOC6SC123", Followers(+100, 3), Followers(+50, 3), Followers(+100, 3)},
+      {"EVSOC7", Followers(+100, 3), Followers(+400, 3), RecensionePagata()},
+      {"EVSOC8", Followers(+400, 3), Followers(+400, 3), Spoiler()},
+      {"EVSOC9", Followers(+200, 3), Followers(+50, 3), Followers(+50, 3)},
+      {"EVSOC10", {Casuale("EVSOC10_SC1", "EVSOC10SC1", 40, 60, kSocial)}, {}, {}},
+      {"EVSOC12",
+       {Cambia{Stat::followers, +1000}, Cambia{Stat::bolla, +5}, Cambia{Stat::sponsor, -5},
+        Popup{2}},
+       {Cambia{Stat::followers, -1000}, Cambia{Stat::bolla, -5}, Cambia{Stat::sponsor, +5},
+        Popup{2}},
+       {Cambia{Stat::followers, -500}, Cambia{Stat::sponsor, +1}, Popup{2}}},
+      {"EVSOC13",
+       {Cambia{Stat::followers, +2000}, Cambia{Stat::bolla, +10}, Popup{3}},
+       {Cambia{Stat::followers, +300}, Cambia{Stat::bolla, -10}, Cambia{Stat::sponsor, +20},
+        Cambia{Stat::denaro, +1000}, Popup{2}},
+       {}},
+      {"EVSOC15",
+       Followers(+300, 3),
+       {Cambia{Stat::followers, +100}, Cambia{Stat::comppol, -5}, Popup{2}},
+       {Cambia{Stat::denaro, +500}, Cambia{Stat::comppol, -5}, Popup{2}}},
+      {"EVSOC16", Followers(-50, 1), Followers(-50, 1), Followers(+100, 3)},
+      {"EVSOC17",
+       Followers(+100, 3),
+       {Cambia{Stat::denaro, +100}, Popup{3}},
+       {Cambia{Stat::comppol, +5}, Popup{3}}},
+      {"EVSOC18", Followers(+500, 3), Followers(-200, 1), Followers(+600, 3)},
+      {"EVDIB1",
+       {Seguito{"EVDIB1_SC1", "EVDIB1SC1", kTV}},
+       {Casuale("EVDIB1_SC2", "EVDIB1SC2", 35, 65, kTV)},
+       {Seguito{"EVDIB1_SC3", "EVDIB1SC3", kTV}}},
+      {"EVDIB1SC1", BollaSu1(), BollaSu1(), BollaSu1()},
+      {"EVDIB1SC3", BollaSu1(), BollaSu1(), BollaSu1()},
+  };
+  return righe;
+}
+
+}  // namespace risveglio

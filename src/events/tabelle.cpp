@@ -1,0 +1,63 @@
+// Every resolution table of the game, one line each, and the lookup by code.
+#include <map>
+
+#include "events/risoluzione.h"
+
+namespace risveglio {
+
+// Choices (Scelta1..3).
+std::span<const RigaScelte> ScelteNotizie();
+std::span<const RigaScelte> ScelteCompetenza();
+
+// Random outcomes (EffettiRandom).
+std::span<const RigaEsiti> EsitiCatalogo();
+
+namespace {
+
+constexpr TabellaScelte kScelte[] = {
+    ScelteNotizie,
+    ScelteCompetenza,
+};
+
+constexpr TabellaEsiti kEsiti[] = {
+    EsitiCatalogo,
+};
+
+// Built once, on first use; the tables never change.
+template <class Riga, class Tabella>
+std::map<std::string_view, const Riga*> Indice(std::span<const Tabella> tabelle) {
+  std::map<std::string_view, const Riga*> indice;
+  for (Tabella tabella : tabelle)
+    for (const Riga& riga : tabella()) indice.emplace(riga.codice, &riga);
+  return indice;
+}
+
+template <class Riga>
+const Riga* Cerca(const std::map<std::string_view, const Riga*>& indice,
+                  std::string_view codice) {
+  const auto trovata = indice.find(codice);
+  return trovata == indice.end() ? nullptr : trovata->second;
+}
+
+}  // namespace
+
+std::span<const TabellaScelte> TabelleScelte() { return kScelte; }
+std::span<const TabellaEsiti> TabelleEsiti() { return kEsiti; }
+
+const RigaScelte* CercaScelte(std::string_view codice) {
+  static const auto indice = Indice<RigaScelte>(TabelleScelte());
+  return Cerca(indice, codice);
+}
+
+const RigaEsiti* CercaEsiti(std::string_view codice) {
+  static const auto indice = Indice<RigaEsiti>(TabelleEsiti());
+  return Cerca(indice, codice);
+}
+
+int EsitoPerTiro(const RigaEsiti& riga, int tiro) {
+  for (std::size_t k = 0; k < riga.esiti.size(); ++k)
+    if (tiro <= riga.esiti[k].fino) return int(k) + 1;
+  return int(riga.esiti.size());
+}
+
+}  // namespace risveglio

@@ -1,0 +1,82 @@
+#include "game/titolo_menu.h"
+
+#include <charconv>
+
+#include "frontend/audio_manager_intro.h"
+#include "frontend/inizio_partita.h"
+#include "frontend/manuale.h"
+
+namespace risveglio {
+
+using engine::Node;
+using engine::NodeKind;
+
+namespace {
+
+Node& Nascosto(engine::Scene& s, std::string name, NodeKind kind) {
+  Node& node = s.Add(std::move(name), kind);
+  node.SetActive(false);
+  return node;
+}
+
+// A press with a number that is not a whole number does nothing.
+void ConSesso(std::string_view argomento, InizioPartita& menu) {
+  int sesso = 0;
+  const auto fine = argomento.data() + argomento.size();
+  const auto letto = std::from_chars(argomento.data(), fine, sesso);
+  if (!argomento.empty() && letto.ec == std::errc() && letto.ptr == fine)
+    menu.AvanzamentoAMenu(sesso);
+}
+
+}  // namespace
+
+void CostruisciMenuTitolo(engine::Scene& s) {
+  auto& menu = s.AddComponent<InizioPartita>("InizioPartita");
+  auto& musica = s.AddComponent<AudioManagerIntro>("AudioManagerIntro");
+
+  Node& sfondo = Nascosto(s, "InizioPartita.Sfondo", NodeKind::kImage);
+  menu.Sfondo = &sfondo;
+  menu.Versione = &s.Add("InizioPartita.Versione", NodeKind::kLabel);
+  menu.btn_Continua = &s.Add("InizioPartita.btn_Continua", NodeKind::kButton);
+  Node& lingua = s.Add("InizioPartita.bottoneLingua", NodeKind::kButton);
+  lingua.SetPicture(InizioPartita::ItaEng);
+  menu.bottoneLingua = &lingua;
+  menu.caricamento = &Nascosto(s, "InizioPartita.caricamento", NodeKind::kLabel);
+
+  Node& manuale = Nascosto(s, "InizioPartita.manuale", NodeKind::kObject);
+  menu.manuale = &manuale;
+  auto& guida = s.AddComponent<Manuale>("Manuale", manuale);
+  menu.Sesso = &Nascosto(s, "InizioPartita.Sesso", NodeKind::kObject);
+  menu.difficolta = &Nascosto(s, "InizioPartita.difficolta", NodeKind::kObject);
+  menu.Intro = &Nascosto(s, "InizioPartita.Intro", NodeKind::kObject);
+  menu.IntroAnimator = &s.AddAnimator("InizioPartita.Intro.animator", kDurataIntro);
+
+  engine::AudioNode& traccia = s.AddAudio("AudioManagerIntro.traccia");
+  traccia.SetTrack(AudioManagerIntro::MusicaMenu);
+  musica.traccia = &traccia;
+  Node& bottone = s.Add("AudioManagerIntro.bottoneaudio", NodeKind::kButton);
+  bottone.SetPicture(AudioManagerIntro::SiAudio);
+  musica.bottoneaudio = &bottone;
+
+  using Operazione = void (InizioPartita::*)();
+  constexpr std::pair<std::string_view, Operazione> kPulsanti[] = {
+      {"Continua", &InizioPartita::Continua},
+      {"NuovoGioco", &InizioPartita::NuovoGioco},
+      {"NuovoGiocoFacile", &InizioPartita::NuovoGiocoFacile},
+      {"NuovoGiocoDifficile", &InizioPartita::NuovoGiocoDifficile},
+      {"EsciDaSesso", &InizioPartita::EsciDaSesso},
+      {"EsciDaDifficolta", &InizioPartita::EsciDaDifficolta},
+      {"Lingua", &InizioPartita::Lingua},
+      {"Manuale", &InizioPartita::Manuale},
+      {"Exit", &InizioPartita::Exit},
+  };
+  for (const auto& [nome, operazione] : kPulsanti)
+    s.Bind("InizioPartita." + std::string(nome),
+           [&menu, operazione](std::string_view) { (menu.*operazione)(); });
+  s.Bind("InizioPartita.AvanzamentoAMenu",
+         [&menu](std::string_view argomento) { ConSesso(argomento, menu); });
+  s.Bind("Manuale.Chiudi", [&guida](std::string_view) { guida.Chiudi(); });
+  s.Bind("AudioManagerIntro.Suono", [&musica](std::string_view) { musica.Suono(); });
+}
+
+}  // namespace risveglio

@@ -1,0 +1,151 @@
+// The save file: kept across runs only when saved, replaced whole, never left half written,
+// and a file that cannot be read starts an empty store.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/file_store.h"
+#include "engine/save_format.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(::testing::TempDir()) /
+              ("risveglio-file-store-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    path_ = (folder_ / "partita.save").string();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Contents() const {
+    std::ifstream in(path_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void Write(std::string_view text) const { std::ofstream(path_, std::ios::binary) << text; }
+
+  fs::path folder_;
+  std::string path_;
+};
+
+TEST_F(FileStoreTest, OnlyWhatWasSavedOutlivesTheStore) {
+  {
+    FileStore store(path_);
+    EXPECT_TRUE(store.Entries().empty());
+    store.SetString("LINGUA", "ENG");
+    store.SetInt("GIORNO", 30);
+    store.SetFloat("aria", 19.95f);
+    store.Save();
+    EXPECT_EQ(store.error(), "");
+    store.SetInt("GIORNO", 31);  // quitting before the next save
+  }
+  FileStore again(path_);
+  EXPECT_EQ(again.Entries(), (platform::Settings{{"GIORNO", 30},
+                                                 {"LINGUA", std::string("ENG")},
+                                                 {"aria", 19.95f}}));
+  EXPECT_EQ(Contents(), EncodeSave(again.Entries()));
+  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+
+  again.DeleteAll();
+  again.Save();
+  EXPECT_TRUE(FileStore(path_).Entries().empty());
+}
+
+TEST_F(FileStoreTest, AnUnreadableFileStartsAnEmptyStoreAndTheNextSaveReplacesIt) {
+  for (const std::string_view text : {"\x7f" "ELF garbage", "risveglio-save 1\n\"aria\" float 2"}) {
+    Write(text);
+    FileStore store(path_);
+    EXPECT_TRUE(store.Entries().empty()) << text;
+    store.SetInt("GIORNO", 1);
+    store.Save();
+    EXPECT_EQ(FileStore(path_).GetInt("GIORNO", 0), 1);
+  }
+  fs::remove(path_);
+  fs::create_directory(path_);  // not even a file
+  EXPECT_TRUE(FileStore(path_).Entries().empty());
+}
+
+TEST_F(FileStoreTest, ASaveThatFailsLeavesThePreviousSaveWhole) {
+  FileStore store(path_);
+  store.SetInt("GIORNO", 5);
+  store.Save();
+  const std::string before = Contents();
+
+  fs::create_directory(path_ + ".tmp");  // the new save cannot be written beside it
+  store.SetInt("GIORNO", 6);
+  store.Save();
+  EXPECT_NE(store.error(), "");
+  EXPECT_EQ(Contents(), before);
+  EXPECT_EQ(store.GetInt("GIORNO", 0), 6);  // the game goes on with what it has
+
+  fs::remove(path_ + ".tmp");
+  store.Save();
+  EXPECT_EQ(store.error(), "");
+  EXPECT_EQ(FileStore(path_).GetInt("GIORNO", 0), 6);
+}
+
+// Save number n holds n in every key, so a file that mixed two saves would show two numbers.
+void Fill(FileStore& store, int n) {
+  for (int key = 0; key < 40; ++key) {
+    store.SetInt("int" + std::to_string(key), n);
+    store.SetFloat("float" + std::to_string(key), float(n) + 0.5f);
+    store.SetString("string" + std::to_string(key), std::string(200, 'a' + key % 26) +
+                                                        std::to_string(n));
+  }
+  store.SetInt("n", n);
+}
+
+TEST_F(FileStoreTest, KillingTheGameWhileItSavesNeverLeavesAHalfSave) {
+  {
+    FileStore first(path_);
+    Fill(first, 0);
+    first.Save();
+  }
+  std::mt19937 random(12345);
+  int last = 0;
+  for (int round = 0; round < 25; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Saves as fast as it can; bounded, in case the parent never comes to kill it.
+      FileStore store(path_);
+      for (int n = last + 1; n < last + 2000; ++n) {
+        Fill(store, n);
+        store.Save();
+      }
+      ::_exit(0);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 40000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    FileStore reopened(path_);
+    const platform::Settings settings = reopened.Entries();
+    ASSERT_EQ(settings.size(), 121u) << "round " << round;
+    const int n = reopened.GetInt("n", -1);
+    ASSERT_GE(n, last) << "round " << round;
+    FileStore expected(path_ + ".expected");
+    Fill(expected, n);
+    ASSERT_EQ(settings, expected.Entries()) << "round " << round;
+    last = n;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,79 @@
+// The change journal: one entry per write that changes something, and never unbounded.
+#include "engine/journal.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/animator.h"
+#include "engine/media.h"
+#include "engine/node.h"
+
+namespace engine {
+namespace {
+
+TEST(Journal, AWriteOfTheSameValueRecordsNothing) {
+  Journal journal;
+  Node nodo(journal, 0, "nodo", NodeKind::kButton, nullptr);
+  MaterialNode materiale(journal, 1, "materiale", platform::colors::kWhite);
+  AnimatorNode animator(journal, 2, "animator", 60);
+  AudioNode musica(journal, 3, "musica");
+
+  // Each write twice: the first changes the value, the second is the same value again.
+  const std::function<void()> scritture[] = {
+      [&] { nodo.SetActive(false); },
+      [&] { nodo.SetText("Ciao"); },
+      [&] { nodo.SetColor(platform::colors::kRed); },
+      [&] { nodo.SetFontSize(25); },
+      [&] { nodo.SetValue(19.95f); },
+      [&] { nodo.SetPicture("PausaSprite"); },
+      [&] { nodo.SetTint(platform::colors::kRed); },
+      [&] { nodo.SetInteractable(false); },
+      [&] { nodo.SetMaterial("Putrida"); },
+      [&] { nodo.SetParticleColor(platform::colors::kGreen); },
+      [&] { materiale.SetColor(platform::colors::kRed); },
+      [&] { animator.SetBool("Aperto", true); },
+      [&] { musica.SetTrack("Tensione"); },
+      [&] { musica.Play(); },
+  };
+  for (const auto& scrivi : scritture) {
+    const std::size_t prima = journal.changes().size();
+    scrivi();
+    EXPECT_EQ(journal.changes().size(), prima + 1);
+    scrivi();
+    EXPECT_EQ(journal.changes().size(), prima + 1);
+  }
+  EXPECT_FALSE(journal.overflowed());
+}
+
+TEST(Journal, TriggersAndTurnsAlwaysRecordAndATurnOfNothingDoesNot) {
+  Journal journal;
+  Node corpo(journal, 0, "corpo", NodeKind::kBody, nullptr);
+  AnimatorNode animator(journal, 1, "animator", 60);
+  animator.SetTrigger("Scende");
+  animator.SetTrigger("Scende");
+  corpo.Rotate(0, 0.5f, 0);
+  corpo.Rotate(0, 0.5f, 0);
+  corpo.Rotate(0, 0, 0);
+  ASSERT_EQ(journal.changes().size(), 4u);
+  EXPECT_EQ(journal.changes()[0].property, Property::kTrigger);
+  EXPECT_EQ(journal.changes()[3].property, Property::kRotation);
+  EXPECT_EQ(corpo.rotation()[1], 1.0f);
+}
+
+TEST(Journal, AFullJournalForgetsAndSaysSoUntilRead) {
+  Journal journal;
+  for (std::size_t i = 0; i < Journal::kCapacity; ++i) journal.Record(int(i), Property::kText);
+  EXPECT_FALSE(journal.overflowed());
+  EXPECT_EQ(journal.changes().size(), Journal::kCapacity);
+  for (int i = 0; i < 3 * int(Journal::kCapacity) + 5; ++i) journal.Record(i, Property::kValue);
+  EXPECT_TRUE(journal.overflowed());
+  EXPECT_LE(journal.changes().size(), Journal::kCapacity);
+  EXPECT_LE(journal.changes().capacity(), Journal::kCapacity);
+  journal.Clear();
+  EXPECT_FALSE(journal.overflowed());
+  EXPECT_TRUE(journal.changes().empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,188 @@
+// A scene's life: wake, start and tick order; copies made at run time and destroyed after
+// their delay; scene loads requested by the game; instances cleared with their scene.
+#include "engine/scene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/motore.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using prova::Annotato;
+using prova::Motore;
+
+TEST(Scena, AllComponentsWakeThenAllStartThenEachFrameTicksThemInOrder) {
+  std::vector<std::string> registro;
+  Motore m([&](Scene& s, int) {
+    s.AddComponent<Annotato>("A", registro, "A");
+    s.AddComponent<Annotato>("B", registro, "B");
+  });
+  m.game().Load(1);
+  EXPECT_THAT(registro, ElementsAre("A awake", "B awake", "A start", "B start"));
+  registro.clear();
+  m.game().Frame();
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("A update", "B update", "A update", "B update"));
+}
+
+class Copie : public ::testing::Test {
+ protected:
+  Copie()
+      : m([this](Scene& s, int) {
+          a = &s.AddComponent<Annotato>("A", registro, "A");
+          s.AddComponent<Annotato>("B", registro, "B");
+          Node& originale = s.Add("T", NodeKind::kObject);
+          originale.SetActive(false);
+          modello = &s.AddTemplate(originale, [this](Scene& scena, Node& copia) {
+            Node& figlio = scena.Add(copia.name() + ".figlio", NodeKind::kLabel, &copia);
+            scena.Add(copia.name() + ".nipote", NodeKind::kLabel, &figlio);
+            scena.AddAnimator(copia.name() + ".animator");
+            scena.AddComponent<Annotato>("copia", registro, "copia");
+          });
+        }) {
+    m.game().Load(1);
+    registro.clear();
+  }
+
+  platform::Object& Copia(float secondi) {
+    platform::Application& app = a->host().application;
+    platform::Object& copia = app.Instantiate(*modello);
+    app.Destroy(copia, secondi);
+    return copia;
+  }
+
+  std::vector<std::string> registro;
+  Annotato* a = nullptr;
+  TemplateNode* modello = nullptr;
+  Motore m;
+};
+
+TEST_F(Copie, ACopyMadeDuringAFrameWakesAtOnceAndStartsBeforeItsFirstUpdateNextFrame) {
+  a->ogniFrame = [this, fatto = false]() mutable {
+    if (!std::exchange(fatto, true)) Copia(10);
+  };
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("A update", "copia awake", "B update"));
+  registro.clear();
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("copia start", "A update", "B update", "copia update"));
+}
+
+TEST_F(Copie, ACopyMadeBetweenFramesStartsBeforeTheNextFrame) {
+  Copia(10);
+  EXPECT_THAT(registro, ElementsAre("copia awake"));
+  registro.clear();
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("copia start", "A update", "B update", "copia update"));
+}
+
+TEST_F(Copie, ACopyAndEverythingUnderItGoAfterItsDelayAt60TicksASecond) {
+  const platform::Object& copia = Copia(0.5f);
+  const Node* radice = nullptr;
+  for (const auto& nodo : m.scene().nodes())
+    if (nodo && static_cast<const platform::Object*>(nodo.get()) == &copia) radice = nodo.get();
+  ASSERT_NE(radice, nullptr);
+  const int id = radice->id();
+  EXPECT_EQ(radice->name(), "T(Clone)");
+  EXPECT_TRUE(radice->active());  // a copy shows, whatever its template does
+  EXPECT_NE(m.scene().FindNode("T(Clone).nipote"), nullptr);
+
+  m.game().Frame();
+  std::vector<Property> create;
+  for (const Change& c : m.scene().journal().changes())
+    if (c.node >= id) create.push_back(c.property);
+  EXPECT_THAT(create, ElementsAre(Property::kCreated, Property::kCreated, Property::kCreated));
+
+  for (int frame = 2; frame < 30; ++frame) m.game().Frame();
+  EXPECT_NE(m.scene().FindNode("T(Clone)"), nullptr);
+  registro.clear();
+  m.scene().journal().Clear();
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("A update", "B update", "copia update", "copia destroyed"));
+  for (const char* nome : {"T(Clone)", "T(Clone).figlio", "T(Clone).nipote"})
+    EXPECT_EQ(m.scene().FindNode(nome), nullptr) << nome;
+  EXPECT_EQ(m.scene().FindAnimator("T(Clone).animator"), nullptr);
+  EXPECT_EQ(m.scene().journal().changes().size(), 3u);
+  EXPECT_NE(m.scene().FindNode("T"), nullptr);
+
+  registro.clear();
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("A update", "B update"));
+}
+
+TEST_F(Copie, CopiesGoInTheOrderOfTheirEndsWhateverTheOrderTheyWereMade) {
+  Copia(1);
+  Copia(0.25f);
+  int rimaste[3] = {};
+  for (int frame = 1; frame <= 60; ++frame) {
+    m.game().Frame();
+    int vive = 0;
+    for (const auto& nodo : m.scene().nodes()) vive += nodo && nodo->name() == "T(Clone)";
+    if (frame == 14) rimaste[0] = vive;
+    if (frame == 15) rimaste[1] = vive;
+    if (frame == 60) rimaste[2] = vive;
+  }
+  EXPECT_THAT(rimaste, ElementsAre(2, 1, 0));
+}
+
+struct Unico : platform::Component, platform::Registered<Unico> {
+  void Awake() override { Register(); }
+};
+
+TEST(Scena, AnInstanceIsTheFirstRegisteredAndGoesWithItsScene) {
+  std::vector<Unico*> fatti;
+  {
+    Motore m([&](Scene& s, int index) {
+      fatti.clear();
+      if (index == 1)
+        for (int i = 0; i < 2; ++i) fatti.push_back(&s.AddComponent<Unico>("Unico"));
+    });
+    m.game().Load(1);
+    EXPECT_EQ(Unico::instance, fatti.front());
+    m.game().Load(0);
+    EXPECT_EQ(Unico::instance, nullptr);
+    m.game().Load(1);
+    ASSERT_EQ(fatti.size(), 2u);
+    EXPECT_EQ(Unico::instance, fatti.front());
+  }
+  EXPECT_EQ(Unico::instance, nullptr);
+}
+
+TEST(Scena, ASceneLoadAskedDuringAFrameWaitsForTheFrameToEnd) {
+  std::vector<std::string> registro;
+  Annotato* primo = nullptr;
+  Motore m([&](Scene& s, int index) {
+    if (index != 1) return;
+    primo = &s.AddComponent<Annotato>("A", registro, "A");
+    s.AddComponent<Annotato>("B", registro, "B");
+  });
+  m.game().Load(1);
+  primo->ogniFrame = [&] { primo->host().application.LoadScene(0); };
+  registro.clear();
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("A update", "B update", "A destroyed", "B destroyed"));
+  EXPECT_EQ(m.scene().index(), 0);
+}
+
+TEST(Scena, ControlsAreFoundByTheirFullNameOrAnOperationOnlyOneComponentHas) {
+  Motore m([](Scene& s, int) {
+    for (const char* nome : {"Eventi.Scelta1", "Eventi.PausaStart", "Audio.PausaStart"})
+      s.Bind(nome, [](std::string_view) {});
+  });
+  m.game().Load(1);
+  std::string errore;
+  EXPECT_NE(m.scene().FindControl("Eventi.Scelta1", &errore), nullptr);
+  EXPECT_NE(m.scene().FindControl("Scelta1", &errore), nullptr);
+  EXPECT_NE(m.scene().FindControl("Audio.PausaStart", &errore), nullptr);
+  EXPECT_EQ(m.scene().FindControl("PausaStart", &errore), nullptr);
+  EXPECT_EQ(errore, "ambiguous control: PausaStart");
+  EXPECT_EQ(m.scene().FindControl("scelta1", &errore), nullptr);
+  EXPECT_EQ(errore, "unknown control: scelta1");
+  EXPECT_EQ(m.scene().FindControl("", &errore), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
