@@ -22,7 +22,14 @@ using engine::json::Scalar;
 
 const std::string kOk = "ok";
 
-std::string Error(std::string_view what) { return "error: " + std::string(what); }
+// An error may echo the line it refuses: its control characters must not break the one answer
+// line in two.
+std::string Error(std::string_view what) {
+  std::string answer = "error: " + std::string(what);
+  for (char& c : answer)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return answer;
+}
 
 // The first word, and the rest of the line after one blank run.
 std::pair<std::string_view, std::string_view> Split(std::string_view text) {

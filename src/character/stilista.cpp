@@ -34,11 +34,11 @@ constexpr Accessorio kAccessori[] = {
 };
 
 // The hair pictures by bands of five values; the first male band is a bald head.
-constexpr std::string_view kAcconciature[] = {
-    Stilista::acconciatura1, Stilista::acconciatura2, Stilista::acconciatura3,
-    Stilista::acconciatura4, Stilista::acconciatura5};
-constexpr std::string_view kCapelliUomo[] = {{}, Stilista::capelli, Stilista::capelli2,
-                                             Stilista::capelli3, Stilista::capelli4};
+constexpr std::string_view kAcconciature[] = {Stilista::acconciatura1, Stilista::acconciatura2,
+                                              Stilista::acconciatura3, Stilista::acconciatura4,
+                                              Stilista::acconciatura5};
+constexpr std::string_view kCapelliUomo[] = {
+    {}, Stilista::capelli, Stilista::capelli2, Stilista::capelli3, Stilista::capelli4};
 constexpr int kFasce = 5, kLarghezzaFascia = 5;
 
 // The band of a hair value, or -1 above 25, where the scene's picture stays.

@@ -20,9 +20,9 @@ class Stilista : public platform::Component, public platform::Registered<Stilist
 
   // The trait accessories.
   platform::Object *oratore = nullptr, *amico = nullptr, *beone = nullptr, *corrotto = nullptr,
-                   *vandalo = nullptr, *influencer = nullptr, *marchiato = nullptr,
-                   *Meme = nullptr, *politicante = nullptr, *sopravvissuto = nullptr,
-                   *spendaccione = nullptr, *venduto = nullptr;
+                   *vandalo = nullptr, *influencer = nullptr, *marchiato = nullptr, *Meme = nullptr,
+                   *politicante = nullptr, *sopravvissuto = nullptr, *spendaccione = nullptr,
+                   *venduto = nullptr;
 
   // Whether each accessory (for com, the conspiracist shirt) is shown now.
   bool ora = false, ami = false, beo = false, com = false, cor = false, van = false, inf = false,

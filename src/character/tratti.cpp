@@ -26,9 +26,14 @@ void GameManager::TogliTratto(std::string_view tratto) {
   const Tratto* riga = CercaTratto(tratto);
   if (riga == nullptr || riga->slot == nullptr) return;
   const int n = this->*(riga->slot);
-  // A slot already free stays listed once, so two traits never share a slot.
-  if (n < 1 || n > 13 || std::find(ListaPos.begin(), ListaPos.end(), n) != ListaPos.end()) return;
-  if (tratti[n - 1]) tratti[n - 1]->SetActive(false);
+  if (n < 1 || n > 13) return;
+  // Only a slot that still shows this trait is freed: one already free, or given since to
+  // another trait, stays as it is, so two traits never share a slot.
+  platform::Image* immagine = tratti[n - 1];
+  if (std::find(ListaPos.begin(), ListaPos.end(), n) != ListaPos.end() ||
+      (immagine && immagine->picture() != riga->immagine))
+    return;
+  if (immagine) immagine->SetActive(false);
   ListaPos.push_back(n);
   std::sort(ListaPos.begin(), ListaPos.end());
 }

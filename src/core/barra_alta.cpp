@@ -57,8 +57,8 @@ void BarraAltaScript::Update() {
   if (status && Eventi::instance && Eventi::instance->Toxic != tossicitaMostrata_) {
     tossicitaMostrata_ = Eventi::instance->Toxic;
     char testo[80];
-    const std::string_view numero = NumeroTesto(Eventi::instance->Toxic);
-    const std::size_t n = numero.copy(testo, sizeof testo - 2);
+    const NumeroTesto numero(Eventi::instance->Toxic);  // holds the digits: keep it alive
+    const std::size_t n = numero.view().copy(testo, sizeof testo - 2);
     testo[n] = ' ';
     testo[n + 1] = '%';
     status->SetText(std::string_view(testo, n + 2));

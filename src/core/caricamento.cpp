@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "character/tabella_tratti.h"
 #include "core/barra_alta.h"
@@ -44,8 +45,8 @@ constexpr Statistica kIndustria = {"IndustrieEnergia", &Eventi::industrieEnergia
 
 // The order in which held traits fill the slots.
 constexpr std::string_view kOrdineTratti[] = {
-    "TRORA", "TRFOT", "TRPRO",   "TRANI",   "TRINF", "TRSOP", "TRVIT", "TRCOM", "TRVEN",
-    "TRMEM", "TRSPE", "TRBAN",   "TRBEO",   "TRINDAC", "TRINDAV", "TRMAR", "TREST", "TRPOL"};
+    "TRORA", "TRFOT", "TRPRO", "TRANI", "TRINF",   "TRSOP",   "TRVIT", "TRCOM", "TRVEN",
+    "TRMEM", "TRSPE", "TRBAN", "TRBEO", "TRINDAC", "TRINDAV", "TRMAR", "TREST", "TRPOL"};
 
 // A flag restored from its int mirror; some show a badge.
 struct Bandiera {
@@ -87,7 +88,7 @@ void Eventi::Start() {
   const platform::Date oggi =
       BarraAltaScript::instance ? BarraAltaScript::instance->dataAttuale : host().date.Today();
 
-  // 1. The next decision date; an unreadable one counts as none, so decisions stay open.
+  // The next decision date; an unreadable one counts as none, so decisions stay open.
   std::optional<platform::Date> decisione;
   if (store.HasKey("DataDecisione"))
     decisione = platform::ParseShortDate(store.GetString("DataDecisione"));
@@ -97,7 +98,7 @@ void Eventi::Start() {
     pannello->prossimadecisione->SetText("Prossima decisione dopo il " +
                                          platform::FormatLabelDate(*decisione));
 
-  // 2, 3 and 9. Statistics and their sliders.
+  // Statistics and their sliders.
   auto leggiStatistica = [&](const Statistica& voce) {
     float& campo = this->*voce.campo;
     if (voce.assente) campo = *voce.assente;
@@ -106,19 +107,18 @@ void Eventi::Start() {
   };
   for (const Statistica& voce : kStatistiche) leggiStatistica(voce);
 
-  // 4. Money.
+  // Money.
   denaro = 2000;
   Leggi(store, "denaro", denaro);
   if (pannello) pannello->MostraDenaro(denaro);
 
-  // 5. Traits, shown in the fixed order of the list.
+  // Traits, shown in the fixed order of the list.
   for (const std::string_view codice : kOrdineTratti) {
     int& contatore = this->*CercaTratto(codice)->contatore;
     if (Leggi(store, codice, contatore) && contatore > 0 && pannello)
       pannello->TrattoAcquisito(codice);
   }
 
-  // 6.
   Leggi(store, "CARPOL", carriera_politica);
 
   auto leggiBandiera = [&](const Bandiera& voce) {
@@ -127,26 +127,21 @@ void Eventi::Start() {
     this->*voce.bandiera = true;
     if (!voce.distintivo.empty() && pannello) pannello->EventoRappresentato(voce.distintivo);
   };
-  // 7.
   for (const Bandiera& voce : kAmbizioni) leggiBandiera(voce);
-  // 8.
   Leggi(store, "toxic", Toxic);
-  // 9.
   leggiStatistica(kIndustria);
-  // 10.
   for (const Bandiera& voce : kCarriera) leggiBandiera(voce);
 
-  // 11.
   Leggi(store, "mandato", mandato);
   Leggi(store, "Difficolta", Difficult);
   Leggi(store, "LINGUA", lingua);
   Leggi(store, "GIORNO", GiornoDiGioco);
 
-  // 12. The term count moves only when the year changes from here on.
+  // The term count moves only when the year changes from here on.
   bollaprima = bolla;
   annoincorso = annopassato = Numero(platform::YearOf(oggi));
 
-  // 13. An ambition taken shows its picture on the ambition button, which stops reacting.
+  // An ambition taken shows its picture on the ambition button, which stops reacting.
   if (Ambizione && AMPOL) {
     Ambizione->SetPicture(AMBPOLITICO);
     Ambizione->SetText("");
@@ -158,7 +153,7 @@ void Eventi::Start() {
     Ambizione->SetText("");
   }
 
-  // 14.
+  // The captions in the saved language, last: the ambition caption depends on the above.
   if (LinguaInterfaccia::instance) LinguaInterfaccia::instance->CambioLingua(lingua);
 }
 

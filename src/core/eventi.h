@@ -12,7 +12,8 @@
 //   events/archivio.cpp      Archivio, ArchivioGiorniVuoti, ImparaInquinamento (table: catalogo.h)
 //   events/scelte.cpp        Scelta1, Scelta2, Scelta3 (tables: events/risoluzione.h)
 //   events/effetti_random.cpp EffettiRandom (tables: events/risoluzione.h)
-//   events/finestra_singola.cpp FinalCountdown, EffettiRandomScelta
+//   events/finestra_singola.cpp FinalCountdown, EffettiRandomScelta (rules: events/countdown*.cpp)
+//   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
 #pragma once
 
@@ -150,6 +151,9 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   void Scelta1();
   void Scelta2();
   void Scelta3();
+
+  // The player's decision of the week, by its code ("DEBAR", "AMINF", ...).
+  void Decisione(std::string_view codice);
 
   // Rewards: "soldi", "followers" or "sponsor"; any other kind pays nothing.
   void CacciaISoldi(std::string_view valuta);

@@ -14,9 +14,7 @@ class MemoryStore : public platform::SettingsStore {
  public:
   bool HasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
   int GetInt(std::string_view key, int fallback) const override { return Get(key, fallback); }
-  float GetFloat(std::string_view key, float fallback) const override {
-    return Get(key, fallback);
-  }
+  float GetFloat(std::string_view key, float fallback) const override { return Get(key, fallback); }
   std::string GetString(std::string_view key, std::string_view fallback) const override {
     return Get(key, std::string(fallback));
   }

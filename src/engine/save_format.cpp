@@ -26,8 +26,10 @@ std::optional<T> Parse(std::string_view text) {
 std::optional<std::size_t> QuotedLength(std::string_view line) {
   if (line.empty() || line.front() != '"') return std::nullopt;
   for (std::size_t i = 1; i < line.size(); ++i) {
-    if (line[i] == '\\') ++i;
-    else if (line[i] == '"') return i + 1;
+    if (line[i] == '\\')
+      ++i;
+    else if (line[i] == '"')
+      return i + 1;
   }
   return std::nullopt;
 }

@@ -9,6 +9,13 @@ namespace {
 constexpr float kTicksPerSecond = 60;
 
 template <class T>
+T* FindById(const std::vector<std::unique_ptr<T>>& items, int id) {
+  for (const auto& item : items)
+    if (item->id() == id) return item.get();
+  return nullptr;
+}
+
+template <class T>
 T* FindNamed(const std::vector<std::unique_ptr<T>>& items, std::string_view name) {
   for (const auto& item : items)
     if (item->name() == name) return item.get();
@@ -90,13 +97,19 @@ void Scene::Start() {
     components_[i].started = true;
     components_[i].component->Start();
   }
+  CollectTicking();
+}
+
+void Scene::CollectTicking() {
+  ticking_.clear();
+  for (const Owned& owned : components_)
+    if (owned.started) ticking_.push_back(owned.component.get());
 }
 
 void Scene::Tick() {
   if (unstarted_) Start();  // components of copies made since the last frame
   // A copy made during this loop waits for its start on the next frame.
-  for (std::size_t i = 0; i < components_.size(); ++i)
-    if (components_[i].started) components_[i].component->Update();
+  for (platform::Component* component : ticking_) component->Update();
   for (auto& owned : animators_) owned.animator->Tick();
   ++ticks_;
   while (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) {
@@ -131,6 +144,7 @@ void Scene::DestroyAfter(platform::Object& copy, float seconds) {
 
 void Scene::DestroyCopy(int root) {
   std::erase_if(components_, [&](const Owned& owned) { return owned.owner == root; });
+  CollectTicking();
   std::erase_if(animators_, [&](const OwnedAnimator& owned) { return owned.owner == root; });
   // Children come after their parent, so going backwards frees a node only once no node left
   // to check has it on its parent chain.
@@ -162,6 +176,15 @@ AnimatorNode* Scene::FindAnimator(std::string_view name) const {
     if (owned.animator->name() == name) return owned.animator.get();
   return nullptr;
 }
+
+AnimatorNode* Scene::AnimatorById(int id) const {
+  for (const auto& owned : animators_)
+    if (owned.animator->id() == id) return owned.animator.get();
+  return nullptr;
+}
+MaterialNode* Scene::MaterialById(int id) const { return FindById(materials_, id); }
+AudioNode* Scene::AudioById(int id) const { return FindById(audio_, id); }
+CameraNode* Scene::CameraById(int id) const { return FindById(cameras_, id); }
 
 AudioNode* Scene::FindAudio(std::string_view name) const { return FindNamed(audio_, name); }
 CameraNode* Scene::FindCamera(std::string_view name) const { return FindNamed(cameras_, name); }

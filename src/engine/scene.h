@@ -86,6 +86,13 @@ class Scene {
   const Operation* FindControl(std::string_view name, std::string* error) const;
   const SliderOperation* FindSlider(std::string_view name) const;
   std::vector<std::string> ComponentNames() const;
+  // Renderers: what an id of the journal names (null when it is not of that kind), and the
+  // number of ids handed out so far.
+  AnimatorNode* AnimatorById(int id) const;
+  MaterialNode* MaterialById(int id) const;
+  AudioNode* AudioById(int id) const;
+  CameraNode* CameraById(int id) const;
+  int idCount() const { return next_id_; }
   const std::vector<std::unique_ptr<Node>>& nodes() const { return nodes_; }
 
  private:
@@ -103,6 +110,7 @@ class Scene {
   void Adopt(std::string name, std::unique_ptr<platform::Component> component, int owner);
   int NextId() { return next_id_++; }
   void DestroyCopy(int node);
+  void CollectTicking();
 
   int index_;
   platform::Host& host_;
@@ -124,6 +132,9 @@ class Scene {
   std::vector<std::unique_ptr<CameraNode>> cameras_;
   std::vector<std::unique_ptr<TemplateNode>> templates_;
   std::vector<Owned> components_;
+  // The started components in order, as the frame calls them: a dense list, as that loop
+  // runs sixty times a second and most components have nothing to do in it.
+  std::vector<platform::Component*> ticking_;
   std::map<std::string, Operation, std::less<>> controls_;
   std::map<std::string, SliderOperation, std::less<>> sliders_;
   std::vector<PendingDestroy> pending_destroy_;

@@ -28,8 +28,7 @@ void VarianteScandalo(Eventi& ev) {
   ev.EventoAttivo = ev.comppol <= 30 ? "EVPOL9_2" : ev.comppol <= 60 ? "EVPOL9_1" : "EVPOL9_3";
 }
 
-constexpr auto k3 = Finestra::TreScelte, kR = Finestra::Casuale,
-               kCD = Finestra::ContoAllaRovescia;
+constexpr auto k3 = Finestra::TreScelte, kR = Finestra::Casuale, kCD = Finestra::ContoAllaRovescia;
 
 constexpr VoceCatalogo kCatalogo[] = {
     {"EVBAR1", kR, Eventi::SfondoBar, 30, 60},
@@ -113,7 +112,9 @@ constexpr VoceCatalogo kCatalogo[] = {
 
 }  // namespace
 
-std::span<const VoceCatalogo> Catalogo() { return kCatalogo; }
+std::span<const VoceCatalogo> Catalogo() {
+  return kCatalogo;
+}
 
 const VoceCatalogo* CercaNelCatalogo(std::string_view codice) {
   for (const VoceCatalogo& voce : kCatalogo)

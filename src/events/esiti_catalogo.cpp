@@ -5,7 +5,9 @@ namespace risveglio {
 
 namespace {
 
-Passi Nulla() { return {PopupFrase{"nulla", 2}}; }
+Passi Nulla() {
+  return {PopupFrase{"nulla", 2}};
+}
 }  // namespace
 
 std::span<const RigaEsiti> EsitiCatalogo() {
@@ -36,9 +38,9 @@ std::span<const RigaEsiti> EsitiCatalogo() {
          {Cambia{Stat::denaro, -5000}, Tiro{1, 9},
           Se{TiroAlPiu(5), {GuadagnaTratto{"TRINDAC", "Corruzione"}, RigaTratto("TRINDAC")}},
           Popup{1}}},
-        {99, {Tiro{1, 9},
-              Se{TiroAlPiu(5),
-                 {GuadagnaTratto{"TRMAR", "Marchiato"}, RigaTratto("TRMAR"), Popup{1}}}}}}},
+        {99,
+         {Tiro{1, 9}, Se{TiroAlPiu(5),
+                         {GuadagnaTratto{"TRMAR", "Marchiato"}, RigaTratto("TRMAR"), Popup{1}}}}}}},
       // The variants of the scandal, chosen by political competence when it opens.
       {"EVPOL9_1",
        {{70, {Cambia{Stat::fazione, +5}, Cambia{Stat::comppol, +10}, Popup{3}}}, {99, Nulla()}}},

@@ -1,4 +1,6 @@
 // The outcomes of the random follow-ups that choices and decisions open, by context name.
+#include <utility>
+
 #include "core/eventi.h"
 #include "events/risoluzione.h"
 
@@ -6,7 +8,9 @@ namespace risveglio {
 
 namespace {
 
-Passi Nulla() { return {PopupFrase{"nulla", 2}}; }
+Passi Nulla() {
+  return {PopupFrase{"nulla", 2}};
+}
 
 // A verdict of not guilty ends the inquiry and its trait.
 Passi Assolto(std::string_view tratto, std::string_view frase) {
@@ -41,14 +45,12 @@ Passi Deriso() {
           Se{TiroAlPiu(4),
              {GuadagnaTratto{"TRMEM"}, Segnala{"Meme"}, RigaTratto("TRMEM")},
              {RigaTesto{""}}},
-          Cambia{Stat::followers, -500},
-          Popup{1}};
+          Cambia{Stat::followers, -500}, Popup{1}};
 }
 
 // The live broadcast makes the player an influencer, once: the trait and its line, then `poi`.
 Se Influencer(Passi poi = {}) {
-  Passi allora = {GuadagnaTratto{"TRINF", "achievement_the_illuminated_road"},
-                  RigaTratto("TRINF")};
+  Passi allora = {GuadagnaTratto{"TRINF", "achievement_the_illuminated_road"}, RigaTratto("TRINF")};
   allora.insert(allora.end(), poi.begin(), poi.end());
   return {SenzaTratto("TRINF"), std::move(allora)};
 }
@@ -74,8 +76,8 @@ std::span<const RigaEsiti> EsitiSeguiti() {
         {65, {GuadagnaTratto{"TRSOP", "Sopravvissuto"}, RigaTratto("TRSOP"), Popup{3}}},
         {99,
          {GuadagnaTratto{"TRSOP", "Sopravvissuto"}, RigaTratto("TRSOP"),
-          GuadagnaTratto{"TRMAR", "Marchiato"}, RigaTratto("TRMAR"),
-          Cambia{Stat::followers, +500}, Popup{3}}}}},
+          GuadagnaTratto{"TRMAR", "Marchiato"}, RigaTratto("TRMAR"), Cambia{Stat::followers, +500},
+          Popup{3}}}}},
       {"DEVERSC1",
        {{45, {Cambia{Stat::followers, +100}, Cambia{Stat::terra, +5}, Popup{3}}},
         {70, {Cambia{Stat::followers, -100}, Cambia{Stat::terra, +1}, Popup{2}}},
@@ -107,9 +109,7 @@ std::span<const RigaEsiti> EsitiSeguiti() {
       {"EVPOL5SC3",
        {{45, {Cambia{Stat::acqua, +5}, Cambia{Stat::industrieEnergia, +2}, Popup{3}}},
         {80, Nulla()},
-        {99,
-         {Casuale("EVPOL5SC3B", "EVPOL5SC3B", 30, 50, Eventi::SfondoPolitica)},
-         false}}},
+        {99, {Casuale("EVPOL5SC3B", "EVPOL5SC3B", 30, 50, Eventi::SfondoPolitica)}, false}}},
       {"EVPOL5SC3B",
        {{30, Nulla()},
         {50, {GuadagnaTratto{"TRINDAC", "Corruzione"}, PopupFrase{"TRINDAC", 1}}},
@@ -134,7 +134,10 @@ std::span<const RigaEsiti> EsitiSeguiti() {
         {60, {Cambia{Stat::followers, +100}, Popup{3}}},
         {99, {Cambia{Stat::followers, +500}, Cambia{Stat::sponsor, +3}, Popup{3}}}}},
       // Three ranges with one effect: only the reactions differ.
-      {"DELIVSC3", {{30, {Influencer({Popup{3}})}}, {60, {Influencer({Popup{3}})}}, {99, {Influencer({Popup{3}})}}}},
+      {"DELIVSC3",
+       {{30, {Influencer({Popup{3}})}},
+        {60, {Influencer({Popup{3}})}},
+        {99, {Influencer({Popup{3}})}}}},
   };
   return righe;
 }

@@ -32,8 +32,8 @@ void Eventi::SceltaEvento(std::string_view titolo, std::string_view descrizione,
 }
 
 void Eventi::RandomEvento(std::string_view titolo, std::string_view descrizione,
-                          std::string_view scelta1, int prob1, std::string_view scelta2,
-                          int prob2, std::string_view scelta3, std::string_view sfondo) {
+                          std::string_view scelta1, int prob1, std::string_view scelta2, int prob2,
+                          std::string_view scelta3, std::string_view sfondo) {
   if (Evento) Evento->SetActive(!Evento->active());
   const int tiro = host().random.Range(1, 100);
   const std::string_view esito = tiro <= prob1 ? scelta1 : tiro <= prob2 ? scelta2 : scelta3;

@@ -1,5 +1,6 @@
 // The steps of the resolution tables: what each one does to the world and the windows.
 #include <cstdlib>
+#include <iterator>
 
 #include "character/tabella_tratti.h"
 #include "core/eventi.h"
@@ -26,14 +27,14 @@ struct Scheda {
 };
 
 // In the order of Stat.
-const Scheda kSchede[] = {
+constexpr Scheda kSchede[] = {
     {&Eventi::aria, &GameManager::aria, "aria"},
     {&Eventi::acqua, &GameManager::acqua, "acqua"},
     {&Eventi::terra, &GameManager::terra, "terra"},
     {&Eventi::compinq, &GameManager::compinq, "compinq"},
     {&Eventi::comppol, &GameManager::comppol, "comppol"},
-    {&Eventi::followers, &GameManager::followers, "followers", &Eventi::TRINF, 100,
-     &Eventi::TRVEN, 100},
+    {&Eventi::followers, &GameManager::followers, "followers", &Eventi::TRINF, 100, &Eventi::TRVEN,
+     100},
     {&Eventi::fazione, &GameManager::fazioni, "fazione"},
     {&Eventi::sponsor, &GameManager::sponsor, "sponsor"},
     {&Eventi::bolla, &GameManager::bolla, "bolla", &Eventi::TRORA, 1, &Eventi::TRCOM, 1},
@@ -41,13 +42,11 @@ const Scheda kSchede[] = {
     {&Eventi::denaro, nullptr, "denaro", nullptr, 0, &Eventi::TRSPE, 100},
 };
 
-const Scheda& SchedaDi(Stat stat) { return kSchede[int(stat)]; }
+static_assert(std::size(kSchede) == std::size_t(Stat::denaro) + 1);
 
-}  // namespace
-
-float& Valore(Eventi& ev, Stat stat) { return ev.*SchedaDi(stat).campo; }
-
-namespace {
+const Scheda& SchedaDi(Stat stat) {
+  return kSchede[int(stat)];
+}
 
 void Mostra(Stat stat, float valore) {
   GameManager* pannello = GameManager::instance;
@@ -70,8 +69,7 @@ void Aggiungi(Mossa& m, Stat stat, int n, int ammontare) {
     return;
   }
   const std::string_view frase = SchedaDi(stat).frase;
-  m.righe.emplace_back(frase, m.ev.Dizionario(frase) + (n < 0 ? " - " : " + ") +
-                                  Numero(ammontare));
+  m.righe.emplace_back(frase, m.ev.Dizionario(frase) + (n < 0 ? " - " : " + ") + Numero(ammontare));
 }
 
 std::string Leggi(const Eventi& ev, const Testo& testo) {
@@ -183,6 +181,10 @@ Condizione Confronta(Stat stat, float soglia, bool (*vero)(float, float)) {
 
 }  // namespace
 
+float& Valore(Eventi& ev, Stat stat) {
+  return ev.*SchedaDi(stat).campo;
+}
+
 int Ammontare(const Eventi& ev, Stat stat, int n) {
   const Scheda& scheda = SchedaDi(stat);
   int Eventi::*tratto = n < 0 ? scheda.trattoGiu : scheda.trattoSu;
@@ -221,7 +223,8 @@ Condizione SenzaTratto(std::string_view tratto) {
 }
 
 void Esegui(const Passi& passi, Mossa& mossa) {
-  for (const Passo& passo : passi) std::visit(Esecutore{mossa}, static_cast<const Variante&>(passo));
+  for (const Passo& passo : passi)
+    std::visit(Esecutore{mossa}, static_cast<const Variante&>(passo));
 }
 
 void Esegui(const Passi& passi, Eventi& ev) {

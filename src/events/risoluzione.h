@@ -74,8 +74,12 @@ struct Testo {
   std::string testo;
   bool chiave = true;
 };
-inline Testo Chiave(std::string chiave) { return {std::move(chiave), true}; }
-inline Testo Fisso(std::string testo) { return {std::move(testo), false}; }
+inline Testo Chiave(std::string chiave) {
+  return {std::move(chiave), true};
+}
+inline Testo Fisso(std::string testo) {
+  return {std::move(testo), false};
+}
 
 // A statistic changes by n: followers up n by n + 100 x TRINF, followers down n by
 // n + 100 x TRVEN, bolla up n by n + TRORA, bolla down n by n + TRCOM, money down n by
@@ -111,7 +115,9 @@ struct Riga {
   std::string_view frase;
   std::string_view coda = {};
 };
-inline Riga RigaTratto(std::string_view tratto) { return {tratto, " + 1"}; }
+inline Riga RigaTratto(std::string_view tratto) {
+  return {tratto, " + 1"};
+}
 // A line of fixed text, the same in both languages; it may be empty.
 struct RigaTesto {
   std::string_view testo;
@@ -188,22 +194,22 @@ struct Speciale {
   std::function<void(Mossa&)> fai;
 };
 
-using Variante = std::variant<Cambia, CambiaNudo, CambiaDelTiro, Imposta, Pianeta, Riga,
-                              RigaTesto, Popup, PopupFrase, Tiro, Se, GuadagnaTratto, PerdiTratto,
-                              Segnala, Seguito, SeguitoCasuale, ContoAllaRovescia,
-                              ReazioneEstratta, Speciale>;
+using Variante =
+    std::variant<Cambia, CambiaNudo, CambiaDelTiro, Imposta, Pianeta, Riga, RigaTesto, Popup,
+                 PopupFrase, Tiro, Se, GuadagnaTratto, PerdiTratto, Segnala, Seguito,
+                 SeguitoCasuale, ContoAllaRovescia, ReazioneEstratta, Speciale>;
 struct Passo : Variante {
   using Variante::Variante;
 };
 
 // Conditions of Se.
-Condizione TiroAlPiu(int k);                  // the last roll is at most k
-Condizione Almeno(Stat stat, float soglia);   // stat >= soglia
-Condizione Sotto(Stat stat, float soglia);    // stat < soglia
-Condizione Oltre(Stat stat, float soglia);    // stat > soglia
-Condizione AlPiu(Stat stat, float soglia);    // stat <= soglia
+Condizione TiroAlPiu(int k);                        // the last roll is at most k
+Condizione Almeno(Stat stat, float soglia);         // stat >= soglia
+Condizione Sotto(Stat stat, float soglia);          // stat < soglia
+Condizione Oltre(Stat stat, float soglia);          // stat > soglia
+Condizione AlPiu(Stat stat, float soglia);          // stat <= soglia
 Condizione PrimoGuadagno(std::string_view tratto);  // the trait's counter is exactly 1
-Condizione SenzaTratto(std::string_view tratto);   // the trait's counter is 0
+Condizione SenzaTratto(std::string_view tratto);    // the trait's counter is 0
 
 // Runs the steps in order.
 void Esegui(const Passi& passi, Mossa& mossa);

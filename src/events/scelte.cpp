@@ -4,9 +4,15 @@
 
 namespace risveglio {
 
-void Eventi::Scelta1() { Risolvi(1); }
-void Eventi::Scelta2() { Risolvi(2); }
-void Eventi::Scelta3() { Risolvi(3); }
+void Eventi::Scelta1() {
+  Risolvi(1);
+}
+void Eventi::Scelta2() {
+  Risolvi(2);
+}
+void Eventi::Scelta3() {
+  Risolvi(3);
+}
 
 void Eventi::Risolvi(int scelta) {
   if (Evento) Evento->SetActive(false);

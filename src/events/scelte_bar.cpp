@@ -12,8 +12,11 @@ constexpr std::string_view kBar = Eventi::SfondoBar;
 // it gets their keys as they stand.
 ContoAllaRovescia Serata(std::string_view evento, std::string_view contesto) {
   const std::string e(evento), c(contesto);
-  return {contesto, Chiave(e + "_T"), Chiave(e + "_D"),
-          {Fisso(c + "_1"), Fisso(c + "_2"), Fisso(c + "_3")}, kBar};
+  return {contesto,
+          Chiave(e + "_T"),
+          Chiave(e + "_D"),
+          {Fisso(c + "_1"), Fisso(c + "_2"), Fisso(c + "_3")},
+          kBar};
 }
 
 }  // namespace

@@ -5,7 +5,9 @@ namespace risveglio {
 
 namespace {
 
-Passi Compinq(int n, int tipo) { return {Cambia{Stat::compinq, n}, Popup{tipo}}; }
+Passi Compinq(int n, int tipo) {
+  return {Cambia{Stat::compinq, n}, Popup{tipo}};
+}
 
 // "Microplastics are an invention of the press": the conspiracy trait, named on its first gain.
 Passi Complotto() {

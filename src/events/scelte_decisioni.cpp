@@ -12,9 +12,9 @@ constexpr std::string_view kBar = Eventi::SfondoBar, kPolitica = Eventi::SfondoP
 
 // Drinks on me: the drunkard's trait, its pop-up and its achievement on every such roll.
 Passi OffroIo() {
-  return {Tiro{1, 9},
-          Se{TiroAlPiu(2),
-             {GuadagnaTratto{"TRBEO"}, RigaTratto("TRBEO"), Popup{1}, Segnala{"Beone"}}}};
+  return {
+      Tiro{1, 9},
+      Se{TiroAlPiu(2), {GuadagnaTratto{"TRBEO"}, RigaTratto("TRBEO"), Popup{1}, Segnala{"Beone"}}}};
 }
 
 // A sponsor's reward: an amount drawn from the range, as a gain.

@@ -5,7 +5,9 @@ namespace risveglio {
 
 namespace {
 
-Passi Danno(Stat stat) { return {Tiro{1, 4}, CambiaDelTiro{stat, -1}, Popup{1}}; }
+Passi Danno(Stat stat) {
+  return {Tiro{1, 4}, CambiaDelTiro{stat, -1}, Popup{1}};
+}
 
 }  // namespace
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view kPolitica = Eventi::SfondoPolitica;
 
-Passi Cambio(Stat stat, int n, int tipo) { return {Cambia{stat, n}, Popup{tipo}}; }
+Passi Cambio(Stat stat, int n, int tipo) {
+  return {Cambia{stat, n}, Popup{tipo}};
+}
 
 Condizione NelPartito() {
   return [](const Mossa& m) { return m.ev.partito == "pro"; };
@@ -50,8 +52,8 @@ Passi Destino() {
 SeguitoCasuale Variante(const std::string& base, std::string_view contesto, int primo, int p1,
                         int p2) {
   auto esito = [&](int k) { return base + "_" + std::to_string(k); };
-  return {contesto,   base + "_T", base + "_D", {esito(primo), esito(primo + 1), esito(primo + 2)},
-          p1,         p2,          kPolitica};
+  return {contesto, base + "_T", base + "_D", {esito(primo), esito(primo + 1), esito(primo + 2)},
+          p1,       p2,          kPolitica};
 }
 
 // The pro-environment party answers by political competence.
@@ -93,10 +95,9 @@ Passi BuonaCompagnia() {
 }
 
 Passi EAllora() {
-  return {Tiro{1, 99},
-          Se{TiroAlPiu(50),
-             Cambio(Stat::compinq, +15, 3),
-             {RigaTesto{"Non ti calcola nessuno"}, Popup{1}}}};
+  return {Tiro{1, 99}, Se{TiroAlPiu(50),
+                          Cambio(Stat::compinq, +15, 3),
+                          {RigaTesto{"Non ti calcola nessuno"}, Popup{1}}}};
 }
 
 }  // namespace

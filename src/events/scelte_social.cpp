@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view kSocial = Eventi::SfondoSocial, kTV = Eventi::SfondoTV;
 
-Passi Followers(int n, int tipo) { return {Cambia{Stat::followers, n}, Popup{tipo}}; }
+Passi Followers(int n, int tipo) {
+  return {Cambia{Stat::followers, n}, Popup{tipo}};
+}
 
 // The cost captions of the decisions follow every level of the spendthrift trait.
 Speciale Inflazione() {
@@ -45,11 +47,12 @@ Passi RecensionePagata() {
 }
 
 Passi Spoiler() {
-  return {Tiro{1, 99},
-          Se{TiroAlPiu(50), Followers(-200, 1), Followers(+200, 3)}};
+  return {Tiro{1, 99}, Se{TiroAlPiu(50), Followers(-200, 1), Followers(+200, 3)}};
 }
 
-Passi BollaSu1() { return {Cambia{Stat::bolla, +1}, Popup{3}}; }
+Passi BollaSu1() {
+  return {Cambia{Stat::bolla, +1}, Popup{3}};
+}
 
 }  // namespace
 

@@ -8,19 +8,31 @@ namespace risveglio {
 // Choices (Scelta1..3).
 std::span<const RigaScelte> ScelteNotizie();
 std::span<const RigaScelte> ScelteCompetenza();
+std::span<const RigaScelte> ScelteSocial();
+std::span<const RigaScelte> ScelteBar();
+std::span<const RigaScelte> ScelteDecisioni();
+std::span<const RigaScelte> SceltePolitica();
+std::span<const RigaScelte> ScelteGiustizia();
 
 // Random outcomes (EffettiRandom).
 std::span<const RigaEsiti> EsitiCatalogo();
+std::span<const RigaEsiti> EsitiSeguiti();
 
 namespace {
 
 constexpr TabellaScelte kScelte[] = {
     ScelteNotizie,
     ScelteCompetenza,
+    ScelteSocial,
+    ScelteBar,
+    ScelteDecisioni,
+    SceltePolitica,
+    ScelteGiustizia,
 };
 
 constexpr TabellaEsiti kEsiti[] = {
     EsitiCatalogo,
+    EsitiSeguiti,
 };
 
 // Built once, on first use; the tables never change.
@@ -33,16 +45,19 @@ std::map<std::string_view, const Riga*> Indice(std::span<const Tabella> tabelle)
 }
 
 template <class Riga>
-const Riga* Cerca(const std::map<std::string_view, const Riga*>& indice,
-                  std::string_view codice) {
+const Riga* Cerca(const std::map<std::string_view, const Riga*>& indice, std::string_view codice) {
   const auto trovata = indice.find(codice);
   return trovata == indice.end() ? nullptr : trovata->second;
 }
 
 }  // namespace
 
-std::span<const TabellaScelte> TabelleScelte() { return kScelte; }
-std::span<const TabellaEsiti> TabelleEsiti() { return kEsiti; }
+std::span<const TabellaScelte> TabelleScelte() {
+  return kScelte;
+}
+std::span<const TabellaEsiti> TabelleEsiti() {
+  return kEsiti;
+}
 
 const RigaScelte* CercaScelte(std::string_view codice) {
   static const auto indice = Indice<RigaScelte>(TabelleScelte());

@@ -48,7 +48,9 @@ void AudioManager::AbilitaDisabilitaAudio() {
   }
 }
 
-void AudioManager::Describe(platform::Fields& fields) { fields.Add("RecordAudio", RecordAudio); }
+void AudioManager::Describe(platform::Fields& fields) {
+  fields.Add("RecordAudio", RecordAudio);
+}
 
 void Eventi::TracciaMusicale(int status) {
   if (AudioManager::instance) AudioManager::instance->PlayMusic(status);

@@ -53,7 +53,9 @@ void InizioPartita::Continua() {
   host().application.LoadScene(kScenaGioco);
 }
 
-void InizioPartita::NuovoGioco() { Mostra(Sesso, true); }
+void InizioPartita::NuovoGioco() {
+  Mostra(Sesso, true);
+}
 
 void InizioPartita::AvanzamentoAMenu(int sex) {
   sessualita = sex;
@@ -61,8 +63,12 @@ void InizioPartita::AvanzamentoAMenu(int sex) {
   Mostra(difficolta, true);
 }
 
-void InizioPartita::NuovoGiocoFacile() { IniziaPartita(1); }
-void InizioPartita::NuovoGiocoDifficile() { IniziaPartita(2); }
+void InizioPartita::NuovoGiocoFacile() {
+  IniziaPartita(1);
+}
+void InizioPartita::NuovoGiocoDifficile() {
+  IniziaPartita(2);
+}
 
 void InizioPartita::IniziaPartita(int livello) {
   platform::SettingsStore& store = host().store;
@@ -77,8 +83,12 @@ void InizioPartita::IniziaPartita(int livello) {
   if (IntroAnimator) IntroAnimator->SetBool("Partenza", true);
 }
 
-void InizioPartita::EsciDaSesso() { Mostra(Sesso, false); }
-void InizioPartita::EsciDaDifficolta() { Mostra(difficolta, false); }
+void InizioPartita::EsciDaSesso() {
+  Mostra(Sesso, false);
+}
+void InizioPartita::EsciDaDifficolta() {
+  Mostra(difficolta, false);
+}
 
 void InizioPartita::Lingua() {
   if (l != 0 && l != 1) return;
@@ -88,9 +98,13 @@ void InizioPartita::Lingua() {
   if (LinguaMenu::instance) LinguaMenu::instance->Traduci(CodiceLingua());
 }
 
-void InizioPartita::Manuale() { Mostra(manuale, true); }
+void InizioPartita::Manuale() {
+  Mostra(manuale, true);
+}
 
-void InizioPartita::Exit() { host().application.Quit(); }
+void InizioPartita::Exit() {
+  host().application.Quit();
+}
 
 void InizioPartita::Describe(platform::Fields& fields) {
   fields.Add("l", l);

@@ -17,8 +17,14 @@ void GameManager::Menu() {
   host().application.LoadScene(kScenaTitolo);
 }
 
-void GameManager::GuidaPersonaggio() { Alterna(manualePersonaggio); }
-void GameManager::GuidaDecisioni() { Alterna(manualeDecisioni); }
-void GameManager::Exit() { host().application.Quit(); }
+void GameManager::GuidaPersonaggio() {
+  Alterna(manualePersonaggio);
+}
+void GameManager::GuidaDecisioni() {
+  Alterna(manualeDecisioni);
+}
+void GameManager::Exit() {
+  host().application.Quit();
+}
 
 }  // namespace risveglio

@@ -17,7 +17,11 @@ void Camera(engine::Scene& scene, const std::string& nome) {
 
 }  // namespace
 
-void CostruisciCameraGioco(engine::Scene& scene) { Camera<CameraGioco>(scene, "CameraGioco"); }
-void CostruisciCameraMenu(engine::Scene& scene) { Camera<CameraMenu>(scene, "CameraMenu"); }
+void CostruisciCameraGioco(engine::Scene& scene) {
+  Camera<CameraGioco>(scene, "CameraGioco");
+}
+void CostruisciCameraMenu(engine::Scene& scene) {
+  Camera<CameraMenu>(scene, "CameraMenu");
+}
 
 }  // namespace risveglio

@@ -36,9 +36,9 @@ T& Pannello(engine::Scene& scene, const std::string& nome) {
 // panel's pair is an opening and a closing arrow, one shown at a time.
 void Schede(engine::Scene& scene) {
   auto& decisioni = Pannello<SpostamentoSchedaDecisioni>(scene, "SpostamentoSchedaDecisioni");
-  decisioni.btn_decisioni = &scene.Add("SpostamentoSchedaDecisioni.btn_decisioni", NodeKind::kButton);
-  auto& personaggio =
-      Pannello<SpostamentoSchedaPersonaggio>(scene, "SpostamentoSchedaPersonaggio");
+  decisioni.btn_decisioni =
+      &scene.Add("SpostamentoSchedaDecisioni.btn_decisioni", NodeKind::kButton);
+  auto& personaggio = Pannello<SpostamentoSchedaPersonaggio>(scene, "SpostamentoSchedaPersonaggio");
   personaggio.btn_decisioni =
       &scene.Add("SpostamentoSchedaPersonaggio.btn_decisioni", NodeKind::kButton);
   auto& schede = Pannello<SpostamentoSchede>(scene, "SpostamentoSchede");
@@ -73,8 +73,7 @@ void Citta(engine::Scene& scene, Node& gruppo) {
   platform::Body* Cittadine::*fumi[] = {&Cittadine::industria1, &Cittadine::industria2,
                                         &Cittadine::industria3, &Cittadine::industria4};
   for (int n = 1; n <= 4; ++n) {
-    Node& fumo =
-        scene.Add("Cittadine.industria" + std::to_string(n), NodeKind::kBody, &industrie);
+    Node& fumo = scene.Add("Cittadine.industria" + std::to_string(n), NodeKind::kBody, &industrie);
     fumo.SetParticleColor(kFumo);
     citta.*fumi[n - 1] = &fumo;
   }

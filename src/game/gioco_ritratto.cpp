@@ -27,21 +27,27 @@ constexpr Figura kFigure[] = {
     {&Stilista::barba, "barba", "barba", false},
 };
 
-constexpr std::pair<platform::Object* Stilista::*, const char*> kAccessori[] = {
-    {&Stilista::oratore, "oratore"},       {&Stilista::amico, "amico"},
-    {&Stilista::beone, "beone"},           {&Stilista::corrotto, "corrotto"},
-    {&Stilista::vandalo, "vandalo"},       {&Stilista::influencer, "influencer"},
-    {&Stilista::marchiato, "marchiato"},   {&Stilista::Meme, "Meme"},
-    {&Stilista::politicante, "politicante"}, {&Stilista::sopravvissuto, "sopravvissuto"},
-    {&Stilista::spendaccione, "spendaccione"}, {&Stilista::venduto, "venduto"},
+constexpr std::pair<platform::Object * Stilista::*, const char*> kAccessori[] = {
+    {&Stilista::oratore, "oratore"},
+    {&Stilista::amico, "amico"},
+    {&Stilista::beone, "beone"},
+    {&Stilista::corrotto, "corrotto"},
+    {&Stilista::vandalo, "vandalo"},
+    {&Stilista::influencer, "influencer"},
+    {&Stilista::marchiato, "marchiato"},
+    {&Stilista::Meme, "Meme"},
+    {&Stilista::politicante, "politicante"},
+    {&Stilista::sopravvissuto, "sopravvissuto"},
+    {&Stilista::spendaccione, "spendaccione"},
+    {&Stilista::venduto, "venduto"},
 };
 
 }  // namespace
 
 void CostruisciRitratto(engine::Scene& scene) {
   auto& stilista = scene.AddComponent<Stilista>("Stilista");
-  Node& ritratto = scene.Add("Stilista", NodeKind::kObject,
-                             scene.FindNode("SpostamentoSchedaPersonaggio"));
+  Node& ritratto =
+      scene.Add("Stilista", NodeKind::kObject, scene.FindNode("SpostamentoSchedaPersonaggio"));
   for (const Figura& figura : kFigure) {
     Node& nodo = scene.Add(std::string("Stilista.") + figura.nome, NodeKind::kImage, &ritratto);
     nodo.SetPicture(figura.immagine);

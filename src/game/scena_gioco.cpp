@@ -7,6 +7,7 @@
 #include "game/gioco_menu.h"
 #include "game/gioco_pianeta.h"
 #include "game/gioco_testi.h"
+#include "game/gioco_decisioni.h"
 #include "game/gioco_eventi.h"
 #include "game/scene.h"
 #include "text/interfaccia/lingua_interfaccia.h"
@@ -123,7 +124,9 @@ std::unique_ptr<engine::Scene> CostruisciScenaGioco(platform::Host& host) {
   txtPausa.SetActive(false);
   ev.TxtPausa = &txtPausa;
   ev.Ambizione = &s.Add("Eventi.Ambizione", NodeKind::kButton);
-  Node& schedaAmbizione = s.Add("Eventi.SchedaAmbizione", NodeKind::kObject);
+  // It opens over the character panel, wherever that panel has slid.
+  Node& schedaAmbizione = s.Add("Eventi.SchedaAmbizione", NodeKind::kObject,
+                                s.FindNode("SpostamentoSchedaPersonaggio"));
   schedaAmbizione.SetActive(false);
   ev.SchedaAmbizione = &schedaAmbizione;
 
@@ -139,6 +142,7 @@ std::unique_ptr<engine::Scene> CostruisciScenaGioco(platform::Host& host) {
   finestra.animator = &s.AddAnimator("FInestraInfo.animator");
 
   s.Bind("Eventi.PausaStart", [&ev](std::string_view) { ev.PausaStart(); });
+  CostruisciDecisioni(s, ev);
   CostruisciMenuGioco(s, gm, audio);
   CostruisciTestiGioco(s, lingua);
   return scene;

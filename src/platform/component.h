@@ -36,11 +36,17 @@ class Registered {
  protected:
   // Registers this component unless another one already is.
   void Register() {
-    if (instance == nullptr) instance = static_cast<T*>(this);
+    if (instance != nullptr) return;
+    instance = static_cast<T*>(this);
+    registered_ = true;
   }
+  // By the flag, not by comparing pointers: here the T around this base is already gone.
   ~Registered() {
-    if (instance == static_cast<T*>(this)) instance = nullptr;
+    if (registered_) instance = nullptr;
   }
+
+ private:
+  bool registered_ = false;
 };
 
 }  // namespace platform

@@ -14,8 +14,7 @@ void CameraAdattata::Start() {
 
 // A screen with no width yet (a window still opening, a hidden tab) keeps the last size.
 void CameraAdattata::Update() {
-  if (camera && camera->aspect() > 0)
-    camera->SetOrthographicSize(DefaultWidth / camera->aspect());
+  if (camera && camera->aspect() > 0) camera->SetOrthographicSize(DefaultWidth / camera->aspect());
 }
 
 void CameraAdattata::Describe(platform::Fields& fields) {

@@ -9,7 +9,7 @@ namespace risveglio {
 
 class Cittadine : public platform::Component, public platform::Registered<Cittadine> {
  public:
-  int IntDettaglio = 0;  // 0 low, 1 medium, 2 high; the scene sets its own
+  int IntDettaglio = 0;                 // 0 low, 1 medium, 2 high; the scene sets its own
   platform::Object* oggetto = nullptr;  // the cities, this component's own object
   platform::Slider* dettaglio = nullptr;
   platform::Label* dettagli = nullptr;

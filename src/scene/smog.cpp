@@ -18,8 +18,7 @@ void Smog::Start() {
 
 void Smog::Update() {
   if (rend) rend->Rotate(0, kGiroPerFrame, 0);
-  if (materiale == nullptr || Eventi::instance == nullptr || Eventi::instance->Toxic != 100)
-    return;
+  if (materiale == nullptr || Eventi::instance == nullptr || Eventi::instance->Toxic != 100) return;
   platform::Color colore = materiale->color();
   colore.r += kArrossamento;
   colore.g -= kArrossamento;

@@ -30,10 +30,18 @@ void Terra::Update() {
   }
 }
 
-void Terra::Distruzione() { Metti(Armageddon); }
-void Terra::Desertico() { Metti(deserto); }
-void Terra::SerraEffect() { Metti(fiamme); }
-void Terra::scurimento(float, float, float) { Metti(materialeacqua); }
+void Terra::Distruzione() {
+  Metti(Armageddon);
+}
+void Terra::Desertico() {
+  Metti(deserto);
+}
+void Terra::SerraEffect() {
+  Metti(fiamme);
+}
+void Terra::scurimento(float, float, float) {
+  Metti(materialeacqua);
+}
 
 void Terra::Metti(const platform::Material* materia) {
   if (rend && materia) rend->SetMaterial(materia->name());

@@ -42,11 +42,19 @@ void Ads::HandleRewardBasedVideoReward(double amount) {
   if (Eventi::instance) Eventi::instance->CacciaISoldi(richiesta);
 }
 
-void Ads::HandleRewardBasedVideoClosed() { RequestRewardVideo(); }
+void Ads::HandleRewardBasedVideoClosed() {
+  RequestRewardVideo();
+}
 
-void Ads::TrovaLavoro(std::string_view valuta) { Paga(PubblicitaLavoro, valuta); }
-void Ads::OttieniFollowers(std::string_view valuta) { Paga(PubblicitaFollowers, valuta); }
-void Ads::AumentaSponsor(std::string_view valuta) { Paga(PubblicitaSponsor, valuta); }
+void Ads::TrovaLavoro(std::string_view valuta) {
+  Paga(PubblicitaLavoro, valuta);
+}
+void Ads::OttieniFollowers(std::string_view valuta) {
+  Paga(PubblicitaFollowers, valuta);
+}
+void Ads::AumentaSponsor(std::string_view valuta) {
+  Paga(PubblicitaSponsor, valuta);
+}
 
 void Ads::Paga(platform::Animator* pubblicita, std::string_view valuta) {
   if (pubblicita) pubblicita->SetTrigger("Via");

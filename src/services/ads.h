@@ -22,7 +22,8 @@ class Ads : public platform::Component, public platform::Registered<Ads> {
 
   platform::VideoService* rewardedVideo = nullptr;
   int rewardAdmount = 0;  // the amount of the last reward notification
-  std::string richiesta;  // the reward kind of the video shown last: "soldi", "followers", "sponsor"
+  std::string
+      richiesta;  // the reward kind of the video shown last: "soldi", "followers", "sponsor"
   // The advertising panels, each played by the trigger "Via".
   platform::Animator *PubblicitaLavoro = nullptr, *PubblicitaFollowers = nullptr,
                      *PubblicitaSponsor = nullptr;

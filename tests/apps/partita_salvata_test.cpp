@@ -13,20 +13,70 @@ namespace risveglio {
 namespace {
 
 // The world state the save carries, as the console reads it.
-const char* const kSalvati[] = {
-    "compinq", "comppol", "followers", "fazione", "sponsor", "bolla", "aria", "acqua", "terra",
-    "denaro", "industrieEnergia", "Toxic", "carriera_politica", "TRORA", "TRPRO", "TRANI",
-    "TRINF", "TRSOP", "TRCOM", "TRVEN", "TRMEM", "TRSPE", "TRBAN", "TRBEO", "TRINDAC", "TRINDAV",
-    "TRVIT", "TRMAR", "TREST", "TRPOL", "AMINF", "AMPOL", "MOV", "aminf", "ampol", "mov",
-    "CORTEO", "GOVERNO", "PRO", "CONTRO", "PROCESSO", "CorteoInt", "GovernoInt", "ProInt",
-    "ControInt", "ProcessoInt", "mandato", "Difficult", "lingua", "GiornoDiGioco",
-    "DataSettimanaProssima", "BarraAltaScript.dataAttuale",
-    "GameManager.aria", "GameManager.followers", "GameManager.denaro", "Stilista.bool_sesso",
-    "Stilista.bool_capelli", "Stilista.bool_barba", "AudioManager.RecordAudio"};
+const char* const kSalvati[] = {"compinq",
+                                "comppol",
+                                "followers",
+                                "fazione",
+                                "sponsor",
+                                "bolla",
+                                "aria",
+                                "acqua",
+                                "terra",
+                                "denaro",
+                                "industrieEnergia",
+                                "Toxic",
+                                "carriera_politica",
+                                "TRORA",
+                                "TRPRO",
+                                "TRANI",
+                                "TRINF",
+                                "TRSOP",
+                                "TRCOM",
+                                "TRVEN",
+                                "TRMEM",
+                                "TRSPE",
+                                "TRBAN",
+                                "TRBEO",
+                                "TRINDAC",
+                                "TRINDAV",
+                                "TRVIT",
+                                "TRMAR",
+                                "TREST",
+                                "TRPOL",
+                                "AMINF",
+                                "AMPOL",
+                                "MOV",
+                                "aminf",
+                                "ampol",
+                                "mov",
+                                "CORTEO",
+                                "GOVERNO",
+                                "PRO",
+                                "CONTRO",
+                                "PROCESSO",
+                                "CorteoInt",
+                                "GovernoInt",
+                                "ProInt",
+                                "ControInt",
+                                "ProcessoInt",
+                                "mandato",
+                                "Difficult",
+                                "lingua",
+                                "GiornoDiGioco",
+                                "DataSettimanaProssima",
+                                "BarraAltaScript.dataAttuale",
+                                "GameManager.aria",
+                                "GameManager.followers",
+                                "GameManager.denaro",
+                                "Stilista.bool_sesso",
+                                "Stilista.bool_capelli",
+                                "Stilista.bool_barba",
+                                "AudioManager.RecordAudio"};
 
 std::vector<std::string> Stato(console::Console& c) {
   std::vector<std::string> stato;
-  for (const char* nome : kSalvati) stato.push_back(std::string(nome) + "=" + c.Execute("get " + std::string(nome)));
+  for (const char* nome : kSalvati)
+    stato.push_back(std::string(nome) + "=" + c.Execute("get " + std::string(nome)));
   return stato;
 }
 
@@ -45,8 +95,8 @@ TEST(PartitaSalvata, AGameSavedThroughTheMenuContinuesAsItWas) {
                "press NuovoGiocoDifficile", "frame 482"});
     ASSERT_EQ(c.Execute("get Difficult"), "2");
     // Traits gained in this order; the load shows them in its own.
-    Esegui(c, {"set TRINF 2", "set TRORA 1", "set AMPOL true", "set ampol 1",
-               "set compinq 12.5", "press AudioManager.AbilitaDisabilitaAudio"});
+    Esegui(c, {"set TRINF 2", "set TRORA 1", "set AMPOL true", "set ampol 1", "set compinq 12.5",
+               "press AudioManager.AbilitaDisabilitaAudio"});
     for (int blocco = 0; blocco < 30; ++blocco) {
       Esegui(c, {"frame 100"});
       if (c.Execute("get Pausa") == "true") Esegui(c, {"press PausaStart"});
@@ -81,7 +131,8 @@ TEST(PartitaSalvata, TheStoreCommandsWorkOnTheSaveFile) {
   {
     engine::FileStore store(path);
     console::Console c(store);
-    Esegui(c, {"store set LINGUA string ENG", "store set GIORNO int 4", "store set aria float 19.5"});
+    Esegui(c,
+           {"store set LINGUA string ENG", "store set GIORNO int 4", "store set aria float 19.5"});
     EXPECT_EQ(c.Execute("store get aria"), "19.5");
     EXPECT_EQ(c.Execute("store get barba"), "absent");
   }

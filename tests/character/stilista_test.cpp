@@ -101,12 +101,12 @@ struct Accessorio {
 // The check runs on frame 201 and then every 200 frames.
 TEST_F(StilistaTest, EachTraitShowsItsAccessoryAtTheNextCheck) {
   const Accessorio accessori[] = {
-      {&Eventi::TRORA, "oratore"},       {&Eventi::TRVIT, "amico"},
-      {&Eventi::TRBEO, "beone"},         {&Eventi::TRINDAC, "corrotto"},
-      {&Eventi::TRINDAV, "vandalo"},     {&Eventi::TRINF, "influencer"},
-      {&Eventi::TRMAR, "marchiato"},     {&Eventi::TRMEM, "Meme"},
-      {&Eventi::TRPOL, "politicante"},   {&Eventi::TRSOP, "sopravvissuto"},
-      {&Eventi::TRSPE, "spendaccione"},  {&Eventi::TRVEN, "venduto"},
+      {&Eventi::TRORA, "oratore"},      {&Eventi::TRVIT, "amico"},
+      {&Eventi::TRBEO, "beone"},        {&Eventi::TRINDAC, "corrotto"},
+      {&Eventi::TRINDAV, "vandalo"},    {&Eventi::TRINF, "influencer"},
+      {&Eventi::TRMAR, "marchiato"},    {&Eventi::TRMEM, "Meme"},
+      {&Eventi::TRPOL, "politicante"},  {&Eventi::TRSOP, "sopravvissuto"},
+      {&Eventi::TRSPE, "spendaccione"}, {&Eventi::TRVEN, "venduto"},
   };
   for (const Accessorio& accessorio : accessori) {
     SCOPED_TRACE(accessorio.nodo);

@@ -45,12 +45,12 @@ TEST(Salvataggio, WritesEveryKeyInItsOrderAndTypeThenSavesOnce) {
           "compinq:float", "comppol:float", "followers:float", "fazione:float", "sponsor:float",
           "bolla:float", "aria:float", "acqua:float", "terra:float", "denaro:float",
           "DataAttuale:string", "DataDecisione:string", "TRORA:int", "TRPRO:int", "TRANI:int",
-          "TRINF:int", "TRSOP:int", "TRAMI:int", "TRCOM:int", "TRVEN:int", "TRMEM:int",
-          "TRSPE:int", "TRBAN:int", "TRBEO:int", "TRINDAC:int", "TRINDAV:int", "TRVIT:int",
-          "TRMAR:int", "TREST:int", "TRPOL:int", "AMINF:int", "AMPOL:int", "MOV:int",
-          "IndustrieEnergia:float", "sesso:int", "capelli:int", "barba:int", "toxic:float",
-          "CARPOL:float", "PRO:int", "CONTRO:int", "PROCESSO:int", "GOVERNO:int", "CORTEO:int",
-          "mandato:int", "DettaglioGrafico:int", "GIORNO:int", "AUDIOSINO:int", "Save"));
+          "TRINF:int", "TRSOP:int", "TRAMI:int", "TRCOM:int", "TRVEN:int", "TRMEM:int", "TRSPE:int",
+          "TRBAN:int", "TRBEO:int", "TRINDAC:int", "TRINDAV:int", "TRVIT:int", "TRMAR:int",
+          "TREST:int", "TRPOL:int", "AMINF:int", "AMPOL:int", "MOV:int", "IndustrieEnergia:float",
+          "sesso:int", "capelli:int", "barba:int", "toxic:float", "CARPOL:float", "PRO:int",
+          "CONTRO:int", "PROCESSO:int", "GOVERNO:int", "CORTEO:int", "mandato:int",
+          "DettaglioGrafico:int", "GIORNO:int", "AUDIOSINO:int", "Save"));
 }
 
 // A game on a store prepared before the scene loads.
@@ -193,16 +193,16 @@ TEST_F(Caricamento, AKeyOfTheWrongTypeCountsAsAbsent) {
 TEST_F(Caricamento, WhatIsSavedComesBack) {
   Eventi& ev = Carica();
   float valore = 1.25f;
-  for (float* statistica : {&ev.compinq, &ev.comppol, &ev.followers, &ev.fazione, &ev.sponsor,
-                            &ev.bolla, &ev.aria, &ev.acqua, &ev.terra, &ev.denaro,
-                            &ev.industrieEnergia, &ev.Toxic})
+  for (float* statistica :
+       {&ev.compinq, &ev.comppol, &ev.followers, &ev.fazione, &ev.sponsor, &ev.bolla, &ev.aria,
+        &ev.acqua, &ev.terra, &ev.denaro, &ev.industrieEnergia, &ev.Toxic})
     *statistica = valore += 3;
   ev.carriera_politica = 0;
   int livello = 1;
   for (const Tratto& tratto : kTratti) ev.*tratto.contatore = livello++;
   ev.TRFOT = 0;  // read, but written by nobody
-  for (int* specchio : {&ev.aminf, &ev.ampol, &ev.mov, &ev.ProInt, &ev.ControInt,
-                        &ev.ProcessoInt, &ev.GovernoInt, &ev.CorteoInt})
+  for (int* specchio : {&ev.aminf, &ev.ampol, &ev.mov, &ev.ProInt, &ev.ControInt, &ev.ProcessoInt,
+                        &ev.GovernoInt, &ev.CorteoInt})
     *specchio = 1;
   ev.mandato = 3;
   ev.GiornoDiGioco = 77;
@@ -212,10 +212,10 @@ TEST_F(Caricamento, WhatIsSavedComesBack) {
   GameManager::instance->Salvataggio();
 
   const Eventi& letto = Carica();
-  for (auto campo : {&Eventi::compinq, &Eventi::comppol, &Eventi::followers, &Eventi::fazione,
-                     &Eventi::sponsor, &Eventi::bolla, &Eventi::aria, &Eventi::acqua,
-                     &Eventi::terra, &Eventi::denaro, &Eventi::industrieEnergia, &Eventi::Toxic,
-                     &Eventi::carriera_politica})
+  for (auto campo :
+       {&Eventi::compinq, &Eventi::comppol, &Eventi::followers, &Eventi::fazione, &Eventi::sponsor,
+        &Eventi::bolla, &Eventi::aria, &Eventi::acqua, &Eventi::terra, &Eventi::denaro,
+        &Eventi::industrieEnergia, &Eventi::Toxic, &Eventi::carriera_politica})
     EXPECT_EQ(letto.*campo, salvato.*campo);
   for (const Tratto& tratto : kTratti)
     EXPECT_EQ(letto.*tratto.contatore, salvato.*tratto.contatore) << tratto.codice;
@@ -223,8 +223,8 @@ TEST_F(Caricamento, WhatIsSavedComesBack) {
                      &Eventi::ControInt, &Eventi::ProcessoInt, &Eventi::GovernoInt,
                      &Eventi::CorteoInt, &Eventi::mandato, &Eventi::GiornoDiGioco})
     EXPECT_EQ(letto.*campo, salvato.*campo);
-  for (auto bandiera : {&Eventi::AMINF, &Eventi::AMPOL, &Eventi::MOV, &Eventi::PRO,
-                        &Eventi::CONTRO, &Eventi::PROCESSO, &Eventi::GOVERNO, &Eventi::CORTEO})
+  for (auto bandiera : {&Eventi::AMINF, &Eventi::AMPOL, &Eventi::MOV, &Eventi::PRO, &Eventi::CONTRO,
+                        &Eventi::PROCESSO, &Eventi::GOVERNO, &Eventi::CORTEO})
     EXPECT_TRUE(letto.*bandiera);
   EXPECT_EQ(letto.bollaprima, salvato.bolla);
   EXPECT_EQ(letto.DataSettimanaProssima, "2026-04-09");

@@ -55,9 +55,8 @@ TEST_F(FileStoreTest, OnlyWhatWasSavedOutlivesTheStore) {
     store.SetInt("GIORNO", 31);  // quitting before the next save
   }
   FileStore again(path_);
-  EXPECT_EQ(again.Entries(), (platform::Settings{{"GIORNO", 30},
-                                                 {"LINGUA", std::string("ENG")},
-                                                 {"aria", 19.95f}}));
+  EXPECT_EQ(again.Entries(),
+            (platform::Settings{{"GIORNO", 30}, {"LINGUA", std::string("ENG")}, {"aria", 19.95f}}));
   EXPECT_EQ(Contents(), EncodeSave(again.Entries()));
   EXPECT_FALSE(fs::exists(path_ + ".tmp"));
 
@@ -67,7 +66,9 @@ TEST_F(FileStoreTest, OnlyWhatWasSavedOutlivesTheStore) {
 }
 
 TEST_F(FileStoreTest, AnUnreadableFileStartsAnEmptyStoreAndTheNextSaveReplacesIt) {
-  for (const std::string_view text : {"\x7f" "ELF garbage", "risveglio-save 1\n\"aria\" float 2"}) {
+  for (const std::string_view text : {"\x7f"
+                                      "ELF garbage",
+                                      "risveglio-save 1\n\"aria\" float 2"}) {
     Write(text);
     FileStore store(path_);
     EXPECT_TRUE(store.Entries().empty()) << text;
@@ -104,8 +105,8 @@ void Fill(FileStore& store, int n) {
   for (int key = 0; key < 40; ++key) {
     store.SetInt("int" + std::to_string(key), n);
     store.SetFloat("float" + std::to_string(key), float(n) + 0.5f);
-    store.SetString("string" + std::to_string(key), std::string(200, 'a' + key % 26) +
-                                                        std::to_string(n));
+    store.SetString("string" + std::to_string(key),
+                    std::string(200, 'a' + key % 26) + std::to_string(n));
   }
   store.SetInt("n", n);
 }

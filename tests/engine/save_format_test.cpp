@@ -34,26 +34,41 @@ TEST(FormatoSalvataggio, ADocumentThatCannotBeTrustedReadsAsNothing) {
   const std::string damaged[] = {
       "",
       "\n",
-      "risveglio-save 1\n",                               // no end line
-      "risveglio-save 2\nend 0\n",                        // a later format
+      "risveglio-save 1\n",         // no end line
+      "risveglio-save 2\nend 0\n",  // a later format
       "risveglio-save x\nend 0\n",
       "salvataggio 1\nend 0\n",
-      "risveglio-save 1\n\"aria\" float 20\nend 2\n",     // count does not match
-      "risveglio-save 1\n\"aria\" float 20\nend 1\n\n",   // something after the end
-      whole.substr(0, whole.size() - 3),                  // cut inside the end line
+      "risveglio-save 1\n\"aria\" float 20\nend 2\n",    // count does not match
+      "risveglio-save 1\n\"aria\" float 20\nend 1\n\n",  // something after the end
+      whole.substr(0, whole.size() - 3),                 // cut inside the end line
       whole.substr(0, whole.find("\"LINGUA\"") + 4),     // cut inside a key line
-      whole.substr(0, whole.find("end")),                 // cut before the end line
+      whole.substr(0, whole.find("end")),                // cut before the end line
   };
   for (const std::string& text : damaged) EXPECT_EQ(DecodeSave(text), std::nullopt) << text;
 }
 
 TEST(FormatoSalvataggio, ALineThatDoesNotSuitItsTypeLosesOnlyItsKey) {
   const std::string lines[] = {
-      "\"k\" int 2.5",      "\"k\" int 1e3",       "\"k\" int 99999999999", "\"k\" int \"1\"",
-      "\"k\" float nan",    "\"k\" float inf",     "\"k\" float 1e39",      "\"k\" float -1e39",
-      "\"k\" float 0x10",   "\"k\" float \"1\"",   "\"k\" string ITA",      "\"k\" string 3",
-      "\"k\" string \"a",   "\"k\" bool true",     "\"k\" int",             "\"k\"int 1",
-      "k int 1",            "\"k int 1",           "",                      "\"k\" int 1 2",
+      "\"k\" int 2.5",
+      "\"k\" int 1e3",
+      "\"k\" int 99999999999",
+      "\"k\" int \"1\"",
+      "\"k\" float nan",
+      "\"k\" float inf",
+      "\"k\" float 1e39",
+      "\"k\" float -1e39",
+      "\"k\" float 0x10",
+      "\"k\" float \"1\"",
+      "\"k\" string ITA",
+      "\"k\" string 3",
+      "\"k\" string \"a",
+      "\"k\" bool true",
+      "\"k\" int",
+      "\"k\"int 1",
+      "k int 1",
+      "\"k int 1",
+      "",
+      "\"k\" int 1 2",
   };
   for (const std::string& line : lines) {
     const std::string text = "risveglio-save 1\n\"aria\" float 20\n" + line + "\nend 2\n";

@@ -12,8 +12,8 @@
 namespace risveglio {
 namespace {
 
-using ::testing::ElementsAre;
 using prova::Popup;
+using ::testing::ElementsAre;
 
 class Archivio : public ::testing::Test {
  protected:
@@ -71,7 +71,8 @@ std::map<std::string, Atteso> CatalogoAtteso() {
     atteso[codice].p1 = soglie.first;
     atteso[codice].p2 = soglie.second;
   }
-  for (const char* codice : {"EVPOL16", "EVSOC14"}) atteso[codice] = {"SfondoEsito", Atteso::kConto};
+  for (const char* codice : {"EVPOL16", "EVSOC14"})
+    atteso[codice] = {"SfondoEsito", Atteso::kConto};
   return atteso;
 }
 
@@ -139,8 +140,11 @@ TEST_F(Archivio, ACodeOutsideTheCatalogueOnlyPausesAndIsRecorded) {
 }
 
 TEST_F(Archivio, TheScandalVariantFollowsPoliticalCompetenceWhenItOpens) {
-  const std::pair<float, const char*> casi[] = {
-      {0, "EVPOL9_2"}, {30, "EVPOL9_2"}, {30.5f, "EVPOL9_1"}, {60, "EVPOL9_1"}, {60.5f, "EVPOL9_3"}};
+  const std::pair<float, const char*> casi[] = {{0, "EVPOL9_2"},
+                                                {30, "EVPOL9_2"},
+                                                {30.5f, "EVPOL9_1"},
+                                                {60, "EVPOL9_1"},
+                                                {60.5f, "EVPOL9_3"}};
   for (const auto& [comppol, variante] : casi) {
     Riprendi();
     ev->comppol = comppol;
@@ -179,18 +183,18 @@ TEST_F(Archivio, ThePactsPriceLowersThePlanetAndIndustryBeforeTheOutcome) {
   EXPECT_EQ(ev->industrieEnergia, 25);
   EXPECT_EQ(g.Nodo("GameManager.terra").value(), -5);
   EXPECT_EQ(g.Nodo("GameManager.industrialeEnergetico").value(), 25);
-  EXPECT_THAT(g.Popups(),
-              ElementsAre(Popup{1, "Status aria\nStatus acqua\nStatus terra - 15\n"
-                                   "Industria ed energia peggiorano"},
-                          Popup{1, "Denaro - 500"}));
+  EXPECT_THAT(g.Popups(), ElementsAre(Popup{1,
+                                            "Status aria\nStatus acqua\nStatus terra - 15\n"
+                                            "Industria ed energia peggiorano"},
+                                      Popup{1, "Denaro - 500"}));
   ev->LimiteInt();
   EXPECT_EQ(ev->terra, 0);
 }
 
 TEST_F(Archivio, TheEmptyDayOnlyShowsItsYellowMessage) {
-  const std::pair<int, const char*> casi[] = {
-      {1, "VUOTO1"},  {5, "VUOTO1"},  {6, "VUOTO2"},  {10, "VUOTO2"},
-      {11, "VUOTO3"}, {15, "VUOTO3"}, {16, "VUOTO4"}, {19, "VUOTO4"}};
+  const std::pair<int, const char*> casi[] = {{1, "VUOTO1"},  {5, "VUOTO1"},  {6, "VUOTO2"},
+                                              {10, "VUOTO2"}, {11, "VUOTO3"}, {15, "VUOTO3"},
+                                              {16, "VUOTO4"}, {19, "VUOTO4"}};
   ev->EventoAttivo = "EVCOM3";
   g.Popups();
   for (const auto& [tiro, frase] : casi) {

@@ -7,9 +7,9 @@
 namespace risveglio {
 namespace {
 
+using prova::Popup;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using prova::Popup;
 
 class Esiti : public ::testing::Test {
  protected:
@@ -62,9 +62,19 @@ TEST_F(Esiti, EachOutcomeMovesItsStatisticAndShowsItsReactions) {
       {"EVCAT4", 31, &Eventi::aria, -6, {{1, "Status aria - 6"}}, 2},
       {"EVCAT4", 61, &Eventi::aria, -5, {{1, "Status aria - 5"}}, 3},
       {"EVMAF3", 30, &Eventi::denaro, -500, {{1, "Denaro - 500"}}, 1},
-      {"EVPOL9_1", 70, &Eventi::comppol, +10, {{3, "Fazione pro ambiente + 5\nCompetenza politica + 10"}}, 1},
+      {"EVPOL9_1",
+       70,
+       &Eventi::comppol,
+       +10,
+       {{3, "Fazione pro ambiente + 5\nCompetenza politica + 10"}},
+       1},
       {"EVPOL9_1", 71, &Eventi::comppol, 0, {{2, "Nulla è cambiato"}}, 2},
-      {"EVPOL9_3", 1, &Eventi::fazione, +10, {{3, "Fazione pro ambiente + 10\nCompetenza politica + 5"}}, 1},
+      {"EVPOL9_3",
+       1,
+       &Eventi::fazione,
+       +10,
+       {{3, "Fazione pro ambiente + 10\nCompetenza politica + 5"}},
+       1},
       {"EVPOL9_3", 99, &Eventi::fazione, 0, {{2, "Nulla è cambiato"}}, 2},
       {"EVSOC3", 45, &Eventi::bolla, 0, {}, 2},
       {"EVSOC11", 40, &Eventi::bolla, +15, {{3, "Conoscenza globale + 15"}}, 1},
@@ -109,8 +119,7 @@ TEST_F(Esiti, TheBestLawyersCostMoreToASpendthriftAndMayBringAnInvestigation) {
   Esito("EVMAF3", 65);
   EXPECT_EQ(ev->TRINDAC, 1);
   EXPECT_THAT(g.Chiavi(), ElementsAre("Corruzione"));
-  EXPECT_THAT(g.Popups(),
-              ElementsAre(Popup{1, "Denaro - 5200\nSei indagato per corruzione + 1"}));
+  EXPECT_THAT(g.Popups(), ElementsAre(Popup{1, "Denaro - 5200\nSei indagato per corruzione + 1"}));
 }
 
 TEST_F(Esiti, ImmunityForNamesMayMarkThePlayer) {

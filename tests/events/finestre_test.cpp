@@ -60,9 +60,9 @@ TEST_F(Finestre, TheOutcomeRollChoosesExactlyOneOutcomeByTheTwoBounds) {
     const char* esito;
   };
   const Caso casi[] = {
-      {30, 60, 1, "uno"},   {30, 60, 30, "uno"},  {30, 60, 31, "due"}, {30, 60, 60, "due"},
-      {30, 60, 61, "tre"},  {30, 60, 99, "tre"},  {30, 99, 99, "due"}, {30, 100, 99, "due"},
-      {50, 50, 50, "uno"},  {50, 50, 51, "tre"},  {0, 0, 1, "tre"},
+      {30, 60, 1, "uno"},  {30, 60, 30, "uno"}, {30, 60, 31, "due"}, {30, 60, 60, "due"},
+      {30, 60, 61, "tre"}, {30, 60, 99, "tre"}, {30, 99, 99, "due"}, {30, 100, 99, "due"},
+      {50, 50, 50, "uno"}, {50, 50, 51, "tre"}, {0, 0, 1, "tre"},
   };
   ev->EventoAttivo = "";  // no outcome of its own: only the window
   for (const Caso& caso : casi) {

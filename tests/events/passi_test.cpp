@@ -65,10 +65,10 @@ TEST_F(Vocabolario, APopupShowsItsLinesInTheOrderItNames) {
   Fai({Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, {"bolla", "followers"}},
        Cambia{Stat::acqua, +10}, Cambia{Stat::industrieEnergia, +2}, RigaTesto{""},
        Riga{"TRMAR", " + 1"}, Popup{2}});
-  EXPECT_THAT(g.Popups(),
-              ElementsAre(Mostrato{3, "Global Knowledge + 3\nFollowers + 100"},
-                          Mostrato{2, "Water Status + 10\nIndustry & Energy improved\n\n"
-                                   "Marked Trait + 1"}));
+  EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{3, "Global Knowledge + 3\nFollowers + 100"},
+                                      Mostrato{2,
+                                               "Water Status + 10\nIndustry & Energy improved\n\n"
+                                               "Marked Trait + 1"}));
   EXPECT_EQ(ev->industrieEnergia, 32);
 }
 
@@ -79,7 +79,8 @@ TEST_F(Vocabolario, ThePlanetLineNamesTheThreeHealthsAndTheAmountOnce) {
   EXPECT_EQ(ev->acqua, 40);
   EXPECT_EQ(ev->terra, 40);
   EXPECT_EQ(g.Nodo("GameManager.acqua").value(), 40);
-  EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{1, "Air Status\nWater Status\nEarth Status - 10\n"
+  EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{1,
+                                               "Air Status\nWater Status\nEarth Status - 10\n"
                                                "Industry & Energy get worse"}));
 }
 

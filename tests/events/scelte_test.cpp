@@ -8,9 +8,9 @@
 namespace risveglio {
 namespace {
 
+using prova::Popup;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using prova::Popup;
 
 class Scelte : public ::testing::Test {
  protected:
@@ -46,9 +46,14 @@ TEST_F(Scelte, EveryAnswerClosesTheWindowAndLetsTheClockRun) {
 }
 
 TEST_F(Scelte, ACodeWithoutAnEntryOnlyClosesTheWindow) {
+  // A random event's buttons find no entry of their own.
+  g.p().random().Force(1);
+  Rispondi("EVSOC3", 1);
+  EXPECT_FALSE(g.Nodo("Eventi.Evento").active());
+  EXPECT_FALSE(ev->Pausa);
   const float compinq = ev->compinq;
-  Rispondi("EVPOL1", 1);
-  ev->EventoAttivo = "EVPOL99";
+  ev->Archivio("EVCOM1");
+  ev->EventoAttivo = "EVCOM1 ";
   ASSERT_TRUE(g.p().Press("Eventi.Scelta2"));
   EXPECT_FALSE(g.Nodo("Eventi.Evento").active());
   EXPECT_FALSE(ev->Pausa);
@@ -76,8 +81,8 @@ TEST_F(Scelte, TheNewsHarmsOnePartOfThePlanetByAFreshRollOfOneToFour) {
       for (float Eventi::*stat : {&Eventi::aria, &Eventi::acqua, &Eventi::terra})
         EXPECT_EQ(ev->*stat, stat == caso.colpita ? 50.f - float(tiro) : 50.f)
             << caso.codice << " button " << n;
-      EXPECT_THAT(g.Popups(), ElementsAre(Popup{1, ev->Dizionario(caso.frase) + " - " +
-                                                       std::to_string(tiro)}));
+      EXPECT_THAT(g.Popups(),
+                  ElementsAre(Popup{1, ev->Dizionario(caso.frase) + " - " + std::to_string(tiro)}));
     }
   }
   EXPECT_EQ(g.Nodo("GameManager.aria").value(), 48);  // EVNOT6, button 3

@@ -46,7 +46,7 @@ TEST_F(Menu, AFirstStartOffersNoContinueAndPlaysInItalian) {
   EXPECT_EQ(menu.l, 0);
 
   NuovaPartita(kSessoDonna, "InizioPartita.NuovoGiocoDifficile");
-  EXPECT_EQ(p.memoryStore().Entries(),
+  EXPECT_EQ(p.store().Entries(),
             (platform::Settings{{"Difficolta", 2}, {"LINGUA", std::string("ITA")}, {"sesso", 15}}));
   EXPECT_TRUE(Nodo("InizioPartita.caricamento").active());
   EXPECT_TRUE(Nodo("InizioPartita.Intro").active());

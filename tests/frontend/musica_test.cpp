@@ -15,7 +15,8 @@ class Musica : public ::testing::Test {
  protected:
   void Carica(int scena) {
     p.Load(scena);
-    traccia = p.scene()->FindAudio(scena == 0 ? "AudioManagerIntro.traccia" : "AudioManager.traccia");
+    traccia =
+        p.scene()->FindAudio(scena == 0 ? "AudioManagerIntro.traccia" : "AudioManager.traccia");
     bottone = p.scene()->FindNode(scena == 0 ? "AudioManagerIntro.bottoneaudio"
                                              : "AudioManager.bottoneaudio");
     ASSERT_NE(traccia, nullptr);

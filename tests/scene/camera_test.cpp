@@ -13,8 +13,8 @@ struct Schermo {
 // Both scenes keep the width they were laid out for at aspect 0.6.
 TEST(CameraTest, TheVisibleWidthStaysTheSameOnEveryScreen) {
   const Schermo schermi[] = {{0.6f, 1}, {0.5f, 1.2f}, {0.75f, 0.8f}, {0.45f, 4.0f / 3}};
-  for (const auto& [scena, nome] : {std::pair{kScenaGioco, "CameraGioco"},
-                                    std::pair{kScenaTitolo, "CameraMenu"}}) {
+  for (const auto& [scena, nome] :
+       {std::pair{kScenaGioco, "CameraGioco"}, std::pair{kScenaTitolo, "CameraMenu"}}) {
     for (const Schermo& schermo : schermi) {
       SCOPED_TRACE(std::string(nome) + " at " + std::to_string(schermo.aspetto));
       PartitaLocale p;

@@ -50,14 +50,10 @@ struct Superficie {
 
 TEST_F(PianetaTest, TheGlobeShowsOneSurfaceByToxicityThenFlagPriority) {
   const Superficie casi[] = {
-      {0, false, false, false, "Terra.materiale"},
-      {0, true, true, true, "Terra.materialeacqua"},
-      {0, false, true, true, "Terra.deserto"},
-      {0, false, false, true, "Terra.fiamme"},
-      {99.9f, false, true, false, "Terra.deserto"},
-      {100, false, true, false, "Terra.Armageddon"},
-      {100, false, false, false, "Terra.Armageddon"},
-      {120, true, false, false, "Terra.Armageddon"},
+      {0, false, false, false, "Terra.materiale"},    {0, true, true, true, "Terra.materialeacqua"},
+      {0, false, true, true, "Terra.deserto"},        {0, false, false, true, "Terra.fiamme"},
+      {99.9f, false, true, false, "Terra.deserto"},   {100, false, true, false, "Terra.Armageddon"},
+      {100, false, false, false, "Terra.Armageddon"}, {120, true, false, false, "Terra.Armageddon"},
   };
   for (const Superficie& caso : casi) {
     SCOPED_TRACE(caso.materiale);

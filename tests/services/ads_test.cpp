@@ -146,8 +146,7 @@ TEST_F(AdsTest, ARewardForNoKnownKindPaysNothing) {
 }
 
 struct Decisione {
-  void (Ads::*operazione)(std::string_view);
-  const char* valuta;
+  const char* codice;
   const char* pannello;
   float Eventi::*statistica;
   float aumento;
@@ -156,21 +155,23 @@ struct Decisione {
 // DELAV, DEPOS and DESPO pay at once, with no video, and play their panel.
 TEST_F(AdsTest, TheEarningDecisionsPlayTheirPanelAndPayAtOnce) {
   const Decisione decisioni[] = {
-      {&Ads::TrovaLavoro, "soldi", "Ads.PubblicitaLavoro", &Eventi::denaro, 2000},
-      {&Ads::OttieniFollowers, "followers", "Ads.PubblicitaFollowers", &Eventi::followers, 500},
-      {&Ads::AumentaSponsor, "sponsor", "Ads.PubblicitaSponsor", &Eventi::sponsor, 1},
+      {"DELAV", "Ads.PubblicitaLavoro", &Eventi::denaro, 2000},
+      {"DEPOS", "Ads.PubblicitaFollowers", &Eventi::followers, 500},
+      {"DESPO", "Ads.PubblicitaSponsor", &Eventi::sponsor, 1},
   };
   for (const Decisione& decisione : decisioni) {
-    SCOPED_TRACE(decisione.pannello);
+    SCOPED_TRACE(decisione.codice);
     Carica();
     const float prima = ev().*decisione.statistica;
-    (ads().*decisione.operazione)(decisione.valuta);
+    const int caricati = video().loads();
+    ASSERT_TRUE(p.Press("Eventi.Decisione", decisione.codice));
     EXPECT_EQ(ev().*decisione.statistica, prima + decisione.aumento);
     const engine::AnimatorNode& animator =
         *p.scene()->FindAnimator(std::string(decisione.pannello) + ".animator");
     EXPECT_EQ(animator.lastTrigger(), "Via");
     EXPECT_EQ(animator.triggerCount(), 1);
     EXPECT_FALSE(video().showing());
+    EXPECT_EQ(video().loads(), caricati);
   }
 }
 

@@ -1,0 +1,72 @@
+#include "character/ambizioni.h"
+
+#include "core/eventi.h"
+#include "scene/schede.h"
+#include "services/achievement_management.h"
+
+namespace risveglio {
+
+namespace {
+
+void Nascondi(platform::Object* oggetto) {
+  if (oggetto) oggetto->SetActive(false);
+}
+
+// The two ambitions, side by side.
+struct Carriera {
+  std::string_view codice;
+  bool Eventi::*presa;
+  int Eventi::*requisito;  // the trait counter it needs, at least 1
+  std::string_view messaggio;
+  std::string_view immagine;
+  std::string_view achievement;
+  int Eventi::*salvata;
+  int scelta;  // the option of the other ambition that Scelta hides
+};
+
+constexpr Carriera kCarriere[] = {
+    {"AMINF", &Eventi::AMINF, &Eventi::TRINF, "CarrieraInfluencer", Eventi::AMBINFLUENCER,
+     "AmbInfluencer", &Eventi::aminf, 1},
+    {"AMPOL", &Eventi::AMPOL, &Eventi::TRPOL, "CarrieraPolitica", Eventi::AMBPOLITICO,
+     "AmbPolitico", &Eventi::ampol, 2},
+};
+
+}  // namespace
+
+void SchedaAmbizioni::AppariScompari() { Capovolgi(oggetto); }
+
+void SchedaAmbizioni::TrattiVisibili() { Capovolgi(PannelloTratti); }
+
+void SchedaAmbizioni::Scelta(int ambizione) {
+  if (ambizione == 1) Nascondi(ambizionepolitico);
+  if (ambizione == 2) Nascondi(ambizioneinfluencer);
+}
+
+void PrendiAmbizione(Eventi& ev, std::string_view codice) {
+  for (const Carriera& carriera : kCarriere) {
+    if (carriera.codice != codice) continue;
+    if (ev.*carriera.presa) {
+      ev.CreaInformazioni(ev.Dizionario("giaambizione"), 2);
+      return;
+    }
+    if (ev.*carriera.requisito < 1) {
+      ev.CreaInformazioni(ev.Dizionario("requisiti"), 1);
+      Nascondi(ev.SchedaAmbizione);
+      return;
+    }
+    ev.CreaInformazioni(ev.Dizionario(carriera.messaggio), 3);
+    ev.*carriera.presa = true;
+    if (ev.Ambizione) {
+      ev.Ambizione->SetPicture(carriera.immagine);
+      ev.Ambizione->SetText("");
+      ev.Ambizione->SetInteractable(false);
+    }
+    AchievementManagement::CheckAchievement(carriera.achievement);
+    ev.*carriera.salvata = 1;
+    Nascondi(ev.SchedaAmbizione);
+    if (SchedaAmbizioni::instance) SchedaAmbizioni::instance->Scelta(carriera.scelta);
+    return;
+  }
+}
+
+}  // namespace risveglio

@@ -1,0 +1,226 @@
+// Eventi::Decisione: the player's own decisions, one a week, from the decisions panel and the
+// ambitions panel. Each code has its price, the requirements checked in order, and its branch.
+// A refused decision says why, lets the clock run again and leaves the week unspent.
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "character/ambizioni.h"
+#include "core/barra_alta.h"
+#include "core/eventi.h"
+#include "core/game_manager.h"
+#include "core/numeri.h"
+#include "platform/host.h"
+#include "services/achievement_management.h"
+#include "services/ads.h"
+
+namespace risveglio {
+
+namespace {
+
+struct Voce;
+using Ramo = void (*)(Eventi& ev, const Voce& voce, int costo);
+
+struct Requisito {
+  bool (*soddisfatto)(const Eventi& ev, int costo);
+  std::string_view messaggio;  // phrase key of the red pop-up when it fails
+};
+
+struct Voce {
+  std::string_view codice;
+  int base = 0, perSpendaccione = 0;  // the price: base + perSpendaccione x TRSPE
+  std::vector<Requisito> requisiti;
+  Ramo ramo;
+  std::string_view sfondo = {};
+};
+
+void SpendiSettimana() {
+  if (BarraAltaScript::instance) BarraAltaScript::instance->Calendario();
+}
+
+void MostraDenaro(const Eventi& ev) {
+  if (GameManager::instance) GameManager::instance->MostraDenaro(ev.denaro);
+}
+
+std::string RigaDenaro(const Eventi& ev, int costo) {
+  return ev.Dizionario("denaro") + " - " + Numero(costo);
+}
+
+void Paga(Eventi& ev, int costo) {
+  ev.denaro -= float(costo);
+  MostraDenaro(ev);
+  ev.CreaInformazioni(RigaDenaro(ev, costo), 1);
+}
+
+std::string Testo(const Eventi& ev, std::string_view codice, std::string_view coda) {
+  return ev.DiscorsiTraduzione(std::string(codice) + std::string(coda));
+}
+
+// Archivio pauses the game as it does from the running clock, which would lift the decision's
+// own pause: the event is shown with the game paused, as every event is.
+template <class Apri>
+void ApriInPausa(Eventi& ev, Apri apri) {
+  apri();
+  if (!ev.Pausa) ev.PausaStart();
+}
+
+// Requirements.
+bool Soldi(const Eventi& ev, int costo) { return ev.denaro >= float(costo); }
+bool FuoriDaMovimenti(const Eventi& ev, int) { return !ev.MOV; }
+bool Politico(const Eventi& ev, int) { return ev.comppol > 30; }
+bool AlGoverno(const Eventi& ev, int) { return ev.GOVERNO; }
+constexpr Requisito kSoldi{Soldi, "povero"};
+
+// Branches.
+void DecisioneConScelte(Eventi& ev, const Voce& voce, int costo) {
+  ev.SceltaEvento(Testo(ev, voce.codice, "_T"), Testo(ev, voce.codice, "_D"),
+                  Testo(ev, voce.codice, "_1"), Testo(ev, voce.codice, "_2"),
+                  Testo(ev, voce.codice, "_3"), voce.sfondo);
+  SpendiSettimana();
+  Paga(ev, costo);
+}
+
+void Corteo(Eventi& ev, const Voce& voce, int costo) {
+  ev.CreaInformazioni(RigaDenaro(ev, costo), 1);
+  ev.FinalCountdown(Testo(ev, voce.codice, "_T"), Testo(ev, voce.codice, "_D"),
+                    Testo(ev, voce.codice, "_1"), Testo(ev, voce.codice, "_2"),
+                    Testo(ev, voce.codice, "_3"), voce.sfondo);
+  SpendiSettimana();
+  ev.denaro -= float(costo);
+  MostraDenaro(ev);
+}
+
+void Movimento(Eventi& ev, const Voce&, int costo) {
+  SpendiSettimana();
+  ev.denaro -= float(costo);
+  MostraDenaro(ev);
+  ev.MOV = true;
+  AchievementManagement::CheckAchievement("Movimento");
+  ev.CreaInformazioni(ev.Dizionario("movimento") + " \n" + RigaDenaro(ev, costo), 3);
+  ev.mov = 1;
+  if (GameManager::instance) GameManager::instance->EventoRappresentato("MOVIMENTO");
+  ev.PausaStart();
+}
+
+void NonPremere(Eventi& ev, const Voce&, int) {
+  SpendiSettimana();
+  ev.CreaInformazioni(ev.Dizionario("NonPremere"), 2);
+  ev.PausaStart();
+}
+
+void Legge(Eventi& ev, const Voce&, int) {
+  SpendiSettimana();
+  const int tiro = ev.host().random.Range(0, 100);
+  ApriInPausa(ev, [&] { ev.Archivio(tiro % 2 == 1 ? "EVPOL15" : "EVPOL5"); });
+}
+
+void Impara(Eventi& ev, const Voce&, int) {
+  SpendiSettimana();
+  ApriInPausa(ev, [&] { ev.ImparaInquinamento(); });
+}
+
+void Followers(Eventi& ev, const Voce&, int) {
+  SpendiSettimana();
+  if (Ads::instance) Ads::instance->OttieniFollowers("followers");
+  ev.PausaStart();
+}
+
+void Lavoro(Eventi& ev, const Voce&, int) {
+  SpendiSettimana();
+  if (Ads::instance) Ads::instance->TrovaLavoro("soldi");
+  ev.PausaStart();
+}
+
+void Sponsor(Eventi& ev, const Voce&, int costo) {
+  SpendiSettimana();
+  Paga(ev, costo);
+  if (Ads::instance) Ads::instance->AumentaSponsor("sponsor");
+  ev.PausaStart();
+}
+
+// The live broadcast, by the followers when it starts.
+struct Diretta {
+  float finoA;  // followers at most
+  std::string_view codice, descrizione;
+  std::string_view esiti[3];
+};
+constexpr Diretta kDirette[] = {
+    {1000, "DELIVSC1", "DELIV_D1", {"DELIV_1", "DELIV_2", "DELIV_3"}},
+    {8000, "DELIVSC2", "DELIV_D2", {"DELIV_4", "DELIV_5", "DELIV_6"}},
+    {std::numeric_limits<float>::infinity(), "DELIVSC3", "DELIV_D3",
+     {"DELIV_7", "DELIV_8", "DELIV_9"}},
+};
+
+void Live(Eventi& ev, const Voce&, int) {
+  const Diretta* diretta = &kDirette[2];
+  for (const Diretta& d : kDirette)
+    if (ev.followers <= d.finoA) {
+      diretta = &d;
+      break;
+    }
+  ev.EventoAttivo = diretta->codice;
+  auto testo = [&](std::string_view chiave) { return ev.DiscorsiTraduzione(chiave); };
+  ev.RandomEvento(testo("DELIV_T"), testo(diretta->descrizione), testo(diretta->esiti[0]), 30,
+                  testo(diretta->esiti[1]), 60, testo(diretta->esiti[2]), Eventi::SfondoSocial);
+  SpendiSettimana();
+}
+
+void Vuoto(Eventi& ev, const Voce&, int) {
+  SpendiSettimana();
+  ev.PausaStart();
+}
+
+// Taking an ambition does not spend the week, and the pause ends as it was.
+void Ambizione(Eventi& ev, const Voce& voce, int) {
+  PrendiAmbizione(ev, voce.codice);
+  ev.PausaStart();
+}
+
+std::span<const Voce> Decisioni() {
+  static const Voce voci[] = {
+      {"DEBAR", 20, 10, {kSoldi}, DecisioneConScelte, Eventi::SfondoBar},
+      {"DECOM", 200, 100, {kSoldi}, DecisioneConScelte, Eventi::SfondoPolitica},
+      {"DEVER", 200, 100, {kSoldi}, DecisioneConScelte, Eventi::SfondoIniziativa},
+      {"DECOR", 1500, 100, {kSoldi}, Corteo, Eventi::SfondoSocial},
+      {"DEMOV",
+       5000,
+       1000,
+       {{FuoriDaMovimenti, "movimentogia"}, {Politico, "requisiti"}, kSoldi},
+       Movimento},
+      {"DEIND", 0, 0, {}, NonPremere},
+      {"DELEG", 0, 0, {{AlGoverno, "requisiti"}}, Legge},
+      {"DEINQ", 0, 0, {}, Impara},
+      {"DEPOS", 0, 0, {}, Followers},
+      {"DELIV", 0, 0, {}, Live},
+      {"DELAV", 0, 0, {}, Lavoro},
+      {"DESPO", 200, 100, {kSoldi}, Sponsor},
+      {"DEVUO", 0, 0, {}, Vuoto},
+      {"AMINF", 0, 0, {}, Ambizione},
+      {"AMPOL", 0, 0, {}, Ambizione},
+  };
+  return voci;
+}
+
+}  // namespace
+
+void Eventi::Decisione(std::string_view codice) {
+  // Before the next-decision date nothing happens at all.
+  if (BarraAltaScript::instance && !BarraAltaScript::instance->Datapiuvecchia()) return;
+  PausaStart();
+  EventoAttivo = codice;
+  for (const Voce& voce : Decisioni()) {
+    if (voce.codice != codice) continue;
+    const int costo = voce.base + voce.perSpendaccione * TRSPE;
+    for (const Requisito& requisito : voce.requisiti) {
+      if (requisito.soddisfatto(*this, costo)) continue;
+      CreaInformazioni(Dizionario(requisito.messaggio), 1);
+      PausaStart();
+      return;
+    }
+    voce.ramo(*this, voce, costo);
+    return;
+  }
+}
+
+}  // namespace risveglio

@@ -1,0 +1,385 @@
+// The console's contract: one line per command, the exact shape of each answer, errors that
+// change nothing, and no input that brings it down.
+#include "apps/console/console.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+#include "platform/fields.h"
+
+namespace risveglio::console {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::StartsWith;
+
+// Commands in order, each with its answer: exact, or a pattern when it starts with '~'.
+struct Passo {
+  std::string comando;
+  std::string risposta;
+};
+
+void Esegui(Console& c, const std::vector<Passo>& passi) {
+  for (const Passo& passo : passi) {
+    const std::string risposta = c.Execute(passo.comando);
+    if (!passo.risposta.empty() && passo.risposta.front() == '~')
+      EXPECT_THAT(risposta, MatchesRegex(passo.risposta.substr(1))) << passo.comando;
+    else
+      EXPECT_EQ(risposta, passo.risposta) << passo.comando;
+  }
+}
+
+// Everything the console can read: the store, every named field of every component, every
+// widget.
+std::string Istantanea(Console& c) {
+  std::string tutto = c.Execute("store dump") + "\n";
+  engine::Scene* scena = c.partita().scene();
+  if (scena == nullptr) return tutto;
+  for (const std::string& componente : scena->ComponentNames()) {
+    platform::Fields campi;
+    scena->FindComponent(componente)->Describe(campi);
+    for (const auto& campo : campi.entries()) {
+      const std::string nome = componente + "." + campo.name;
+      tutto += nome + "=" + c.Execute("get " + nome) + "\n";
+    }
+  }
+  for (const auto& nodo : scena->nodes())
+    if (nodo) tutto += nodo->name() + "=" + c.Execute("widget " + nodo->name()) + "\n";
+  return tutto;
+}
+
+// The draw of the next event block, with the clock running and no window open.
+const std::vector<Passo> kBloccoEventi = {
+    {"set Pausa false", "ok"}, {"set Toxic 0", "ok"}, {"set ore 600", "ok"}};
+
+TEST(Console, StoreSeedAndDateAnswerBeforeAnySceneIsLoaded) {
+  Console c;
+  Esegui(c, {
+                {"seed 7", "ok"},
+                {"today 2026-12-31", "ok"},
+                {"roll 1 2 58", "ok"},
+                {"store set Prova int 5", "ok"},
+                {"store get Prova", "5"},
+                {"store set Frazione float 19.95", "ok"},
+                {"store get Frazione", "19.95"},
+                {"store set Negativo float -4", "ok"},
+                {"store get Negativo", "-4"},
+                {"store set Nome string Osric il Grande", "ok"},
+                {"store get Nome", "\"Osric il Grande\""},
+                {"store set Vuoto string \"\"", "ok"},
+                {"store get Vuoto", "\"\""},
+                {"store set Numero string \"50\"", "ok"},
+                {"store get Numero", "\"50\""},
+                {"store get Assente", "absent"},
+                {"store dump",
+                 R"({"Frazione":{"type":"float","value":19.95},"Negativo":{"type":"float","value":-4},)"
+                 R"("Nome":{"type":"string","value":"Osric il Grande"},"Numero":{"type":"string","value":"50"},)"
+                 R"("Prova":{"type":"int","value":5},"Vuoto":{"type":"string","value":""}})"},
+                {"store clear", "ok"},
+                {"store dump", "{}"},
+                {"get aria", "error: no scene loaded"},
+                {"text Dizionario terra", "\"Status terra\""},
+                {"log", "[]"},
+                {"popups", "[]"},
+                {"achievements", R"({"keys":[],"scores":[]})"},
+            });
+}
+
+TEST(Console, FieldsAndWidgetsAnswerAsJson) {
+  Console c;
+  Esegui(c, {
+                {"today 2026-12-31", "ok"},
+                {"load 1", "ok"},
+                {"frame", "ok"},
+                {"frame 10", "ok"},
+                {"frame 0", "ok"},
+                {"get BarraAltaScript.dataAttuale", "\"2026-12-31\""},
+                {"set BarraAltaScript.dataAttuale 2027-01-05", "ok"},
+                {"get BarraAltaScript.dataAttuale", "\"2027-01-05\""},
+                {"set aria 19.95", "ok"},
+                {"get aria", "19.95"},
+                {"get Eventi.aria", "19.95"},
+                {"set aria -4", "ok"},
+                {"get aria", "-4"},
+                {"set denaro 1000000", "ok"},
+                {"get denaro", "1000000"},
+                {"set GiornoDiGioco 150", "ok"},
+                {"get GiornoDiGioco", "150"},
+                {"set amico Osric", "ok"},
+                {"get amico", "\"Osric\""},
+                {"set EventoAttivo \"\"", "ok"},
+                {"get EventoAttivo", "\"\""},
+                {"set DataSettimanaProssima 2026-03-08", "ok"},
+                {"get DataSettimanaProssima", "\"2026-03-08\""},
+                {"set AMINF true", "ok"},
+                {"get AMINF", "true"},
+                {"get amici", R"(["Corvin","Teodoro","Osric","Silvano","Ruggero","Ansgar"])"},
+                {"get Esclamazioni", R"(["OK","OK","OK","OK","OK","OK","OK","OK","OK","OK"])"},
+                {"set GameManager.aria 42", "ok"},
+                {"get GameManager.aria", "42"},
+                {"widget GameManager.aria", R"({"kind":"slider","active":true,"value":42})"},
+                {"slide GameManager.aria 19.95", "ok"},
+                {"widget GameManager.aria", R"({"kind":"slider","active":true,"value":19.95})"},
+                {"set Eventi.TitoloMultiplo \"Una \\\"prova\\\"\"", "ok"},
+                {"get Eventi.TitoloMultiplo", R"("Una \"prova\"")"},
+                {"widget Eventi.TitoloMultiplo",
+                 R"(~\{"kind":"label","active":(true|false),"text":"Una \\"prova\\"",)"
+                 R"("color":\[[-0-9.e]+,[-0-9.e]+,[-0-9.e]+,[-0-9.e]+\],"fontSize":[0-9]+\})"},
+                {"set Eventi.MenuFinale false", "ok"},
+                {"widget Eventi.MenuFinale", R"({"kind":"object","active":false})"},
+                {"get Eventi.MenuFinale", "false"},
+                {"set Pausa false", "ok"},
+                {"widget Eventi.btn_pausa",
+                 R"(~\{"kind":"button","active":true,"interactable":true,"picture":"PlaySprite",)"
+                 R"("text":"[^"]*"\})"},
+                {"press PausaStart", "ok"},
+                {"get Pausa", "true"},
+                {"press Eventi.PausaStart", "ok"},
+                {"get Pausa", "false"},
+                {"set BarraAltaScript.StatusIndustrie IndustriaNo", "ok"},
+                {"widget BarraAltaScript.StatusIndustrie",
+                 R"(~\{"kind":"image","active":true,"picture":"IndustriaNo","color":\[1,1,1,1\]\})"},
+                {"load 0", "ok"},
+                {"get aria", "error: unknown name: aria"},
+            });
+}
+
+TEST(Console, PopupsAchievementsAndLogReportWhatHappenedSinceTheLastCall) {
+  Console c;
+  Esegui(c, {{"load 1", "ok"}, {"frame", "ok"}, {"popups", "~.*"}, {"log", "~.*"},
+             {"achievements", "~.*"}, {"set TRVIT 0", "ok"}, {"set denaro 0", "ok"}});
+  Esegui(c, kBloccoEventi);
+  Esegui(c, {
+                {"roll 13 3", "ok"},
+                {"frame", "ok"},
+                {"popups", R"([{"kind":2,"text":"Oggi non ti è successo niente di particolare"}])"},
+                {"popups", "[]"},
+                {"set GiornoDiGioco 149", "ok"},
+                {"set ore2 100", "ok"},
+                {"frame", "ok"},
+                {"achievements", R"({"keys":["Novizio"],"scores":[]})"},
+                {"achievements", R"({"keys":[],"scores":[]})"},
+            });
+  Esegui(c, kBloccoEventi);
+  Esegui(c, {
+                {"roll 1", "ok"},
+                {"frame", "ok"},
+                {"log", R"(~\["EVSOC2"(,"[^"]*")*\])"},
+                {"log", "[]"},
+                {"popups", "~.*"},
+                {"achievements", "~.*"},
+                {"set Toxic 100", "ok"},
+                {"set ore2 100", "ok"},
+                {"frame", "ok"},
+                {"achievements", R"(~\{"keys":\["Loose"\],"scores":\[([0-9]+(,[0-9]+)*)?\]\})"},
+                {"popups", R"([{"kind":1,"text":"La tua avventura è durata 151 giorni di gioco"}])"},
+                {"frame 3", "ok"},
+                {"achievements", R"(~\{"keys":\[\],"scores":\[151(,151)*\]\})"},
+            });
+}
+
+TEST(Console, AForcedRollOutOfRangeIsRefusedAtItsDraw) {
+  Console c;
+  Esegui(c, {{"seed 3", "ok"}, {"load 1", "ok"}, {"frame", "ok"}, {"log", "~.*"}});
+  Esegui(c, kBloccoEventi);
+  Esegui(c, {
+                {"roll 59", "ok"},
+                {"log", "[]"},
+                {"frame", "ok"},
+                {"log",
+                 R"(~\["error: forced roll 59 is outside 1\.\.58; the seeded source was used".*)"},
+            });
+}
+
+TEST(Console, TextsAreLookedUpInTheCurrentLanguage) {
+  Console c;
+  Esegui(c, {
+                {"load 1", "ok"},
+                {"set lingua ITA", "ok"},
+                {"text Dizionario terra", "\"Status terra\""},
+                {"set lingua ENG", "ok"},
+                {"text Dizionario terra", "\"Earth Status\""},
+                {"set GiornoDiGioco 12", "ok"},
+                {"text Dizionario Finito", "\"Your adventure lasted 12 days\""},
+                {"text Dizionario Nessuna", "\"\""},
+                {"text ScelteTraduzione EVSOC3_T", "\"\""},
+                {"text DiscorsiTraduzione", "\"\""},
+            });
+}
+
+// Lines a script may get wrong: each is refused and leaves the game exactly as it was.
+const char* const kSbagliati[] = {
+    "",
+    "   ",
+    "bogus",
+    "Seed 1",
+    "seed",
+    "seed x",
+    "seed -1",
+    "seed 1.5",
+    "roll",
+    "roll x",
+    "roll 1 x",
+    "roll 1.5",
+    "roll 99999999999",
+    "today",
+    "today 2026-02-30",
+    "today 26-03-01",
+    "today 2026-3-1",
+    "store",
+    "store nope",
+    "store get",
+    "store set",
+    "store set K",
+    "store set K int",
+    "store set K int x",
+    "store set K int 1.5",
+    "store set K int 3000000000",
+    "store set K float x",
+    "store set K float 1e39",
+    "store set K string 5",
+    "store set K string true",
+    "store set K bool 1",
+    "store clear now",
+    "load",
+    "load 2",
+    "load -1",
+    "load 1 1",
+    "load x",
+    "frame -1",
+    "frame x",
+    "frame 1.5",
+    "frame 1 2",
+    "press",
+    "press nope",
+    "press Eventi.Nope",
+    "press eventi.pausastart",
+    "slide",
+    "slide nope 1",
+    "slide GameManager.aria",
+    "slide GameManager.aria x",
+    "slide Eventi.TitoloMultiplo 1",
+    "get",
+    "get nope",
+    "get Eventi.nope",
+    "get Nope.aria",
+    "get .",
+    "get aria.",
+    "set",
+    "set aria",
+    "set nope 1",
+    "set aria x",
+    "set aria \"50\"",
+    "set aria true",
+    "set aria 1e39",
+    "set GiornoDiGioco 1.5",
+    "set GiornoDiGioco 3000000000",
+    "set Pausa 1",
+    "set Pausa yes",
+    "set EventoAttivo 5",
+    "set amici [1]",
+    "set Esclamazioni x",
+    "set BarraAltaScript.dataAttuale 2026-02-30",
+    "set Eventi.MenuFinale 1",
+    "set GameManager.aria x",
+    "widget",
+    "widget nope",
+    "text",
+    "text Nope terra",
+    "text dizionario terra",
+};
+
+TEST(Console, AWrongLineAnswersAnErrorAndChangesNothing) {
+  Console sbagliata, giusta;
+  for (Console* c : {&sbagliata, &giusta})
+    Esegui(*c, {{"seed 11", "ok"}, {"store set Chiave int 1", "ok"}, {"load 1", "ok"},
+                {"frame 50", "ok"}});
+  for (const char* riga : kSbagliati)
+    EXPECT_THAT(sbagliata.Execute(riga), StartsWith("error: ")) << "'" << riga << "'";
+  EXPECT_EQ(Istantanea(sbagliata), Istantanea(giusta));
+  // Nothing was queued for the draws either, and both games go on alike.
+  for (Console* c : {&sbagliata, &giusta}) Esegui(*c, {{"frame 3000", "ok"}});
+  EXPECT_EQ(Istantanea(sbagliata), Istantanea(giusta));
+  EXPECT_EQ(sbagliata.Execute("log"), giusta.Execute("log"));
+}
+
+TEST(Console, HostileLinesGetOneLineEachAndTheConsoleGoesOn) {
+  const std::string lunga(100000, 'a');
+  std::vector<std::string> righe = {
+      "get a\nb",
+      "set amico a\nb",
+      "bogus\r\n",
+      "get \r",
+      std::string("get \0aria", 9),
+      std::string("set amico \xff\xfe", 12),
+      "\x1b[2J",
+      lunga,
+      "get " + lunga,
+      "set EventoAttivo " + lunga,
+      "press " + lunga,
+      "store set K string \"\\ud800\"",
+      "store set K string \"\\u0000\"",
+      "store get K",
+      "store set " + lunga + " int 1",
+      "roll -2147483648 2147483647",
+      "frame 0",
+      "seed 18446744073709551615",
+      "today 0001-01-01",
+      "today 9999-12-31",
+      "load 1",
+      "set BarraAltaScript.dataAttuale 9999-12-31",
+      "set ore2 100",
+      "frame 2",
+      "set BarraAltaScript.dataAttuale 0000-01-01",
+      "set lingua XYZ",
+      "set Difficult -7",
+      "set livelloIndustria 99",
+      "set MusicaStatus -1",
+      "set Positivation 1000",
+      "set GameManager.oratore 99",
+      "set GameManager.amico -5",
+      "set aria -1e38",
+      "set followers 3e38",
+      "set denaro -3e38",
+      "set Toxic 99.5",
+      "set EventoAttivo EVSOC2",
+      "set ore 600",
+      "frame 700",
+      "text Dizionario " + lunga,
+      "widget Eventi.informazioni",
+      "widget FInestraInfo.animator",
+  };
+  const char* const kControlli[] = {
+      "Eventi.Scelta1", "Eventi.Scelta2", "Eventi.Scelta3", "Eventi.SceltaSola",
+      "Eventi.Decisione", "Eventi.PausaStart", "SchedaAmbizioni.Scelta",
+      "SchedaAmbizioni.AppariScompari", "SchedaAmbizioni.TrattiVisibili",
+      "AchievementManagement.ShowAchievement", "AchievementManagement.ShowLeaderBoard",
+      "Ads.ShowRewardVideo", "AudioManager.AbilitaDisabilitaAudio",
+      "GameManager.GuidaDecisioni", "GameManager.GuidaPersonaggio", "GameManager.Menu",
+      "InizioPartita.AvanzamentoAMenu", "Manuale.Chiudi", "GameManager.Exit",
+  };
+  for (const char* controllo : kControlli)
+    for (const std::string& argomento :
+         {std::string(), std::string("zzz"), std::string("-1"), std::string("99999999999"),
+          std::string("DEBAR"), std::string("AMPOL"), lunga})
+      righe.push_back(std::string("press ") + controllo + " " + argomento);
+  for (const char* stato : {"set Pausa true", "set GameOver true", "set EventoAttivo \"\""})
+    righe.insert(righe.end(), {stato, "frame 5", "load 1", "frame 601"});
+
+  Console c;
+  for (const std::string& riga : righe) {
+    const std::string risposta = c.Execute(riga);
+    EXPECT_EQ(risposta.find_first_of("\n\r"), std::string::npos)
+        << "'" << riga.substr(0, 40) << "' answered '" << risposta.substr(0, 80) << "'";
+    EXPECT_FALSE(risposta.empty()) << riga.substr(0, 40);
+  }
+  Esegui(c, {{"load 1", "ok"}, {"frame 600", "ok"}, {"get GiornoDiGioco", "~[0-9]+"}});
+}
+
+}  // namespace
+}  // namespace risveglio::console
