@@ -11,6 +11,38 @@ namespace risveglio::sim {
 
 namespace {
 
+// Codes in the order a reader expects: EVCOM2 before EVCOM10.
+bool NaturalLess(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  while (i < a.size() && j < b.size()) {
+    if (digit(a[i]) && digit(b[j])) {
+      std::size_t ei = i, ej = j;
+      while (ei < a.size() && digit(a[ei])) ++ei;
+      while (ej < b.size() && digit(b[ej])) ++ej;
+      const std::string_view na = a.substr(i, ei - i), nb = b.substr(j, ej - j);
+      if (na.size() != nb.size()) return na.size() < nb.size();
+      if (na != nb) return na < nb;
+      i = ei;
+      j = ej;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
+template <class Map>
+std::vector<typename Map::const_pointer> InNaturalOrder(const Map& map) {
+  std::vector<typename Map::const_pointer> entries;
+  for (const auto& entry : map) entries.push_back(&entry);
+  std::sort(entries.begin(), entries.end(),
+            [](auto a, auto b) { return NaturalLess(a->first, b->first); });
+  return entries;
+}
+
 Value Share(long long count, std::size_t games) {
   return Value(Rounded(games ? double(count) / double(games) : 0));
 }
@@ -85,7 +117,8 @@ Value Events(const StudyResult& result) {
       total.second += 1;
     }
   Value events = Value::MakeObject();
-  for (const auto& [code, total] : totals) {
+  for (const auto* entry : InNaturalOrder(totals)) {
+    const auto& [code, total] = *entry;
     Value event = Value::MakeObject();
     event.Set("opened", double(total.first));
     event.Set("games", Share(total.second, result.games.size()));
@@ -140,7 +173,8 @@ Value Effect(const EffectSum& sum) {
 
 Value Choices(const StudyResult& result) {
   Value choices = Value::MakeObject();
-  for (const auto& [context, sums] : result.effects.choices()) {
+  for (const auto* entry : InNaturalOrder(result.effects.choices())) {
+    const auto& [context, sums] = *entry;
     Value buttons(Value::Array{});
     for (const EffectSum& sum : sums) buttons.Push(Effect(sum));
     choices.Set(context, std::move(buttons));
@@ -150,7 +184,8 @@ Value Choices(const StudyResult& result) {
 
 Value Decisions(const StudyResult& result) {
   Value decisions = Value::MakeObject();
-  for (const auto& [code, sum] : result.effects.decisions()) decisions.Set(code, Effect(sum));
+  for (const auto* entry : InNaturalOrder(result.effects.decisions()))
+    decisions.Set(entry->first, Effect(entry->second));
   return decisions;
 }
 

@@ -33,9 +33,13 @@ constexpr Carriera kCarriere[] = {
 
 }  // namespace
 
-void SchedaAmbizioni::AppariScompari() { Capovolgi(oggetto); }
+void SchedaAmbizioni::AppariScompari() {
+  Capovolgi(oggetto);
+}
 
-void SchedaAmbizioni::TrattiVisibili() { Capovolgi(PannelloTratti); }
+void SchedaAmbizioni::TrattiVisibili() {
+  Capovolgi(PannelloTratti);
+}
 
 void SchedaAmbizioni::Scelta(int ambizione) {
   if (ambizione == 1) Nascondi(ambizionepolitico);

@@ -3,10 +3,10 @@
 // buffer, so a label rewritten every frame allocates nothing.
 #pragma once
 
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include "platform/float_chars.h"
 
 namespace risveglio {
 
@@ -17,9 +17,10 @@ class NumeroTesto {
     std::to_chars_result result;
     if constexpr (std::is_floating_point_v<T>) {
       if (value == 0) value = 0;  // no "-0"
-      result = std::to_chars(buffer_, buffer_ + sizeof buffer_, value, std::chars_format::fixed);
+      result =
+          platform::ToChars(buffer_, buffer_ + sizeof buffer_, value, std::chars_format::fixed);
     } else {
-      result = std::to_chars(buffer_, buffer_ + sizeof buffer_, value);
+      result = platform::ToChars(buffer_, buffer_ + sizeof buffer_, value);
     }
     length_ = result.ec == std::errc() ? std::size_t(result.ptr - buffer_) : 0;
   }

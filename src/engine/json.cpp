@@ -1,6 +1,6 @@
 #include "engine/json.h"
 
-#include <charconv>
+#include "platform/float_chars.h"
 #include <cmath>
 #include <cstdio>
 
@@ -16,7 +16,7 @@ std::string Shortest(T value) {
   const double magnitude = std::fabs(double(value));
   const auto format = magnitude >= 1e-6 && magnitude < 1e21 ? std::chars_format::fixed
                                                              : std::chars_format::scientific;
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+  const auto result = platform::ToChars(buffer, buffer + sizeof buffer, value, format);
   std::string text(buffer, result.ptr);
   // "1e-07" reads "1e-7" in JavaScript: no leading zeros in the exponent.
   if (const auto e = text.find('e'); e != std::string::npos)
@@ -158,7 +158,7 @@ std::optional<Scalar> ParseScalar(std::string_view text) {
   }
   if (!IsJsonNumber(text)) return std::nullopt;
   double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto result = platform::FromChars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   return Scalar(value);
 }

@@ -79,6 +79,7 @@ void LocalVideoService::FinishShown(bool watched, double amount) {
 }
 
 void LocalVideoService::Deliver() {
+  if (queued_.empty()) return;  // nearly every frame: nothing to hand over
   auto pending = std::exchange(queued_, {});
   for (auto& notify : pending) notify();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/json.h"
+#include "platform/float_chars.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ constexpr std::string_view kEnd = "end ";
 template <class T>
 std::optional<T> Parse(std::string_view text) {
   T value{};
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto result = platform::FromChars(text.data(), text.data() + text.size(), value);
   if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
     return std::nullopt;
   return value;

@@ -66,9 +66,10 @@ TemplateNode& Scene::AddTemplate(Node& original, TemplateNode::Recipe recipe) {
   return *templates_.back();
 }
 
-void Scene::Adopt(std::string name, std::unique_ptr<platform::Component> component, int owner) {
+void Scene::Adopt(std::string name, std::unique_ptr<platform::Component> component, int owner,
+                  bool ticks) {
   component->AttachHost(host_);
-  components_.push_back({std::move(name), std::move(component), owner, false});
+  components_.push_back({std::move(name), std::move(component), owner, false, ticks});
   // A copy made while the scene runs wakes at once and starts before its first frame.
   if (started_) {
     components_.back().component->Awake();
@@ -103,7 +104,7 @@ void Scene::Start() {
 void Scene::CollectTicking() {
   ticking_.clear();
   for (const Owned& owned : components_)
-    if (owned.started) ticking_.push_back(owned.component.get());
+    if (owned.started && owned.ticks) ticking_.push_back(owned.component.get());
 }
 
 void Scene::Tick() {

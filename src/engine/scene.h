@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/animator.h"
@@ -59,7 +60,10 @@ class Scene {
   T& AddComponent(std::string name, Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    Adopt(std::move(name), std::move(component), building_owner_);
+    // A component that does not declare its own Update is left out of the frame's loop: its
+    // &T::Update is then the base class's member.
+    constexpr bool ticks = !std::is_same_v<decltype(&T::Update), void (platform::Component::*)()>;
+    Adopt(std::move(name), std::move(component), building_owner_, ticks);
     return ref;
   }
   // A button's or a slider's operation, named "Component.Operation".
@@ -101,13 +105,15 @@ class Scene {
     std::unique_ptr<platform::Component> component;
     int owner;  // the copy it belongs to, or -1 for the scene's own
     bool started;
+    bool ticks;  // has an Update of its own
   };
   struct PendingDestroy {
     long long tick;
     int node;
   };
 
-  void Adopt(std::string name, std::unique_ptr<platform::Component> component, int owner);
+  void Adopt(std::string name, std::unique_ptr<platform::Component> component, int owner,
+             bool ticks);
   int NextId() { return next_id_++; }
   void DestroyCopy(int node);
   void CollectTicking();
@@ -132,7 +138,7 @@ class Scene {
   std::vector<std::unique_ptr<CameraNode>> cameras_;
   std::vector<std::unique_ptr<TemplateNode>> templates_;
   std::vector<Owned> components_;
-  // The started components in order, as the frame calls them: a dense list, as that loop
+  // The started components that have an Update, in order: a dense list, as the frame's loop
   // runs sixty times a second and most components have nothing to do in it.
   std::vector<platform::Component*> ticking_;
   std::map<std::string, Operation, std::less<>> controls_;

@@ -72,8 +72,10 @@ Passo AlGoverno() {
   return Speciale{"AlGoverno", [](Mossa& m) {
                     Eventi& ev = m.ev;
                     ev.GOVERNO = true;
-                    if (ev.Ambizione) ev.Ambizione->SetText(ev.Dizionario("Mandato") + Numero(ev.mandato));
-                    if (GameManager::instance) GameManager::instance->EventoRappresentato("GOVERNO");
+                    if (ev.Ambizione)
+                      ev.Ambizione->SetText(ev.Dizionario("Mandato") + Numero(ev.mandato));
+                    if (GameManager::instance)
+                      GameManager::instance->EventoRappresentato("GOVERNO");
                   }};
 }
 
@@ -102,19 +104,24 @@ std::span<const Regola> Regole() {
   static const Regola regole[] = {
       {"EVPOL15",
        {},
-       {{Oltre(Stat::fazione, 50), AggiungiEsito{1},
+       {{Oltre(Stat::fazione, 50),
+         AggiungiEsito{1},
          {Pianeta{+20}, Cambia{Stat::industrieEnergia, +20}, PulisciPianeta(), Popup{3},
           Segnala{"Disegno"}}},
-        {Sotto(Stat::fazione, 50), AggiungiEsito{2},
+        {Sotto(Stat::fazione, 50),
+         AggiungiEsito{2},
          {Pianeta{-10}, Cambia{Stat::industrieEnergia, -10}, Popup{1}}},
         {nullptr, AggiungiEsito{3}, {Pianeta{-5}, Cambia{Stat::industrieEnergia, -5}, Popup{1}}}}},
       {"EVPOL13",
        {Se{[](const Mossa& m) { return m.ev.bolla == 50; }, {Tiro{1, 99}}}},
-       {{Vittoria(), AggiungiEsito{1}, {Se{Vero(&Eventi::PRO), {AlGoverno(), PopupFrase{"Governo", 3}}}}},
+       {{Vittoria(),
+         AggiungiEsito{1},
+         {Se{Vero(&Eventi::PRO), {AlGoverno(), PopupFrase{"Governo", 3}}}}},
         {nullptr, AggiungiEsito{2}, {}}}},
       {"EVPOL16",
        {},
-       {{Entrambe(Oltre(Stat::bolla, 70), Oltre(Stat::compinq, 60)), AggiungiEsito{1},
+       {{Entrambe(Oltre(Stat::bolla, 70), Oltre(Stat::compinq, 60)),
+         AggiungiEsito{1},
          {Pianeta{+20}, Cambia{Stat::industrieEnergia, +10}, Segnala{"WinPolitico"}, Popup{3}},
          kVerde},
         {Oltre(Stat::bolla, 70), Chiusura{" \n", "EVPOL16_FC_1"}, {Pianeta{-5}, Popup{1}}, kVerde},
@@ -122,25 +129,35 @@ std::span<const Regola> Regole() {
         {nullptr, AggiungiEsito{2}, {Pianeta{-10}, Popup{1}}, kRosso}}},
       {"EVSOC14",
        {},
-       {{Entrambe(Almeno(Stat::bolla, 75), Almeno(Stat::compinq, 51)), Chiusura{"\n", "EVSOC14_FC_1"},
-         {Pianeta{+30}, Segnala{"WinInfluencer"}, Popup{3}}, kVerde},
+       {{Entrambe(Almeno(Stat::bolla, 75), Almeno(Stat::compinq, 51)),
+         Chiusura{"\n", "EVSOC14_FC_1"},
+         {Pianeta{+30}, Segnala{"WinInfluencer"}, Popup{3}},
+         kVerde},
         {Almeno(Stat::bolla, 75), Chiusura{"\n", "EVSOC14_FC_2"}, {Pianeta{-30}, Popup{1}}, kRosso},
         // Green although the planet suffers.
         {Entrambe(AlPiu(Stat::bolla, 30), Almeno(Stat::compinq, 51)),
-         Chiusura{"\n", "EVSOC14_FC_3"}, {Pianeta{-15}, Popup{3}}, kRosso},
+         Chiusura{"\n", "EVSOC14_FC_3"},
+         {Pianeta{-15}, Popup{3}},
+         kRosso},
         {AlPiu(Stat::bolla, 30), Chiusura{"\n", "EVSOC14_FC_4"}, {Pianeta{-20}, Popup{1}}, kRosso},
         // 30 < bolla < 75 from here on.
-        {Almeno(Stat::compinq, 51), Chiusura{"\n", "EVSOC14_FC_5"}, {Pianeta{+10}, Popup{3}}, kVerde},
+        {Almeno(Stat::compinq, 51),
+         Chiusura{"\n", "EVSOC14_FC_5"},
+         {Pianeta{+10}, Popup{3}},
+         kVerde},
         {nullptr, Chiusura{"\n", "EVSOC14_FC_6"}, {Pianeta{-20}, Popup{1}}, kRosso}}},
       {"DECOR",
        {Speciale{"Corteo", [](Mossa& m) { m.ev.CORTEO = true; }}},
-       {{Almeno(Stat::compinq, 60), AggiungiEsito{1},
+       {{Almeno(Stat::compinq, 60),
+         AggiungiEsito{1},
          {Cambia{Stat::bolla, +40}, Cambia{Stat::followers, +300}, Cambia{Stat::fazione, +30},
           Popup{3}}},
-        {AlPiu(Stat::compinq, 30), AggiungiEsito{2},
+        {AlPiu(Stat::compinq, 30),
+         AggiungiEsito{2},
          {Cambia{Stat::followers, +5}, Cambia{Stat::fazione, -30}, Tiro{1, 9}, Vandalismo(),
           Popup{2}}},
-        {nullptr, AggiungiEsito{3},
+        {nullptr,
+         AggiungiEsito{3},
          {Cambia{Stat::followers, +100}, Cambia{Stat::fazione, +15}, Tiro{1, 9}, Vandalismo(),
           Popup{3}}}}},
       Bar("EVBAR3SC1", {Cambia{Stat::followers, -100}, Popup{1}},

@@ -24,9 +24,7 @@ struct RigaReazioni {
 };
 
 Condizione ComizioRiuscito() {
-  return [](const Mossa& m) {
-    return m.tiro <= 35 || m.ev.comppol > 40 || m.ev.followers >= 3000;
-  };
+  return [](const Mossa& m) { return m.tiro <= 35 || m.ev.comppol > 40 || m.ev.followers >= 3000; };
 }
 
 // Before the success's own gains, so that they already count the new orator level; a rally
@@ -43,7 +41,8 @@ Condizione InMovimento() {
 std::span<const RigaReazioni> Reazioni() {
   static const RigaReazioni righe[] = {
       {"EVBAR2SC1",
-       {{TiroAlPiu(40), "EVBAR2SC1_1",
+       {{TiroAlPiu(40),
+         "EVBAR2SC1_1",
          {Cambia{Stat::bolla, +5}, Cambia{Stat::followers, +10}, Popup{2}}},
         {TiroAlPiu(70), "EVBAR2SC1_2", {}},
         {nullptr, "EVBAR2SC1_3", {}}}},
@@ -64,14 +63,16 @@ std::span<const RigaReazioni> Reazioni() {
         {TiroAlPiu(60), "DEBARSC3_2", {}},
         {nullptr, "DEBARSC3_3", {Cambia{Stat::bolla, -1}, Popup{1}}}}},
       {"DECOMSC1",
-       {{ComizioRiuscito(), "DECOMSC1_1",
+       {{ComizioRiuscito(),
+         "DECOMSC1_1",
          {Oratore(), Cambia{Stat::bolla, +5},
           Se{InMovimento(), {Cambia{Stat::comppol, +4}}, {Cambia{Stat::comppol, +2}}},
           Cambia{Stat::followers, +50}, Popup{3, {"bolla", "followers", "comppol"}}}},
         {TiroAlPiu(65), "DECOMSC1_2", {Cambia{Stat::followers, -100}, Popup{1}}},
         {nullptr, "DECOMSC1_3", {Cambia{Stat::bolla, +1}, Cambia{Stat::comppol, +2}, Popup{3}}}}},
       {"DECOMSC2",
-       {{ComizioRiuscito(), "DECOMSC2_1",
+       {{ComizioRiuscito(),
+         "DECOMSC2_1",
          {Oratore(), Cambia{Stat::bolla, +5}, Cambia{Stat::comppol, +5},
           Cambia{Stat::followers, +100}, Popup{3, {"bolla", "followers", "comppol"}}}},
         {TiroAlPiu(65), "DECOMSC2_2", {PopupFrase{"ballefieno", 2}}},

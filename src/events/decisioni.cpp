@@ -66,10 +66,18 @@ void ApriInPausa(Eventi& ev, Apri apri) {
 }
 
 // Requirements.
-bool Soldi(const Eventi& ev, int costo) { return ev.denaro >= float(costo); }
-bool FuoriDaMovimenti(const Eventi& ev, int) { return !ev.MOV; }
-bool Politico(const Eventi& ev, int) { return ev.comppol > 30; }
-bool AlGoverno(const Eventi& ev, int) { return ev.GOVERNO; }
+bool Soldi(const Eventi& ev, int costo) {
+  return ev.denaro >= float(costo);
+}
+bool FuoriDaMovimenti(const Eventi& ev, int) {
+  return !ev.MOV;
+}
+bool Politico(const Eventi& ev, int) {
+  return ev.comppol > 30;
+}
+bool AlGoverno(const Eventi& ev, int) {
+  return ev.GOVERNO;
+}
 constexpr Requisito kSoldi{Soldi, "povero"};
 
 // Branches.
@@ -148,7 +156,9 @@ struct Diretta {
 constexpr Diretta kDirette[] = {
     {1000, "DELIVSC1", "DELIV_D1", {"DELIV_1", "DELIV_2", "DELIV_3"}},
     {8000, "DELIVSC2", "DELIV_D2", {"DELIV_4", "DELIV_5", "DELIV_6"}},
-    {std::numeric_limits<float>::infinity(), "DELIVSC3", "DELIV_D3",
+    {std::numeric_limits<float>::infinity(),
+     "DELIVSC3",
+     "DELIV_D3",
      {"DELIV_7", "DELIV_8", "DELIV_9"}},
 };
 

@@ -49,7 +49,7 @@ Passi Destino() {
 }
 
 // A random follow-up whose outcome texts are three of its base, from `primo` on.
-SeguitoCasuale Variante(const std::string& base, std::string_view contesto, int primo, int p1,
+SeguitoCasuale Responso(const std::string& base, std::string_view contesto, int primo, int p1,
                         int p2) {
   auto esito = [&](int k) { return base + "_" + std::to_string(k); };
   return {contesto, base + "_T", base + "_D", {esito(primo), esito(primo + 1), esito(primo + 2)},
@@ -59,17 +59,17 @@ SeguitoCasuale Variante(const std::string& base, std::string_view contesto, int 
 // The pro-environment party answers by political competence.
 Passi ParereDeiVerdi() {
   return {Se{Almeno(Stat::comppol, 20),
-             {Variante("EVPOL3_SC3", "EVPOL3SC3_1", 1, 70, 75)},
+             {Responso("EVPOL3_SC3", "EVPOL3SC3_1", 1, 70, 75)},
              {Se{AlPiu(Stat::comppol, 10),
-                 {Variante("EVPOL3_SC3", "EVPOL3SC3_2", 4, 80, 85)},
-                 {Variante("EVPOL3_SC3", "EVPOL3SC3_3", 7, 50, 95)}}}}};
+                 {Responso("EVPOL3_SC3", "EVPOL3SC3_2", 4, 80, 85)},
+                 {Responso("EVPOL3_SC3", "EVPOL3SC3_3", 7, 50, 95)}}}}};
 }
 
 // A law on every topic at once passes by the strength of the faction.
 Passi TuttoESubito() {
   return {Se{Almeno(Stat::fazione, 50),
-             {Variante("EVPOL5_SC2", "EVPOL5SC2_1", 1, 80, 85)},
-             {Variante("EVPOL5_SC2", "EVPOL5SC2_2", 4, 25, 80)}}};
+             {Responso("EVPOL5_SC2", "EVPOL5SC2_1", 1, 80, 85)},
+             {Responso("EVPOL5_SC2", "EVPOL5SC2_2", 4, 25, 80)}}};
 }
 
 // The vote opens the reckoning of the elections or of the energy law under the event's own

@@ -36,8 +36,8 @@ Passi PacchettoBase() {
               Popup{2, {"followers", "denaro"}}}}};
 }
 
-// A paid review: the sold-out trait has its own pop-up, shown before the payment's, and names
-// its achievement on every gain.
+// A paid review may make the player a sell-out: that trait has its own pop-up, shown before the
+// payment's, and names its achievement on every gain.
 Passi RecensionePagata() {
   return {Tiro{1, 9},
           Se{TiroAlPiu(2),

@@ -26,10 +26,10 @@ void CostruisciDecisioni(engine::Scene& s, Eventi& ev) {
   auto& scheda = s.AddComponent<SchedaAmbizioni>("SchedaAmbizioni");
   Node* ambizioni = s.FindNode("Eventi.SchedaAmbizione");
   scheda.oggetto = ambizioni;
-  scheda.ambizioneinfluencer = &s.Add("SchedaAmbizioni.ambizioneinfluencer", NodeKind::kButton,
-                                      ambizioni);
-  scheda.ambizionepolitico = &s.Add("SchedaAmbizioni.ambizionepolitico", NodeKind::kButton,
-                                    ambizioni);
+  scheda.ambizioneinfluencer =
+      &s.Add("SchedaAmbizioni.ambizioneinfluencer", NodeKind::kButton, ambizioni);
+  scheda.ambizionepolitico =
+      &s.Add("SchedaAmbizioni.ambizionepolitico", NodeKind::kButton, ambizioni);
   Node& tratti = s.Add("SchedaAmbizioni.PannelloTratti", NodeKind::kObject,
                        s.FindNode("SpostamentoSchedaPersonaggio"));
   tratti.SetActive(false);
@@ -37,8 +37,10 @@ void CostruisciDecisioni(engine::Scene& s, Eventi& ev) {
 
   // Every button of the decisions panel and the two options pass their decision code.
   s.Bind("Eventi.Decisione", [&ev](std::string_view codice) { ev.Decisione(codice); });
-  s.Bind("SchedaAmbizioni.AppariScompari", [&scheda](std::string_view) { scheda.AppariScompari(); });
-  s.Bind("SchedaAmbizioni.TrattiVisibili", [&scheda](std::string_view) { scheda.TrattiVisibili(); });
+  s.Bind("SchedaAmbizioni.AppariScompari",
+         [&scheda](std::string_view) { scheda.AppariScompari(); });
+  s.Bind("SchedaAmbizioni.TrattiVisibili",
+         [&scheda](std::string_view) { scheda.TrattiVisibili(); });
   s.Bind("SchedaAmbizioni.Scelta", [&scheda](std::string_view argomento) {
     ConNumero(argomento, [&scheda](int ambizione) { scheda.Scelta(ambizione); });
   });

@@ -70,9 +70,10 @@ void CostruisciMenuTitolo(engine::Scene& s) {
       {"Manuale", &InizioPartita::Manuale},
       {"Exit", &InizioPartita::Exit},
   };
-  for (const auto& [nome, operazione] : kPulsanti)
-    s.Bind("InizioPartita." + std::string(nome),
-           [&menu, operazione](std::string_view) { (menu.*operazione)(); });
+  // Not a structured binding: clang 14 (the WebAssembly build) cannot capture one.
+  for (const auto& pulsante : kPulsanti)
+    s.Bind("InizioPartita." + std::string(pulsante.first),
+           [&menu, operazione = pulsante.second](std::string_view) { (menu.*operazione)(); });
   s.Bind("InizioPartita.AvanzamentoAMenu",
          [&menu](std::string_view argomento) { ConSesso(argomento, menu); });
   s.Bind("Manuale.Chiudi", [&guida](std::string_view) { guida.Chiudi(); });

@@ -14,7 +14,7 @@
 namespace risveglio::console {
 namespace {
 
-using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 
@@ -35,9 +35,9 @@ void Esegui(Console& c, const std::vector<Passo>& passi) {
 }
 
 // Everything the console can read: the store, every named field of every component, every
-// widget.
-std::string Istantanea(Console& c) {
-  std::string tutto = c.Execute("store dump") + "\n";
+// widget; one entry each.
+std::vector<std::string> Istantanea(Console& c) {
+  std::vector<std::string> tutto = {c.Execute("store dump")};
   engine::Scene* scena = c.partita().scene();
   if (scena == nullptr) return tutto;
   for (const std::string& componente : scena->ComponentNames()) {
@@ -45,12 +45,23 @@ std::string Istantanea(Console& c) {
     scena->FindComponent(componente)->Describe(campi);
     for (const auto& campo : campi.entries()) {
       const std::string nome = componente + "." + campo.name;
-      tutto += nome + "=" + c.Execute("get " + nome) + "\n";
+      tutto.push_back(nome + "=" + c.Execute("get " + nome));
     }
   }
   for (const auto& nodo : scena->nodes())
-    if (nodo) tutto += nodo->name() + "=" + c.Execute("widget " + nodo->name()) + "\n";
+    if (nodo) tutto.push_back(nodo->name() + "=" + c.Execute("widget " + nodo->name()));
   return tutto;
+}
+
+// The entries in which two snapshots differ.
+std::vector<std::string> Differenze(const std::vector<std::string>& da,
+                                    const std::vector<std::string>& db) {
+  std::vector<std::string> diverse;
+  for (std::size_t i = 0; i < std::max(da.size(), db.size()); ++i) {
+    const std::string ea = i < da.size() ? da[i] : "(none)", eb = i < db.size() ? db[i] : "(none)";
+    if (ea != eb) diverse.push_back(ea + " / " + eb);
+  }
+  return diverse;
 }
 
 // The draw of the next event block, with the clock running and no window open.
@@ -294,18 +305,32 @@ const char* const kSbagliati[] = {
     "text dizionario terra",
 };
 
+// Instances are per thread, so the games compared here run one after the other.
 TEST(Console, AWrongLineAnswersAnErrorAndChangesNothing) {
-  Console sbagliata, giusta;
-  for (Console* c : {&sbagliata, &giusta})
-    Esegui(*c, {{"seed 11", "ok"}, {"store set Chiave int 1", "ok"}, {"load 1", "ok"},
-                {"frame 50", "ok"}});
-  for (const char* riga : kSbagliati)
-    EXPECT_THAT(sbagliata.Execute(riga), StartsWith("error: ")) << "'" << riga << "'";
-  EXPECT_EQ(Istantanea(sbagliata), Istantanea(giusta));
-  // Nothing was queued for the draws either, and both games go on alike.
-  for (Console* c : {&sbagliata, &giusta}) Esegui(*c, {{"frame 3000", "ok"}});
-  EXPECT_EQ(Istantanea(sbagliata), Istantanea(giusta));
-  EXPECT_EQ(sbagliata.Execute("log"), giusta.Execute("log"));
+  const std::vector<Passo> inizio = {
+      {"seed 11", "ok"}, {"store set Chiave int 1", "ok"}, {"load 1", "ok"}, {"frame 50", "ok"}};
+  const std::vector<Passo> dopo = {{"frame 650", "ok"}};  // past the next draw
+  std::vector<std::string> prima, poi, log;
+  {
+    Console giusta;
+    Esegui(giusta, inizio);
+    prima = Istantanea(giusta);
+    Esegui(giusta, dopo);
+    poi = Istantanea(giusta);
+    poi.push_back(giusta.Execute("log"));
+  }
+  for (const char* riga : kSbagliati) {
+    SCOPED_TRACE(std::string("'") + riga + "'");
+    Console sbagliata;
+    Esegui(sbagliata, inizio);
+    EXPECT_THAT(sbagliata.Execute(riga), StartsWith("error: "));
+    EXPECT_THAT(Differenze(Istantanea(sbagliata), prima), IsEmpty());
+    // Nothing was queued for the draws either: the game goes on alike.
+    Esegui(sbagliata, dopo);
+    std::vector<std::string> seguito = Istantanea(sbagliata);
+    seguito.push_back(sbagliata.Execute("log"));
+    EXPECT_THAT(Differenze(seguito, poi), IsEmpty());
+  }
 }
 
 TEST(Console, HostileLinesGetOneLineEachAndTheConsoleGoesOn) {
@@ -353,6 +378,9 @@ TEST(Console, HostileLinesGetOneLineEachAndTheConsoleGoesOn) {
       "text Dizionario " + lunga,
       "widget Eventi.informazioni",
       "widget FInestraInfo.animator",
+      "get a\nb",
+      "widget \r\n",
+      "press \n",
   };
   const char* const kControlli[] = {
       "Eventi.Scelta1", "Eventi.Scelta2", "Eventi.Scelta3", "Eventi.SceltaSola",

@@ -10,9 +10,9 @@
 namespace risveglio {
 namespace {
 
+using prova::Popup;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using prova::Popup;
 
 std::string F(std::string_view chiave) {
   return text::Cerca(text::Tabella::Dizionario, chiave, "ITA", {});
@@ -48,9 +48,8 @@ struct Carriera {
 };
 
 constexpr Carriera kCarriere[] = {
-    {"AMINF", &Eventi::TRINF, &Eventi::AMINF, &Eventi::aminf, "CarrieraInfluencer",
-     "AMBINFLUENCER", "AmbInfluencer", "SchedaAmbizioni.ambizionepolitico",
-     "SchedaAmbizioni.ambizioneinfluencer"},
+    {"AMINF", &Eventi::TRINF, &Eventi::AMINF, &Eventi::aminf, "CarrieraInfluencer", "AMBINFLUENCER",
+     "AmbInfluencer", "SchedaAmbizioni.ambizionepolitico", "SchedaAmbizioni.ambizioneinfluencer"},
     {"AMPOL", &Eventi::TRPOL, &Eventi::AMPOL, &Eventi::ampol, "CarrieraPolitica", "AMBPOLITICO",
      "AmbPolitico", "SchedaAmbizioni.ambizioneinfluencer", "SchedaAmbizioni.ambizionepolitico"},
 };

@@ -10,10 +10,10 @@
 namespace risveglio {
 namespace {
 
+using prova::Popup;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using prova::Popup;
 
 constexpr const char* kOggi = "2026-03-01";
 constexpr const char* kTraUnaSettimana = "2026-03-08";
@@ -78,7 +78,7 @@ struct Prezzo {
 };
 
 TEST(DecisioniPrezzi, APriceIsPaidWhenMoneyReachesItAndOneLessIsTooPoor) {
-  const Prezzo prezzi[] = {{"DEBAR", 20, 10},    {"DECOM", 200, 100}, {"DEVER", 200, 100},
+  const Prezzo prezzi[] = {{"DEBAR", 20, 10},    {"DECOM", 200, 100},   {"DEVER", 200, 100},
                            {"DECOR", 1500, 100}, {"DEMOV", 5000, 1000}, {"DESPO", 200, 100}};
   for (const Prezzo& prezzo : prezzi) {
     for (int livello : {0, 2}) {
@@ -131,6 +131,25 @@ TEST_F(Decisioni, TheDecisionEventsOpenPausedWithTheirTextsAndPicture) {
     EXPECT_EQ(ev->EventoAttivo, codice);
     EXPECT_TRUE(ev->Pausa);
     EXPECT_TRUE(SettimanaSpesa());
+  }
+}
+
+TEST_F(Decisioni, ARallyEndsInADrawnReactionWithTheClockRunning) {
+  for (bool riavviato : {false, true}) {
+    SCOPED_TRACE(riavviato);
+    ev->DataSettimanaProssima = kOggi;
+    Decidi("DECOM");
+    ASSERT_TRUE(ev->Pausa);
+    if (riavviato) ASSERT_TRUE(g.p().Press("Eventi.PausaStart"));  // by hand, window open
+    ASSERT_TRUE(g.p().Press("Eventi.Scelta1"));
+    EXPECT_FALSE(Visibile("Eventi.Evento"));
+    EXPECT_TRUE(Visibile("Eventi.EventoSingolo"));
+    EXPECT_EQ(g.Nodo("Eventi.TitoloUnico").text(), "Comizio");
+    EXPECT_EQ(ev->EventoAttivo, "");
+    EXPECT_FALSE(ev->Pausa);
+    ASSERT_TRUE(g.p().Press("Eventi.SceltaSola"));
+    EXPECT_FALSE(Visibile("Eventi.EventoSingolo"));
+    EXPECT_FALSE(ev->Pausa);
   }
 }
 
@@ -200,7 +219,8 @@ TEST_F(Decisioni, TheLawNeedsGovernmentAndThenOpensOneOfTwoEventsPaused) {
     Decidi("DELEG");
     EXPECT_EQ(ev->EventoAttivo, evento);
     EXPECT_TRUE(Visibile("Eventi.Evento"));
-    EXPECT_EQ(g.Nodo("Eventi.TitoloMultiplo").text(), F("Giorno") + "0 " + D(std::string(evento) + "_T"));
+    EXPECT_EQ(g.Nodo("Eventi.TitoloMultiplo").text(),
+              F("Giorno") + "0 " + D(std::string(evento) + "_T"));
     EXPECT_TRUE(ev->Pausa);
     EXPECT_TRUE(SettimanaSpesa());
     ASSERT_TRUE(g.p().Press("Eventi.Scelta3"));
@@ -249,12 +269,9 @@ TEST_F(Decisioni, TheLiveBroadcastIsChosenOnceByTheFollowers) {
     float followers;
     const char *codice, *descrizione;
   };
-  const Diretta dirette[] = {{1000, "DELIVSC1", "DELIV_D1"},
-                             {1000.5f, "DELIVSC2", "DELIV_D2"},
-                             {8000, "DELIVSC2", "DELIV_D2"},
-                             {7999, "DELIVSC2", "DELIV_D2"},
-                             {8000.5f, "DELIVSC3", "DELIV_D3"},
-                             {10000, "DELIVSC3", "DELIV_D3"}};
+  const Diretta dirette[] = {{1000, "DELIVSC1", "DELIV_D1"},    {1000.5f, "DELIVSC2", "DELIV_D2"},
+                             {8000, "DELIVSC2", "DELIV_D2"},    {7999, "DELIVSC2", "DELIV_D2"},
+                             {8000.5f, "DELIVSC3", "DELIV_D3"}, {10000, "DELIVSC3", "DELIV_D3"}};
   for (const Diretta& diretta : dirette) {
     SCOPED_TRACE(diretta.followers);
     ev->DataSettimanaProssima = kOggi;
@@ -268,7 +285,8 @@ TEST_F(Decisioni, TheLiveBroadcastIsChosenOnceByTheFollowers) {
     EXPECT_TRUE(Visibile("Eventi.Evento"));
     EXPECT_EQ(g.Nodo("Eventi.TitoloMultiplo").text(), F("Giorno") + "0 " + D("DELIV_T"));
     EXPECT_EQ(g.Nodo("Eventi.Evento").picture(), "SfondoSocial");
-    EXPECT_EQ(g.Nodo("Eventi.DescrizioneMultipla").text().rfind(D(diretta.descrizione) + "\n", 0), 0u);
+    EXPECT_EQ(g.Nodo("Eventi.DescrizioneMultipla").text().rfind(D(diretta.descrizione) + "\n", 0),
+              0u);
     EXPECT_TRUE(ev->Pausa);
     EXPECT_TRUE(SettimanaSpesa());
   }

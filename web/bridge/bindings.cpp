@@ -1,0 +1,20 @@
+// The JavaScript face of the game: class Game of the emitted module.
+#include <emscripten/bind.h>
+
+#include "web_game.h"
+
+EMSCRIPTEN_BINDINGS(risveglio) {
+  emscripten::class_<web::WebGame>("Game")
+      .constructor<emscripten::val>()
+      .function("advance", &web::WebGame::Advance)
+      .function("setSpeed", &web::WebGame::SetSpeed)
+      .function("speed", &web::WebGame::speed)
+      .function("press", &web::WebGame::Press)
+      .function("slide", &web::WebGame::Slide)
+      .function("setAspect", &web::WebGame::SetAspect)
+      .function("setToday", &web::WebGame::SetToday)
+      .function("takeFrame", &web::WebGame::TakeFrame)
+      .function("takeLog", &web::WebGame::TakeLog)
+      .function("finishVideo", &web::WebGame::FinishVideo)
+      .function("achievements", &web::WebGame::Achievements);
+}

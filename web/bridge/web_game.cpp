@@ -1,0 +1,135 @@
+#include "web_game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "changes.h"
+#include "engine/json.h"
+#include "game/scene.h"
+#include "services/achievements.h"
+#include "services/impostazioni.h"
+#include "services/tabella_achievements.h"
+
+namespace web {
+
+namespace {
+
+constexpr double kTickMs = 1000.0 / 60;
+// At most a quarter of a second of real time per call.
+constexpr double kLongestGapMs = 250;
+constexpr int kFastestSpeed = 8;
+constexpr const char* kSaveKey = "risveglio.save";
+constexpr const char* kServiceKey = "risveglio.servizi";
+
+platform::Date Parse(const std::string& today) {
+  if (auto date = platform::ParseShortDate(today)) return *date;
+  return platform::Date(std::chrono::year(2026) / std::chrono::January / 1);
+}
+
+}  // namespace
+
+WebGame::WebGame(emscripten::val page)
+    : store_(page, kSaveKey),
+      service_store_(page, kServiceKey),
+      random_(log_, std::uint64_t(page["seed"].as<double>())),
+      date_(Parse(page["today"].as<std::string>())),
+      games_(service_store_),
+      game_(store_, random_, date_, log_, games_, videos_,
+            [this](int index, platform::Host& host) {
+              ++loads_;
+              return risveglio::CostruisciScena(index, host);
+            }) {
+  game_.BetweenFrames([this] { videos_.Deliver(); });
+  game_.Load(risveglio::kScenaTitolo);
+}
+
+int WebGame::Advance(double milliseconds) {
+  pending_ms_ += std::clamp(milliseconds, 0.0, kLongestGapMs);
+  const int real = int(pending_ms_ / kTickMs);
+  pending_ms_ -= real * kTickMs;
+  int ran = 0;
+  for (; ran < real * speed_ && !game_.quitRequested(); ++ran) {
+    // The scene's camera follows the screen from the first tick of a scene.
+    SetAspect(aspect_);
+    game_.Frame();
+  }
+  return ran;
+}
+
+void WebGame::SetSpeed(int speed) { speed_ = std::clamp(speed, 1, kFastestSpeed); }
+
+std::string WebGame::Press(const std::string& control, const std::string& argument) {
+  engine::Scene* scene = game_.scene();
+  if (scene == nullptr) return "error: no scene";
+  std::string error;
+  const engine::Scene::Operation* operation = scene->FindControl(control, &error);
+  if (operation == nullptr) return "error: " + error;
+  (*operation)(argument);
+  game_.AfterHandler();
+  return {};
+}
+
+std::string WebGame::Slide(const std::string& slider, double value) {
+  engine::Scene* scene = game_.scene();
+  const engine::Scene::SliderOperation* operation = scene ? scene->FindSlider(slider) : nullptr;
+  engine::Node* node = scene ? scene->FindNode(slider) : nullptr;
+  if (operation == nullptr || node == nullptr) return "error: unknown slider: " + slider;
+  node->SetValue(float(value));
+  (*operation)(float(value));
+  game_.AfterHandler();
+  return {};
+}
+
+void WebGame::SetAspect(double aspect) {
+  if (!(aspect > 0)) return;
+  aspect_ = aspect;
+  engine::Scene* scene = game_.scene();
+  if (scene == nullptr) return;
+  for (int id = 0; id < scene->idCount(); ++id)
+    if (engine::CameraNode* camera = scene->CameraById(id)) camera->SetAspect(float(aspect));
+}
+
+void WebGame::SetToday(const std::string& today) { date_.Set(Parse(today)); }
+
+std::string WebGame::TakeFrame() {
+  engine::Scene* scene = game_.scene();
+  const bool full = drawn_load_ != loads_;
+  drawn_load_ = loads_;
+  std::string out = "{\"scene\":" + std::to_string(scene ? scene->index() : -1);
+  out += ",\"load\":" + std::to_string(loads_);
+  out += game_.quitRequested() ? ",\"quit\":true" : ",\"quit\":false";
+  out += videos_.showing() ? ",\"video\":true" : ",\"video\":false";
+  out += ",\"achievementScreens\":" + std::to_string(games_.achievementScreens());
+  out += ",\"leaderboardScreens\":" + std::to_string(games_.leaderboardScreens());
+  out += ",\"changes\":";
+  out += scene ? TakeChanges(*scene, full) : "{\"full\":true,\"nodes\":[],\"gone\":[]}";
+  return out + '}';
+}
+
+std::string WebGame::TakeLog() {
+  std::string out = "[";
+  for (const std::string& line : log_.Take())
+    out += (out.size() > 1 ? "," : "") + engine::json::Quote(line);
+  return out + ']';
+}
+
+void WebGame::FinishVideo(bool watched) { videos_.FinishShown(watched); }
+
+std::string WebGame::Achievements() const {
+  const auto identifiers =
+      risveglio::Achievements::FromSettings(risveglio::distribuzione::kAchievements);
+  std::string out = "{\"achievements\":[";
+  bool first = true;
+  for (const risveglio::VoceAchievement& voce : risveglio::kAchievements) {
+    const bool unlocked =
+        games_.unlocked().count(std::string(identifiers.Identificativo(voce.costante))) > 0;
+    out += first ? "{" : ",{";
+    first = false;
+    out += "\"key\":" + engine::json::Quote(voce.chiave);
+    out += ",\"constant\":" + engine::json::Quote(voce.costante);
+    out += unlocked ? ",\"unlocked\":true}" : ",\"unlocked\":false}";
+  }
+  return out + "],\"best\":" + std::to_string(games_.bestScore()) + '}';
+}
+
+}  // namespace web
