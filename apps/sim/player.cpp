@@ -209,8 +209,10 @@ void Session::Attend() {
 }
 
 void Session::TakeDecision() {
-  BarraAltaScript* barra = BarraAltaScript::instance;
-  if (barra == nullptr || barra->Datapiuvecchia()) return;  // the week is spent
+  // The week is free once the game date reaches the next-decision date the panel shows.
+  const BarraAltaScript* barra = BarraAltaScript::instance;
+  const auto next = platform::ParseShortDate(eventi_->DataSettimanaProssima);
+  if (barra == nullptr || (next && barra->dataAttuale < *next)) return;
   tracked_.Read(state_);
   const std::string_view code = policy_.Decide(state_, learned_, whim_);
   if (code.empty()) return;

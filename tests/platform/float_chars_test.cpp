@@ -30,9 +30,25 @@ std::string Fallback(T value, std::chars_format format) {
 
 template <class T>
 std::vector<T> Values() {
-  std::vector<T> values = {0,     T(-0.0), 1,     -4,     20,    19.95, 0.1,  2000, 1e6,
-                           1e7,   1e21,    1e-6,  1e-7,   123456789, 0.3, 5e-5, 99.9,
-                           std::numeric_limits<T>::max(), std::numeric_limits<T>::min(),
+  std::vector<T> values = {0,
+                           T(-0.0),
+                           1,
+                           -4,
+                           20,
+                           19.95,
+                           0.1,
+                           2000,
+                           1e6,
+                           1e7,
+                           1e21,
+                           1e-6,
+                           1e-7,
+                           T(123456789),
+                           0.3,
+                           5e-5,
+                           99.9,
+                           std::numeric_limits<T>::max(),
+                           std::numeric_limits<T>::min(),
                            std::numeric_limits<T>::denorm_min()};
   // Any bit pattern that is a finite number.
   std::mt19937_64 bits(7);
@@ -47,8 +63,8 @@ std::vector<T> Values() {
 template <class T>
 void ExpectSameText() {
   for (T value : Values<T>())
-    for (auto format : {std::chars_format::fixed, std::chars_format::scientific,
-                        std::chars_format::general})
+    for (auto format :
+         {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::general})
       ASSERT_EQ(Fallback(value, format), Std(value, format)) << double(value);
 }
 
@@ -59,7 +75,7 @@ TEST(FloatChars, WritesWhatToCharsWrites) {
 
 TEST(FloatChars, ReadsWhatFromCharsReads) {
   const char* texts[] = {"20", "-4", "19.95", "1e-7", "3.4e38", "1e39", "inf", "-nan", "0x10",
-                         "+1", " 1", "", "-", "12abc", ".5", "5.", "1e", "nan(1)"};
+                         "+1", " 1", "",      "-",    "12abc",  ".5",   "5.",  "1e",   "nan(1)"};
   for (const char* text : texts) {
     const char* end = text + std::char_traits<char>::length(text);
     float expected = -1, got = -1;
@@ -67,14 +83,16 @@ TEST(FloatChars, ReadsWhatFromCharsReads) {
     const auto have = platform::fallback::FromChars(text, end, got);
     EXPECT_EQ(have.ec, want.ec) << text;
     EXPECT_EQ(have.ptr - text, want.ptr - text) << text;
-    if (want.ec == std::errc() && expected == expected) EXPECT_EQ(got, expected) << text;
+    if (want.ec == std::errc() && expected == expected) {
+      EXPECT_EQ(got, expected) << text;
+    }
   }
 }
 
 TEST(FloatChars, ReportsATooSmallBuffer) {
   char buffer[3];
-  const auto result = platform::fallback::ToChars(buffer, buffer + 3, 19.95f,
-                                                  std::chars_format::fixed);
+  const auto result =
+      platform::fallback::ToChars(buffer, buffer + 3, 19.95f, std::chars_format::fixed);
   EXPECT_EQ(result.ec, std::errc::value_too_large);
 }
 
