@@ -2,12 +2,12 @@
 # Builds Release, runs the benchmarks and the simulator, and prints a table of figures: the
 # time of each benchmark, then game days per second per core and the speedup at 1, 2, 4 and
 # all cores. BUILD_DIR picks the build folder (default build/release); GAMES_PER_THREAD the
-# simulator's load (default 48 games of random play per thread, each up to 3650 days).
+# simulator's load (default 96 games of random play per thread, each up to 3650 days).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${BUILD_DIR:-build/release}
-per_thread=${GAMES_PER_THREAD:-48}
+per_thread=${GAMES_PER_THREAD:-96}
 cores=$(nproc)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -215,7 +215,12 @@ std::string NodeValueJson(const engine::Node& node) {
   return Bool(node.active());
 }
 
+// true or false shows or hides a widget of any kind, so a script can close a window.
 bool WriteNode(engine::Node& node, const Scalar& value) {
+  if (const bool* flag = std::get_if<bool>(&value)) {
+    node.SetActive(*flag);
+    return true;
+  }
   const std::string* text = std::get_if<std::string>(&value);
   switch (node.kind()) {
     case engine::NodeKind::kLabel:
@@ -233,9 +238,7 @@ bool WriteNode(engine::Node& node, const Scalar& value) {
       return text != nullptr;
     case engine::NodeKind::kObject: break;
   }
-  const bool* flag = std::get_if<bool>(&value);
-  if (flag) node.SetActive(*flag);
-  return flag != nullptr;
+  return false;
 }
 
 std::string StoredJson(const engine::StoredValue& value) {

@@ -49,8 +49,8 @@ std::string Text(double x, double y, std::string_view text, std::string_view anc
 std::string Rect(double x, double y, double w, double h, std::string_view fill,
                  std::string_view title) {
   return "<rect x=\"" + Fixed(x, 1) + "\" y=\"" + Fixed(y, 1) + "\" width=\"" +
-         Fixed(std::max(0.0, w), 1) + "\" height=\"" + Fixed(std::max(0.0, h), 1) +
-         "\" fill=\"" + std::string(fill) + "\"><title>" + Escape(title) + "</title></rect>";
+         Fixed(std::max(0.0, w), 1) + "\" height=\"" + Fixed(std::max(0.0, h), 1) + "\" fill=\"" +
+         std::string(fill) + "\"><title>" + Escape(title) + "</title></rect>";
 }
 
 std::string Line(double x1, double y1, double x2, double y2, std::string_view stroke) {
@@ -59,9 +59,9 @@ std::string Line(double x1, double y1, double x2, double y2, std::string_view st
 }
 
 std::string Open(double width, double height) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Fixed(width, 0) +
-         "\" height=\"" + Fixed(height, 0) + "\" viewBox=\"0 0 " + Fixed(width, 0) + " " +
-         Fixed(height, 0) + "\" font-family=\"sans-serif\" font-size=\"11\">";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Fixed(width, 0) + "\" height=\"" +
+         Fixed(height, 0) + "\" viewBox=\"0 0 " + Fixed(width, 0) + " " + Fixed(height, 0) +
+         "\" font-family=\"sans-serif\" font-size=\"11\">";
 }
 
 std::string Legend(const std::vector<std::string>& names, double x, double y) {
@@ -80,17 +80,28 @@ std::string Escape(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
 }
 
-std::string_view Colour(std::size_t run) { return kColours[run % std::size(kColours)]; }
+std::string_view Colour(std::size_t run) {
+  return kColours[run % std::size(kColours)];
+}
 
 std::string HorizontalBars(const std::vector<std::string>& categories,
                            const std::vector<Bars>& runs, bool percent) {
@@ -108,11 +119,11 @@ std::string HorizontalBars(const std::vector<std::string>& categories,
     svg += Text(kLabel - 6, y + double(runs.size()) * kBar / 2 + 4, categories[c], "end");
     for (std::size_t r = 0; r < runs.size(); ++r) {
       const double value = c < runs[r].values.size() ? runs[r].values[c] : 0;
-      const std::string shown = percent ? Fixed(value * 100, value < 0.1 ? 1 : 0) + "%"
-                                        : Label(value);
+      const std::string shown =
+          percent ? Fixed(value * 100, value < 0.1 ? 1 : 0) + "%" : Label(value);
       const double w = kArea * value / top;
-      svg += Rect(kLabel, y + double(r) * kBar, w, kBar - 1, Colour(r),
-                  runs[r].name + ": " + shown);
+      svg +=
+          Rect(kLabel, y + double(r) * kBar, w, kBar - 1, Colour(r), runs[r].name + ": " + shown);
       svg += Text(kLabel + w + 4, y + double(r) * kBar + kBar - 2, shown, "start",
                   " font-size=\"9\" fill=\"#444\"");
     }
@@ -190,8 +201,8 @@ std::string BandChart(std::string_view title, const std::vector<Band>& runs) {
       band += Fixed(X(run.x[i]), 1) + "," + Fixed(Y(run.low[i]), 1) + " ";
     svg += "<polygon points=\"" + band + "\" fill=\"" + std::string(Colour(r)) +
            "\" fill-opacity=\"0.18\" stroke=\"none\"/>";
-    svg += "<polyline points=\"" + middle + "\" fill=\"none\" stroke=\"" +
-           std::string(Colour(r)) + "\" stroke-width=\"1.6\"><title>" + Escape(run.name) +
+    svg += "<polyline points=\"" + middle + "\" fill=\"none\" stroke=\"" + std::string(Colour(r)) +
+           "\" stroke-width=\"1.6\"><title>" + Escape(run.name) +
            ": median, band from first to third quartile</title></polyline>";
   }
   svg += Line(kLeft, kTop + kHeight, kLeft + kWidth, kTop + kHeight, "#999");

@@ -17,7 +17,8 @@ void EffectSum::Merge(const EffectSum& other) {
 void Effects::AddChoice(std::string_view context, int choice, const std::vector<double>& change) {
   if (choice < 1 || choice > 3) return;
   auto it = choices_.find(context);
-  if (it == choices_.end()) it = choices_.emplace(std::string(context), std::array<EffectSum, 3>{}).first;
+  if (it == choices_.end())
+    it = choices_.emplace(std::string(context), std::array<EffectSum, 3>{}).first;
   it->second[std::size_t(choice - 1)].Add(change);
 }
 

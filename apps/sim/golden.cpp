@@ -35,8 +35,8 @@ void Compare(const Value& expected, const Value& actual, const std::string& path
         out.push_back((path.empty() ? key : path + "." + key) + ": (new) → " + Short(member));
     return;
   }
-  if (const Value::Array* items = expected.array(); items && actual.array() &&
-                                                    items->size() == actual.array()->size()) {
+  if (const Value::Array* items = expected.array();
+      items && actual.array() && items->size() == actual.array()->size()) {
     for (std::size_t i = 0; i < items->size(); ++i)
       Compare((*items)[i], (*actual.array())[i], path + "[" + std::to_string(i) + "]", out, limit);
     return;

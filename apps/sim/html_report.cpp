@@ -42,10 +42,9 @@ std::string Fixed(double value, int decimals) {
   return buffer;
 }
 
+// Short, for legends and tooltips: the study table gives the rest.
 std::string RunName(const Value& report) {
-  return Str(report, {"study", "policy"}) + " · difficulty " +
-         Fixed(Num(report, {"study", "difficulty"}), 0) + " · " +
-         Fixed(Num(report, {"study", "games"}), 0) + " games";
+  return Str(report, {"study", "policy"}) + " d" + Fixed(Num(report, {"study", "difficulty"}), 0);
 }
 
 // The member names of one object across the reports, in first-seen order.
@@ -65,9 +64,8 @@ std::string StudyTable(const std::vector<Value>& reports) {
       "(quartiles)</th><th>mean</th><th>unanswered windows</th></tr>";
   for (std::size_t r = 0; r < reports.size(); ++r) {
     const Value& report = reports[r];
-    html += "<tr><td><span class=\"key\" style=\"background:" +
-            std::string(charts::Colour(r)) + "\"></span></td><td>" +
-            Escape(Str(report, {"study", "policy"})) + "</td><td>" +
+    html += "<tr><td><span class=\"key\" style=\"background:" + std::string(charts::Colour(r)) +
+            "\"></span></td><td>" + Escape(Str(report, {"study", "policy"})) + "</td><td>" +
             Fixed(Num(report, {"study", "difficulty"}), 0) + "</td><td>" +
             Fixed(Num(report, {"study", "games"}), 0) + "</td><td>" +
             Fixed(Num(report, {"study", "seed"}), 0) + "</td><td>" +
@@ -87,11 +85,13 @@ std::string Notes(const std::vector<Value>& reports) {
   std::string notes;
   for (const Value& report : reports) {
     if (Str(report, {"study", "start"}) != "title menu" && notes.find("title") == notes.npos)
-      notes += "<p class=\"note\">Some games began by clearing the store and loading the game "
-               "scene, as the title menu's new-game buttons were not found.</p>";
+      notes +=
+          "<p class=\"note\">Some games began by clearing the store and loading the game "
+          "scene, as the title menu's new-game buttons were not found.</p>";
     if (Num(report, {"unanswered"}) > 0 && notes.find("button") == notes.npos)
-      notes += "<p class=\"note\">Some windows had no button to answer them with; the player "
-               "pressed play and the window stayed open.</p>";
+      notes +=
+          "<p class=\"note\">Some windows had no button to answer them with; the player "
+          "pressed play and the window stayed open.</p>";
   }
   return notes;
 }
@@ -137,7 +137,8 @@ std::string MemberBars(const std::vector<Value>& reports, std::string_view membe
   std::vector<charts::Bars> runs;
   for (const Value& report : reports) {
     charts::Bars bars{RunName(report), {}};
-    for (const std::string& key : keys) bars.values.push_back(read(report, At(report, {member, key})));
+    for (const std::string& key : keys)
+      bars.values.push_back(read(report, At(report, {member, key})));
     runs.push_back(std::move(bars));
   }
   return charts::HorizontalBars(keys, runs, percent);
@@ -212,18 +213,19 @@ std::string HtmlReport(const std::vector<Value>& reports) {
   html += "<h2>Game length</h2><p class=\"hint\">Share of games by the days they lasted.</p>" +
           Lengths(reports);
   html += "<h2>How the games ended</h2>" + Endings(reports);
-  html += "<h2>Over the days</h2><p class=\"hint\">Median, with the band from the first to the "
-          "third quartile, of the games still playing on that day.</p>" +
-          Series(reports);
+  html +=
+      "<h2>Over the days</h2><p class=\"hint\">Median, with the band from the first to the "
+      "third quartile, of the games still playing on that day.</p>" +
+      Series(reports);
   html += "<h2>Achievements</h2><p class=\"hint\">Share of games that unlocked each.</p>" +
           MemberBars(reports, "achievements", true,
                      [](const Value&, const Value& share) { return share.NumberOr(0); });
-  html += "<h2>Events opened</h2><p class=\"hint\">Times opened per game.</p>" +
-          MemberBars(reports, "events", false, [](const Value& report, const Value& event) {
-            const Value* opened = event.Find("opened");
-            return (opened ? opened->NumberOr(0) : 0) /
-                   std::max(1.0, Num(report, {"study", "games"}));
-          });
+  html +=
+      "<h2>Events opened</h2><p class=\"hint\">Times opened per game.</p>" +
+      MemberBars(reports, "events", false, [](const Value& report, const Value& event) {
+        const Value* opened = event.Find("opened");
+        return (opened ? opened->NumberOr(0) : 0) / std::max(1.0, Num(report, {"study", "games"}));
+      });
   html += "<h2>Decisions taken</h2><p class=\"hint\">Presses per game.</p>" +
           MemberBars(reports, "decisions", false, [](const Value& report, const Value& effect) {
             const Value* presses = effect.Find("presses");
@@ -231,8 +233,7 @@ std::string HtmlReport(const std::vector<Value>& reports) {
                    std::max(1.0, Num(report, {"study", "games"}));
           });
   for (std::size_t r = 0; r < reports.size(); ++r)
-    html += "<details><summary>What each decision and button did: " +
-            Escape(RunName(reports[r])) +
+    html += "<details><summary>What each decision and button did: " + Escape(RunName(reports[r])) +
             " (mean change from the press until the game ran on)</summary>" +
             ChoiceTable(reports[r]) + "</details>";
   return html + "</body></html>\n";

@@ -99,8 +99,9 @@ int Study(const Options& options) {
     std::printf("; median %.0f days\n", report.At({"length", "median"})->NumberOr(0));
     std::printf("wrote %s and %s\n", json.string().c_str(), html.string().c_str());
   }
-  std::printf("timing: %lld game days in %.3f s on %d threads: %.0f days/s, %.0f days/s per thread\n",
-              result.daysPlayed, result.seconds, threads, perSecond, perSecond / threads);
+  std::printf(
+      "timing: %lld game days in %.3f s on %d threads: %.0f days/s, %.0f days/s per thread\n",
+      result.daysPlayed, result.seconds, threads, perSecond, perSecond / threads);
   return 0;
 }
 

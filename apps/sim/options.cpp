@@ -54,16 +54,26 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (i + 1 == args.size()) return fail(flag + " takes a value");
     const std::string& value = args[++i];
     bool good = true;
-    if (flag == "--games") good = Whole(value, options.study.games, 1, 10'000'000);
-    else if (flag == "--seed") good = Whole<std::uint64_t>(value, options.study.seed, 0, UINT64_MAX);
-    else if (flag == "--threads") good = Whole(value, options.study.threads, 1, 1024);
-    else if (flag == "--difficulty") good = Whole(value, options.study.difficulty, 1, 2);
-    else if (flag == "--max-days") good = Whole(value, options.study.maxDays, 1, 1'000'000);
-    else if (flag == "--survey") good = Whole(value, options.study.survey, 0, 10'000'000);
-    else if (flag == "--policy") options.policy = value;
-    else if (flag == "--out") options.out = value;
-    else if (flag == "--check") options.check = value;
-    else return fail("unknown option " + flag);
+    if (flag == "--games")
+      good = Whole(value, options.study.games, 1, 10'000'000);
+    else if (flag == "--seed")
+      good = Whole<std::uint64_t>(value, options.study.seed, 0, UINT64_MAX);
+    else if (flag == "--threads")
+      good = Whole(value, options.study.threads, 1, 1024);
+    else if (flag == "--difficulty")
+      good = Whole(value, options.study.difficulty, 1, 2);
+    else if (flag == "--max-days")
+      good = Whole(value, options.study.maxDays, 1, 1'000'000);
+    else if (flag == "--survey")
+      good = Whole(value, options.study.survey, 0, 10'000'000);
+    else if (flag == "--policy")
+      options.policy = value;
+    else if (flag == "--out")
+      options.out = value;
+    else if (flag == "--check")
+      options.check = value;
+    else
+      return fail("unknown option " + flag);
     if (!good) return fail("bad value for " + flag + ": " + value);
   }
   return options;

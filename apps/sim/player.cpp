@@ -15,9 +15,9 @@ namespace risveglio::sim {
 
 namespace {
 
-constexpr int kIntroFrames = 60 * 60;  // a new game's intro plays well within a minute
+constexpr int kIntroFrames = 60 * 60;   // a new game's intro plays well within a minute
 constexpr int kStuckFrames = 100 * 60;  // sixty days' worth of frames without a day passing
-constexpr int kPressesPerVisit = 32;  // more than any chain of follow-ups
+constexpr int kPressesPerVisit = 32;    // more than any chain of follow-ups
 
 bool IsEventCode(std::string_view line) {
   if (line.size() < 6 || line.size() > 9 || line.substr(0, 2) != "EV") return false;
@@ -46,6 +46,7 @@ class Session {
   void Begin();
   bool BeginFromTitle();
   void Watch();
+  bool Follow();
   bool NeedsAttention();
   void Attend();
   void TakeDecision();
@@ -84,6 +85,7 @@ class Session {
   };
   std::vector<Pending> chain_;
   GameRecord record_;
+  int day_ = 0;  // the last game day seen
   bool over_ = false;
 };
 
@@ -95,23 +97,18 @@ GameRecord Session::Run() {
     return std::move(record_);
   }
   TakeSample();
-  int day = eventi_->GiornoDiGioco, idle = 0;
+  day_ = eventi_->GiornoDiGioco;
+  int idle = 0;
   engine::Game& game = partita_.game();
   while (!over_) {
     game.Frame();
-    if (partita_.scene() != scene_) {
-      Watch();
-      if (eventi_ == nullptr) {
-        End("left");
-        break;
-      }
-    }
-    const bool newDay = eventi_->GiornoDiGioco != day;
+    if (!Follow()) break;
+    const bool newDay = eventi_->GiornoDiGioco != day_;
     if (newDay) {
-      day = eventi_->GiornoDiGioco;
+      day_ = eventi_->GiornoDiGioco;
       idle = 0;
-      if (day % settings_.sampleEvery == 0) TakeSample();
-      if (day >= settings_.maxDays) {
+      if (day_ % settings_.sampleEvery == 0) TakeSample();
+      if (day_ >= settings_.maxDays) {
         End("dayCap");
         break;
       }
@@ -120,12 +117,22 @@ GameRecord Session::Run() {
       break;
     }
     if (NeedsAttention()) Attend();
-    if (newDay && !over_ && !NeedsAttention()) {
-      TakeDecision();
-      if (!over_) WatchVideo();
-    }
+    if (!Follow() || !newDay || over_ || NeedsAttention()) continue;
+    TakeDecision();
+    if (Follow() && !over_) WatchVideo();
   }
   return std::move(record_);
+}
+
+// Keeps watching the game scene after a press or a frame loaded a scene; false, with the game
+// ended, when the game scene is gone.
+bool Session::Follow() {
+  if (partita_.scene() == scene_) return true;
+  Watch();
+  if (eventi_ != nullptr) return true;
+  chain_.clear();  // what those presses did can no longer be read
+  End("left");
+  return false;
 }
 
 // A new game as a player begins it: the title menu's buttons when it has them; until then the
@@ -185,7 +192,10 @@ bool Session::Press(std::string_view control, std::string_view argument) {
 void Session::Attend() {
   for (int press = 0; press < kPressesPerVisit && !over_; ++press) {
     CountEvents();
-    if (partita_.scene() != scene_) return Settle();  // a press loaded another scene
+    if (partita_.scene() != scene_) {  // a press loaded another scene: its fields are gone
+      chain_.clear();
+      return;
+    }
     if (eventi_->GameOver) {
       End(GameOverEnding());
     } else if (partita_.videos().showing()) {
@@ -286,7 +296,7 @@ void Session::End(std::string_view ending) {
   CountEvents();
   over_ = true;
   record_.ending = ending;
-  record_.days = eventi_ ? eventi_->GiornoDiGioco : 0;
+  record_.days = eventi_ ? eventi_->GiornoDiGioco : day_;
   const AchievementManagement* management = AchievementManagement::instance;
   const auto& unlocked = partita_.games().unlocked();
   for (const VoceAchievement& voce : kAchievements) {

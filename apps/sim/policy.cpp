@@ -84,8 +84,8 @@ std::optional<Policy> Policy::Parse(std::string name, std::string_view text, std
         for (std::size_t at = 3;; at += 4) {
           if (at + 3 > words.size()) return fail("a condition is FIELD OP NUMBER [and …]");
           static const std::map<std::string_view, Op> kOps = {
-              {"<", Op::kLess},   {"<=", Op::kLessEqual},    {">", Op::kGreater},
-              {">=", Op::kGreaterEqual}, {"==", Op::kEqual}, {"!=", Op::kNotEqual}};
+              {"<", Op::kLess},          {"<=", Op::kLessEqual}, {">", Op::kGreater},
+              {">=", Op::kGreaterEqual}, {"==", Op::kEqual},     {"!=", Op::kNotEqual}};
           auto op = kOps.find(words[at + 1]);
           if (op == kOps.end()) return fail("unknown comparison: " + std::string(words[at + 1]));
           auto value = Number(words[at + 2]);
@@ -144,12 +144,24 @@ bool Policy::Holds(const std::vector<Term>& when, const std::vector<double>& sta
     const double v = state[bound_[term.field]];
     bool holds = false;
     switch (term.op) {
-      case Op::kLess: holds = v < term.value; break;
-      case Op::kLessEqual: holds = v <= term.value; break;
-      case Op::kGreater: holds = v > term.value; break;
-      case Op::kGreaterEqual: holds = v >= term.value; break;
-      case Op::kEqual: holds = v == term.value; break;
-      case Op::kNotEqual: holds = v != term.value; break;
+      case Op::kLess:
+        holds = v < term.value;
+        break;
+      case Op::kLessEqual:
+        holds = v <= term.value;
+        break;
+      case Op::kGreater:
+        holds = v > term.value;
+        break;
+      case Op::kGreaterEqual:
+        holds = v >= term.value;
+        break;
+      case Op::kEqual:
+        holds = v == term.value;
+        break;
+      case Op::kNotEqual:
+        holds = v != term.value;
+        break;
     }
     if (!holds) return false;
   }
@@ -192,8 +204,7 @@ std::string_view Policy::Decide(const std::vector<double>& state, const Effects*
       std::vector<std::size_t> best;
       double top = 0;
       for (std::size_t i = 0; i < rule.codes.size(); ++i) {
-        const double score =
-            rule.codes[i] == "none" ? 0 : Score(learned->Decision(rule.codes[i]));
+        const double score = rule.codes[i] == "none" ? 0 : Score(learned->Decision(rule.codes[i]));
         if (best.empty() || score > top + kTie) {
           top = score;
           best.clear();

@@ -24,8 +24,7 @@ namespace risveglio::sim {
 class Policy {
  public:
   // The rules of a text; nothing, with `error` naming the line, when one is malformed.
-  static std::optional<Policy> Parse(std::string name, std::string_view text,
-                                     std::string* error);
+  static std::optional<Policy> Parse(std::string name, std::string_view text, std::string* error);
   // "random", "careful", "influencer", "politician", or a rules file by its path.
   static std::optional<Policy> Load(std::string_view nameOrPath, std::string* error);
   static std::vector<std::string_view> BuiltinNames();
@@ -40,8 +39,7 @@ class Policy {
   void Bind(const std::vector<std::string>& tracked);
 
   // The button (1..3) to press in the window opened under `context`.
-  int Choose(std::string_view context, const Effects* learned,
-             engine::ScriptedRandom& whim) const;
+  int Choose(std::string_view context, const Effects* learned, engine::ScriptedRandom& whim) const;
   // The decision code to press on a free week, or empty to take none today.
   std::string_view Decide(const std::vector<double>& state, const Effects* learned,
                           engine::ScriptedRandom& whim) const;

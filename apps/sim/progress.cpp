@@ -17,7 +17,8 @@ ProgressBar::~ProgressBar() {
 void ProgressBar::operator()(int done, int total) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  if (!terminal_ || seconds < 1 || total <= 0) return;
+  if (!terminal_ || seconds < 1 || total <= 0 || (seconds - drawn_ < 0.1 && done < total)) return;
+  drawn_ = seconds;
   constexpr int kWidth = 40;
   const int filled = kWidth * done / total;
   std::string bar(std::size_t(filled), '#');

@@ -14,6 +14,7 @@ class ProgressBar {
 
  private:
   std::chrono::steady_clock::time_point start_;
+  double drawn_ = 0;  // seconds into the run when the bar was last drawn
   bool terminal_;
   bool shown_ = false;
 };

@@ -18,9 +18,9 @@ using Sample = std::array<float, kSeries.size()>;
 
 struct GameRecord {
   int days = 0;
-  std::string ending;  // an id of kEndings
-  bool fromTitle = false;  // begun with the title menu's new-game buttons
-  std::vector<std::string> achievements;  // keys unlocked, in the table's order
+  std::string ending;                              // an id of kEndings
+  bool fromTitle = false;                          // begun with the title menu's new-game buttons
+  std::vector<std::string> achievements;           // keys unlocked, in the table's order
   std::map<std::string, int, std::less<>> events;  // code -> times opened
   std::vector<Sample> samples;  // at days 0, every, 2 × every, … while the game ran
   Effects effects;

@@ -57,7 +57,7 @@ Value Study(const StudyOptions& options, std::string_view policy, const StudyRes
   study.Set("survey", result.surveyGames);
   const auto fromTitle = std::count_if(result.games.begin(), result.games.end(),
                                        [](const GameRecord& game) { return game.fromTitle; });
-  study.Set("start", fromTitle == 0                                 ? "store clear, load 1"
+  study.Set("start", fromTitle == 0                                  ? "store clear, load 1"
                      : std::size_t(fromTitle) == result.games.size() ? "title menu"
                                                                      : "mixed");
   return study;
@@ -90,8 +90,9 @@ Value Length(const StudyOptions& options, const StudyResult& result) {
 Value Endings(const StudyResult& result) {
   Value endings = Value::MakeObject();
   for (const Ending& ending : kEndings) {
-    const auto count = std::count_if(result.games.begin(), result.games.end(),
-                                     [&](const GameRecord& game) { return game.ending == ending.id; });
+    const auto count =
+        std::count_if(result.games.begin(), result.games.end(),
+                      [&](const GameRecord& game) { return game.ending == ending.id; });
     endings.Set(ending.id, double(count));
   }
   return endings;
@@ -199,8 +200,7 @@ double Quantile(const std::vector<double>& sorted, double p) {
   return sorted[low] + (at - double(low)) * (sorted[high] - sorted[low]);
 }
 
-Value BuildReport(const StudyOptions& options, std::string_view policy,
-                  const StudyResult& result) {
+Value BuildReport(const StudyOptions& options, std::string_view policy, const StudyResult& result) {
   Value report = Value::MakeObject();
   report.Set("format", kReportFormat);
   report.Set("study", Study(options, policy, result));

@@ -12,8 +12,7 @@ namespace risveglio::sim {
 
 inline constexpr int kReportFormat = 1;
 
-Value BuildReport(const StudyOptions& options, std::string_view policy,
-                  const StudyResult& result);
+Value BuildReport(const StudyOptions& options, std::string_view policy, const StudyResult& result);
 
 // The value at fraction `p` (0..1) of sorted values, between the two nearest ranks.
 double Quantile(const std::vector<double>& sorted, double p);

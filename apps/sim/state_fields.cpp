@@ -44,8 +44,7 @@ bool StateFields::Attach(engine::Scene& scene, std::string* missing) {
 
 void StateFields::Read(std::vector<double>& values) const {
   values.resize(fields_.size());
-  for (std::size_t i = 0; i < fields_.size(); ++i)
-    values[i] = fields_[i] ? fields_[i]->Read() : 0;
+  for (std::size_t i = 0; i < fields_.size(); ++i) values[i] = fields_[i] ? fields_[i]->Read() : 0;
 }
 
 }  // namespace risveglio::sim

@@ -17,7 +17,8 @@ namespace {
 enum Stream : std::uint64_t { kGame, kWhim, kSurveyGame, kSurveyWhim };
 
 std::uint64_t Mix(std::uint64_t seed, int index, Stream stream) {
-  std::uint64_t z = seed * 0x9e3779b97f4a7c15ULL ^ (std::uint64_t(index) + 1) * 0xbf58476d1ce4e5b9ULL ^
+  std::uint64_t z = seed * 0x9e3779b97f4a7c15ULL ^
+                    (std::uint64_t(index) + 1) * 0xbf58476d1ce4e5b9ULL ^
                     (std::uint64_t(stream) + 1) * 0x94d049bb133111ebULL;
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
@@ -73,7 +74,9 @@ void RunGames(int count, int threads, const std::function<GameRecord(int)>& play
 
 }  // namespace
 
-int SampleEvery(int maxDays) { return std::max(1, (maxDays + 99) / 100); }
+int SampleEvery(int maxDays) {
+  return std::max(1, (maxDays + 99) / 100);
+}
 
 StudyResult RunStudy(const StudyOptions& options, Policy policy, const Progress& progress) {
   const auto start = std::chrono::steady_clock::now();
@@ -111,8 +114,7 @@ StudyResult RunStudy(const StudyOptions& options, Policy policy, const Progress&
         result.games[std::size_t(i)] = std::move(record);
       },
       tally);
-  result.seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return result;
 }
 

@@ -25,8 +25,8 @@ struct StudyOptions {
 };
 
 struct StudyResult {
-  std::vector<GameRecord> games;  // their effects are merged into `effects`
-  Effects effects;  // what the choices did in the study's games
+  std::vector<GameRecord> games;     // their effects are merged into `effects`
+  Effects effects;                   // what the choices did in the study's games
   std::vector<std::string> tracked;  // the fields of the effects, in order
   int surveyGames = 0;
   long long daysPlayed = 0;  // survey included

@@ -132,15 +132,14 @@ platform::Object& Scene::Instantiate(TemplateNode& original) {
 }
 
 void Scene::DestroyAfter(platform::Object& copy, float seconds) {
-  for (const auto& node : nodes_) {
-    if (node == nullptr || static_cast<platform::Object*>(node.get()) != &copy) continue;
-    const long long at = ticks_ + std::max(1LL, std::llround(seconds * kTicksPerSecond));
-    auto where = std::upper_bound(
-        pending_destroy_.begin(), pending_destroy_.end(), at,
-        [](long long tick, const PendingDestroy& pending) { return tick < pending.tick; });
-    pending_destroy_.insert(where, {at, node->id()});
-    return;
-  }
+  // By the node's own id, not by a search: the list of nodes grows with every copy made.
+  const Node* node = dynamic_cast<const Node*>(&copy);
+  if (node == nullptr || NodeById(node->id()) != node) return;
+  const long long at = ticks_ + std::max(1LL, std::llround(seconds * kTicksPerSecond));
+  auto where = std::upper_bound(
+      pending_destroy_.begin(), pending_destroy_.end(), at,
+      [](long long tick, const PendingDestroy& pending) { return tick < pending.tick; });
+  pending_destroy_.insert(where, {at, node->id()});
 }
 
 void Scene::DestroyCopy(int root) {

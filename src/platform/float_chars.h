@@ -1,7 +1,8 @@
 // std::to_chars and std::from_chars for every arithmetic type, also where the standard library
 // has only the integer forms (the WebAssembly toolchain's libc++). There the floating-point
 // forms are made from printf and strtod in the "C" locale: the shortest digits that read back
-// as the same number, laid out as to_chars lays them out.
+// as the same number, laid out as to_chars lays them out. Of the formats, only fixed,
+// scientific and the plain form (no format) are made; the game uses no other.
 #pragma once
 
 #include <charconv>
@@ -15,18 +16,18 @@
 
 namespace platform {
 
-// The floating-point forms made from printf and strtod (compiled everywhere, so that they can
-// be checked against the standard library's).
+// Compiled everywhere, so that they can be checked against the standard library's.
 namespace fallback {
 
 namespace detail {
 
 template <class T>
 T ReadFloat(const char* text, char** end) {
-  if constexpr (std::is_same_v<T, float>)
+  if constexpr (std::is_same_v<T, float>) {
     return std::strtof(text, end);
-  else
+  } else {
     return std::strtod(text, end);
+  }
 }
 
 inline std::to_chars_result Put(char* first, char* last, const std::string& text) {
@@ -35,8 +36,8 @@ inline std::to_chars_result Put(char* first, char* last, const std::string& text
   return {first + text.size(), std::errc()};
 }
 
-// The shortest scientific digits that read back as `value`: "d.ddd" digits without the point,
-// and the decimal exponent.
+// The shortest scientific digits that read back as `value` (without sign and point), and the
+// decimal exponent.
 template <class T>
 void ShortestDigits(T value, std::string& digits, int& exponent) {
   char buffer[64];
@@ -53,12 +54,8 @@ void ShortestDigits(T value, std::string& digits, int& exponent) {
 
 inline std::string Fixed(bool negative, const std::string& digits, int exponent) {
   std::string out = negative ? "-" : "";
-  if (exponent < 0) {
-    out += "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
-    return out;
-  }
+  if (exponent < 0) return out + "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
   const std::size_t whole = std::size_t(exponent) + 1;
-  if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
   return out + digits.substr(0, whole) + '.' + digits.substr(whole);
 }
 
@@ -66,7 +63,7 @@ inline std::string Scientific(bool negative, const std::string& digits, int expo
   std::string out = negative ? "-" : "";
   out += digits[0];
   if (digits.size() > 1) out += '.' + digits.substr(1);
-  char tail[8];
+  char tail[16];
   std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
   return out + tail;
 }
@@ -74,41 +71,75 @@ inline std::string Scientific(bool negative, const std::string& digits, int expo
 }  // namespace detail
 
 template <class T>
-requires std::is_floating_point_v<T> std::to_chars_result ToChars(
-    char* first, char* last, T value, std::chars_format format = std::chars_format::general) {
+requires std::is_floating_point_v<T> std::to_chars_result ToChars(char* first, char* last, T value,
+                                                                  std::chars_format format) {
   const bool negative = std::signbit(value);
   if (value != value) return detail::Put(first, last, negative ? "-nan" : "nan");
   if (value - value != 0) return detail::Put(first, last, negative ? "-inf" : "inf");
   std::string digits;
   int exponent = 0;
   detail::ShortestDigits(value, digits, exponent);
-  if (format == std::chars_format::fixed)
-    return detail::Put(first, last, detail::Fixed(negative, digits, exponent));
   if (format == std::chars_format::scientific)
     return detail::Put(first, last, detail::Scientific(negative, digits, exponent));
-  // The shorter of the two, fixed on a tie.
-  const std::string fixed = detail::Fixed(negative, digits, exponent);
-  const std::string scientific = detail::Scientific(negative, digits, exponent);
-  return detail::Put(first, last, scientific.size() < fixed.size() ? scientific : fixed);
+  // A whole number is written exactly: of the texts as short as the shortest, the nearest.
+  if (exponent + 1 >= int(digits.size())) {
+    char exact[400];
+    std::snprintf(exact, sizeof exact, "%.0f", double(value));
+    return detail::Put(first, last, exact);
+  }
+  return detail::Put(first, last, detail::Fixed(negative, digits, exponent));
+}
+
+// The shorter of fixed and scientific, fixed on a tie.
+template <class T>
+requires std::is_floating_point_v<T> std::to_chars_result ToChars(char* first, char* last,
+                                                                  T value) {
+  char fixed[400], scientific[64];
+  const auto f = ToChars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed);
+  const auto e =
+      ToChars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+  if (e.ptr - scientific < f.ptr - fixed)
+    return detail::Put(first, last, std::string(scientific, e.ptr));
+  return detail::Put(first, last, std::string(fixed, f.ptr));
 }
 
 template <class T>
 requires std::is_floating_point_v<T> std::from_chars_result FromChars(const char* first,
                                                                       const char* last, T& value) {
-  // What from_chars refuses and strtod would take: blanks, a plus sign, hexadecimal.
-  const char* digits = first + (first != last && *first == '-');
-  if (digits == last || *digits == ' ' || *digits == '+' || *digits == '\t' ||
-      (last - digits > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')))
-    return {first, std::errc::invalid_argument};
-  const std::string text(first, last);
-  char* end = nullptr;
-  const T read = detail::ReadFloat<T>(text.c_str(), &end);
-  if (end == text.c_str()) return {first, std::errc::invalid_argument};
-  const char* stop = first + (end - text.c_str());
-  if (read - read != 0 && read == read && (*digits != 'i' && *digits != 'I'))
-    return {stop, std::errc::result_out_of_range};
+  // Only the longest prefix in from_chars' own grammar goes to strtod, which would also take
+  // blanks, a plus sign and hexadecimal.
+  const char* at = first + (first != last && *first == '-');
+  auto digit = [&](const char* p) { return p != last && *p >= '0' && *p <= '9'; };
+  const char* end = last;
+  if (at == last || !(*at == 'i' || *at == 'I' || *at == 'n' || *at == 'N')) {
+    const char* p = at;
+    while (digit(p)) ++p;
+    bool mantissa = p != at;
+    if (p != last && *p == '.') {
+      const char* fraction = ++p;
+      while (digit(p)) ++p;
+      mantissa = mantissa || p != fraction;
+    }
+    if (!mantissa) return {first, std::errc::invalid_argument};
+    end = p;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+      const char* q = p + 1;
+      if (q != last && (*q == '+' || *q == '-')) ++q;
+      if (digit(q)) {
+        while (digit(q)) ++q;
+        end = q;
+      }
+    }
+  }
+  const std::string text(first, end);
+  char* stop = nullptr;
+  const T read = detail::ReadFloat<T>(text.c_str(), &stop);
+  if (stop == text.c_str()) return {first, std::errc::invalid_argument};
+  const char* past = first + (stop - text.c_str());
+  if (read - read != 0 && read == read && *at != 'i' && *at != 'I')
+    return {past, std::errc::result_out_of_range};
   value = read;
-  return {stop, std::errc()};
+  return {past, std::errc()};
 }
 
 }  // namespace fallback

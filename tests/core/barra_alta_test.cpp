@@ -93,8 +93,8 @@ TEST(BarraAlta, ADecisionIsAllowedFromTheNextDecisionDayOn) {
   prova::Partita g(Giorno(2026, 3, 8));
   Eventi& ev = g.Carica();
   const std::pair<const char*, bool> casi[] = {
-      {"2026-03-09", false}, {"2026-03-08", true}, {"2026-03-07", true},
-      {"", true},  // nothing readable does not lock the player out
+      {"2026-03-09", false}, {"2026-03-08", true},
+      {"2026-03-07", true},  {"", true},  // nothing readable does not lock the player out
       {"08/03/2026", true},
   };
   for (const auto& [prossima, permessa] : casi) {

@@ -35,9 +35,8 @@ TEST_F(Popup, RequestsOfOneFrameAllShowTheLastTextAndColour) {
 
 TEST_F(Popup, KindOneIsRedTwoYellowAndAnyOtherGreen) {
   const std::pair<int, platform::Color> casi[] = {
-      {1, platform::colors::kRed},   {2, platform::colors::kYellow},
-      {3, platform::colors::kGreen}, {0, platform::colors::kGreen},
-      {-1, platform::colors::kGreen}, {7, platform::colors::kGreen},
+      {1, platform::colors::kRed},   {2, platform::colors::kYellow}, {3, platform::colors::kGreen},
+      {0, platform::colors::kGreen}, {-1, platform::colors::kGreen}, {7, platform::colors::kGreen},
   };
   for (const auto& [tipo, colore] : casi) {
     ev->CreaInformazioni("Messaggio " + std::to_string(tipo), tipo);

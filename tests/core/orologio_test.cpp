@@ -5,15 +5,16 @@
 
 #include "core/barra_alta.h"
 #include "core/partita_di_prova.h"
+#include "frontend/audio_manager.h"
 #include "scene/terra.h"
 
 namespace risveglio {
 namespace {
 
+using prova::Popup;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using prova::Popup;
 
 constexpr platform::Color kRosso = platform::colors::kRed, kBianco = platform::colors::kWhite;
 
@@ -245,15 +246,13 @@ TEST_F(Orologio, ToxicityRisesWhenAllThreeAreTenOrLessAndFallsOtherwise) {
     platform::Color colore;
   };
   const Caso casi[] = {
-      {10, 10, 10, 5, 6, kRosso},      {10.5f, 10, 10, 5, 4, kRosso},
-      {10, 10.5f, 10, 5, 4, kRosso},   {10, 10, 10.5f, 5, 4, kRosso},
-      {10, 10, 10.5f, 1, 0, kBianco},  {0, 0, 0, 99, 100, kRosso},
-      {0, 0, 0, 100, 100, kRosso},     {50, 50, 50, 0, 0, kBianco},
-      {-5, -5, -5, 0, 1, kRosso},
+      {10, 10, 10, 5, 6, kRosso},    {10.5f, 10, 10, 5, 4, kRosso},  {10, 10.5f, 10, 5, 4, kRosso},
+      {10, 10, 10.5f, 5, 4, kRosso}, {10, 10, 10.5f, 1, 0, kBianco}, {0, 0, 0, 99, 100, kRosso},
+      {0, 0, 0, 100, 100, kRosso},   {50, 50, 50, 0, 0, kBianco},    {-5, -5, -5, 0, 1, kRosso},
   };
   for (const Caso& caso : casi) {
-    SCOPED_TRACE(testing::Message() << caso.aria << " " << caso.terra << " " << caso.acqua
-                                    << " at " << caso.prima);
+    SCOPED_TRACE(testing::Message()
+                 << caso.aria << " " << caso.terra << " " << caso.acqua << " at " << caso.prima);
     ev->aria = caso.aria;
     ev->terra = caso.terra;
     ev->acqua = caso.acqua;
@@ -296,6 +295,9 @@ TEST_F(Orologio, ToxicityAtAHundredEndsTheGameAtTheNextDay) {
   EXPECT_TRUE(ev->GameOver);
   EXPECT_THAT(g.Chiavi(), ElementsAre("Loose"));
   EXPECT_EQ(ev->MusicaStatus, 2);
+  const engine::AudioNode* musica = g.p().scene()->FindAudio("AudioManager.traccia");
+  ASSERT_NE(musica, nullptr);
+  EXPECT_EQ(musica->track(), AudioManager::MusicaGameOver);
   EXPECT_TRUE(ev->stop);
   EXPECT_THAT(g.Popups(), ElementsAre(Popup{1, "La tua avventura è durata 11 giorni di gioco"}));
   EXPECT_TRUE(g.Nodo("Eventi.MenuFinale").active());
@@ -322,15 +324,19 @@ TEST_F(Orologio, TheIndustryLevelSetsTheIconAndOnHardDifficultyThePlanet) {
     const char* icona;
   };
   const Caso casi[] = {
-      {2, 10, -0.5f, 1, "IndustriaNo"},     {2, 20, -0.5f, 1, "IndustriaNo"},
-      {2, 20.5f, -0.05f, 2, "IndustriaMezzo"}, {2, 50, -0.05f, 2, "IndustriaMezzo"},
-      {2, 50.5f, 0.5f, 3, "IndustriaSi"},   {2, -4, -0.5f, 1, "IndustriaNo"},
-      {1, 10, 0, 1, "IndustriaNo"},         {1, 50, 0, 2, "IndustriaMezzo"},
+      {2, 10, -0.5f, 1, "IndustriaNo"},
+      {2, 20, -0.5f, 1, "IndustriaNo"},
+      {2, 20.5f, -0.05f, 2, "IndustriaMezzo"},
+      {2, 50, -0.05f, 2, "IndustriaMezzo"},
+      {2, 50.5f, 0.5f, 3, "IndustriaSi"},
+      {2, -4, -0.5f, 1, "IndustriaNo"},
+      {1, 10, 0, 1, "IndustriaNo"},
+      {1, 50, 0, 2, "IndustriaMezzo"},
       {1, 80, 0, 3, "IndustriaSi"},
   };
   for (const Caso& caso : casi) {
-    SCOPED_TRACE(testing::Message() << "difficulty " << caso.Difficult << " industry "
-                                    << caso.industrieEnergia);
+    SCOPED_TRACE(testing::Message()
+                 << "difficulty " << caso.Difficult << " industry " << caso.industrieEnergia);
     ev->Difficult = caso.Difficult;
     ev->industrieEnergia = caso.industrieEnergia;
     ev->livelloIndustria = 0;
@@ -368,10 +374,10 @@ TEST_F(Orologio, TheSphereOfKnowledgeSteersTheIndustryWhenItHasChanged) {
     float industria, industriaDopo, bollaprimaDopo, bollaDopo, ariaDopo;
   };
   const Caso casi[] = {
-      {10, 0, 2, 60, 20, 10, 10, 50},  {10, 10, 2, 60, 60, 10, 10, 50},
-      {10, 0, 1, 60, 60, 0, 10, 50},   {20, 0, 1, 60, 50, 20, 20, 50},
-      {50, 0, 1, 60, 50, 50, 50, 50},  {50, 0, 2, 60, 60, 0, 50, 50},
-      {60, 0, 1, 30, 30, 0, 60, 50},   {70, 0, 1, 30, 30, 0, 70, 50},
+      {10, 0, 2, 60, 20, 10, 10, 50},    {10, 10, 2, 60, 60, 10, 10, 50},
+      {10, 0, 1, 60, 60, 0, 10, 50},     {20, 0, 1, 60, 50, 20, 20, 50},
+      {50, 0, 1, 60, 50, 50, 50, 50},    {50, 0, 2, 60, 60, 0, 50, 50},
+      {60, 0, 1, 30, 30, 0, 60, 50},     {70, 0, 1, 30, 30, 0, 70, 50},
       {75, 0, 2, 30, 51, 75, 76, 50.5f}, {75, 75, 2, 30, 30, 75, 75, 50.5f},
       {75, 0, 3, 30, 30, 0, 75, 50.5f},  {150, 0, 2, 30, 51, 100, 101, 50.5f},
   };
@@ -425,7 +431,10 @@ TEST_F(Orologio, PoliticalCompetenceGrantsThePoliticianTraitOnce) {
     bool ottiene;
   };
   const Caso casi[] = {
-      {50, 0, 0, true}, {49.9f, 0, 0, false}, {50, 1, 0, false}, {50, 0, 1, false},
+      {50, 0, 0, true},
+      {49.9f, 0, 0, false},
+      {50, 1, 0, false},
+      {50, 0, 1, false},
   };
   for (const Caso& caso : casi) {
     SCOPED_TRACE(testing::Message() << caso.comppol << " " << caso.TRPOL << " " << caso.carriera);
@@ -436,8 +445,8 @@ TEST_F(Orologio, PoliticalCompetenceGrantsThePoliticianTraitOnce) {
     g.p().random().Force(26);
     g.Frames(1);
     EXPECT_EQ(ev->TRPOL, caso.ottiene ? 1 : caso.TRPOL);
-    EXPECT_EQ(g.Chiavi(), caso.ottiene ? std::vector<std::string>{"Politicante"}
-                                       : std::vector<std::string>{});
+    EXPECT_EQ(g.Chiavi(),
+              caso.ottiene ? std::vector<std::string>{"Politicante"} : std::vector<std::string>{});
     EXPECT_EQ(g.Popups().size(), caso.ottiene ? 1u : 0u);
   }
 }
@@ -448,7 +457,10 @@ TEST_F(Orologio, DayCountAchievementsComeOnTheDayTheyAreReached) {
     std::vector<std::string> chiavi;
   };
   const Caso casi[] = {
-      {149, {"Novizio"}}, {150, {}}, {364, {"Anno"}}, {365, {}},
+      {149, {"Novizio"}},
+      {150, {}},
+      {364, {"Anno"}},
+      {365, {}},
   };
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.prima);
@@ -469,12 +481,14 @@ TEST_F(Orologio, MoreThanAMillionIsReportedEveryFrameWhateverTheState) {
     std::size_t rapporti;
   };
   const Caso casi[] = {
-      {1000000, false, false, 0}, {1000000.5f, false, false, 3},
-      {1000000.5f, true, false, 3}, {1000000.5f, false, true, 3},
+      {1000000, false, false, 0},
+      {1000000.5f, false, false, 3},
+      {1000000.5f, true, false, 3},
+      {1000000.5f, false, true, 3},
   };
   for (const Caso& caso : casi) {
-    SCOPED_TRACE(testing::Message() << caso.denaro << " paused " << caso.Pausa << " over "
-                                    << caso.GameOver);
+    SCOPED_TRACE(testing::Message()
+                 << caso.denaro << " paused " << caso.Pausa << " over " << caso.GameOver);
     ev->denaro = caso.denaro;
     ev->Pausa = caso.Pausa;
     ev->GameOver = caso.GameOver;
@@ -492,15 +506,13 @@ TEST_F(Orologio, EachNewYearInGovernmentIsATermOfOffice) {
     std::vector<std::string> chiavi;
   };
   const Caso casi[] = {
-      {true, "2027", 0, 1, false, {}},
-      {true, "2027", 3, 4, false, {"Mandato100"}},
-      {true, "2027", 4, 5, true, {}},
-      {false, "2027", 0, 0, false, {}},
+      {true, "2027", 0, 1, false, {}}, {true, "2027", 3, 4, false, {"Mandato100"}},
+      {true, "2027", 4, 5, true, {}},  {false, "2027", 0, 0, false, {}},
       {true, "2026", 0, 0, false, {}},
   };
   for (const Caso& caso : casi) {
-    SCOPED_TRACE(testing::Message() << caso.GOVERNO << " " << caso.annoincorso << " "
-                                    << caso.mandatoPrima);
+    SCOPED_TRACE(testing::Message()
+                 << caso.GOVERNO << " " << caso.annoincorso << " " << caso.mandatoPrima);
     ev->GOVERNO = caso.GOVERNO;
     ev->annopassato = "2026";
     ev->annoincorso = caso.annoincorso;

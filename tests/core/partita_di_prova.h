@@ -17,7 +17,8 @@
 namespace risveglio::prova {
 
 inline platform::Date Giorno(int anno, unsigned mese, unsigned giorno) {
-  return platform::Date(std::chrono::year(anno) / std::chrono::month(mese) / std::chrono::day(giorno));
+  return platform::Date(std::chrono::year(anno) / std::chrono::month(mese) /
+                        std::chrono::day(giorno));
 }
 
 // Counts the saves: a save ends by making the store durable.
@@ -66,7 +67,8 @@ class Partita {
   std::vector<const engine::Node*> PopupVisibili() {
     std::vector<const engine::Node*> etichette;
     for (const auto& nodo : p_.game().scene()->nodes())
-      if (nodo && nodo->name() == "Eventi.informazioni(Clone).testo") etichette.push_back(nodo.get());
+      if (nodo && nodo->name() == "Eventi.informazioni(Clone).testo")
+        etichette.push_back(nodo.get());
     return etichette;
   }
 

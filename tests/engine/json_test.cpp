@@ -11,14 +11,16 @@ namespace {
 
 TEST(Json, NumbersAreTheShortestTextThatReadsBackTheSame) {
   const std::pair<double, const char*> doppi[] = {
-      {20, "20"},        {-4, "-4"},     {1000000, "1000000"}, {0, "0"},
-      {-0.0, "0"},       {0.5, "0.5"},   {19.95, "19.95"},     {1e21, "1e+21"},
-      {1e-7, "1e-7"},    {123456789012, "123456789012"},
+      {20, "20"},           {-4, "-4"},
+      {1000000, "1000000"}, {0, "0"},
+      {-0.0, "0"},          {0.5, "0.5"},
+      {19.95, "19.95"},     {1e21, "1e+21"},
+      {1e-7, "1e-7"},       {123456789012, "123456789012"},
   };
   for (const auto& [valore, testo] : doppi) EXPECT_EQ(Number(valore), testo) << testo;
 
   const std::pair<float, const char*> singoli[] = {
-      {19.95f, "19.95"}, {0.1f, "0.1"}, {20.f, "20"}, {1000000.5f, "1000000.5"},
+      {19.95f, "19.95"}, {0.1f, "0.1"},      {20.f, "20"},     {1000000.5f, "1000000.5"},
       {-0.05f, "-0.05"}, {10000.f, "10000"}, {3e38f, "3e+38"},
   };
   for (const auto& [valore, testo] : singoli) EXPECT_EQ(Number(valore), testo) << testo;

@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-using ::testing::ElementsAre;
 using prova::Annotato;
 using prova::Motore;
+using ::testing::ElementsAre;
 
 TEST(Scena, AllComponentsWakeThenAllStartThenEachFrameTicksThemInOrder) {
   std::vector<std::string> registro;

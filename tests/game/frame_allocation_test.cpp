@@ -19,12 +19,24 @@ void* Alloca(std::size_t n) {
 }
 }  // namespace
 
-void* operator new(std::size_t n) { return Alloca(n); }
-void* operator new[](std::size_t n) { return Alloca(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t n) {
+  return Alloca(n);
+}
+void* operator new[](std::size_t n) {
+  return Alloca(n);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace risveglio {
 namespace {

@@ -13,17 +13,18 @@
 
 namespace {
 
-template <class T>
-std::string Std(T value, std::chars_format format) {
+// Without a format: the plain overload.
+template <class T, class... Format>
+std::string Std(T value, Format... format) {
   char buffer[512];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
   return std::string(buffer, result.ptr);
 }
 
-template <class T>
-std::string Fallback(T value, std::chars_format format) {
+template <class T, class... Format>
+std::string Fallback(T value, Format... format) {
   char buffer[512];
-  auto result = platform::fallback::ToChars(buffer, buffer + sizeof buffer, value, format);
+  auto result = platform::fallback::ToChars(buffer, buffer + sizeof buffer, value, format...);
   EXPECT_EQ(result.ec, std::errc());
   return std::string(buffer, result.ptr);
 }
@@ -62,10 +63,14 @@ std::vector<T> Values() {
 
 template <class T>
 void ExpectSameText() {
-  for (T value : Values<T>())
-    for (auto format :
-         {std::chars_format::fixed, std::chars_format::scientific, std::chars_format::general})
-      ASSERT_EQ(Fallback(value, format), Std(value, format)) << double(value);
+  for (T value : Values<T>()) {
+    ASSERT_EQ(Fallback(value, std::chars_format::fixed), Std(value, std::chars_format::fixed))
+        << double(value);
+    ASSERT_EQ(Fallback(value, std::chars_format::scientific),
+              Std(value, std::chars_format::scientific))
+        << double(value);
+    ASSERT_EQ(Fallback(value), Std(value)) << double(value);
+  }
 }
 
 TEST(FloatChars, WritesWhatToCharsWrites) {

@@ -66,7 +66,7 @@ TEST(Policy, ChoosesTheButtonThatDidMostForWhatItWeighs) {
   learned.AddChoice("EVCAT1", 1, {0, 5});   // +5
   learned.AddChoice("EVCAT1", 2, {-4, 1});  // +9: the best
   learned.AddChoice("EVCAT1", 2, {-4, 1});
-  learned.AddChoice("EVCAT1", 3, {1, 1});   // -1
+  learned.AddChoice("EVCAT1", 3, {1, 1});  // -1
   engine::MemoryLog log;
   engine::ScriptedRandom whim(log);
   EXPECT_EQ(policy.Choose("EVCAT1", &learned, whim), 2);

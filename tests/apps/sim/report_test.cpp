@@ -35,9 +35,9 @@ TEST(Report, QuantilesLieBetweenTheNearestRanks) {
 TEST(Report, DifferencesNameThePathsThatMoved) {
   const Value before = *Value::Parse(R"({"endings":{"toxicity":3,"dayCap":7},"days":[1,2]})");
   const Value after = *Value::Parse(R"({"endings":{"toxicity":4,"dayCap":7},"days":[1,3],"x":1})");
-  EXPECT_EQ(Differences(before, after),
-            (std::vector<std::string>{"endings.toxicity: 3 → 4", "days[1]: 2 → 3",
-                                      "x: (new) → 1"}));
+  EXPECT_EQ(
+      Differences(before, after),
+      (std::vector<std::string>{"endings.toxicity: 3 → 4", "days[1]: 2 → 3", "x: (new) → 1"}));
   EXPECT_TRUE(Differences(before, before).empty());
 }
 

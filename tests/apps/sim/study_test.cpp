@@ -35,7 +35,7 @@ TEST(Study, GamesRunToTheDayCapAndAreSampledAlongTheWay) {
   for (const GameRecord& game : result.games) {
     EXPECT_EQ(game.ending, "dayCap");
     EXPECT_EQ(game.days, 30);
-    EXPECT_EQ(game.samples.size(), 31u);  // days 0..30, every day
+    EXPECT_EQ(game.samples.size(), 31u);     // days 0..30, every day
     EXPECT_EQ(game.samples.front()[0], 20);  // a new game's air
   }
   EXPECT_EQ(result.daysPlayed, 60);
