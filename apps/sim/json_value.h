@@ -21,7 +21,6 @@ class Value {
   Value(bool flag) : data_(flag) {}
   Value(double number) : data_(number) {}
   Value(int number) : data_(double(number)) {}
-  Value(long long number) : data_(double(number)) {}
   Value(std::string text) : data_(std::move(text)) {}
   Value(const char* text) : data_(std::string(text)) {}
   Value(Array items) : data_(std::move(items)) {}

@@ -119,6 +119,10 @@ void Eventi::Start() {
       pannello->TrattoAcquisito(codice);
   }
 
+  // A new game takes the competence road to the politician trait. On the party road the trait
+  // needs the party, the party's invitation needs the political ambition and the ambition
+  // needs the trait, so no new game could ever begin a political career.
+  carriera_politica = 0;
   Leggi(store, "CARPOL", carriera_politica);
 
   auto leggiBandiera = [&](const Bandiera& voce) {

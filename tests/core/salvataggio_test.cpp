@@ -83,7 +83,7 @@ TEST_F(Caricamento, ANewGameStartsFromTheStartValues) {
   EXPECT_EQ(Nodo("GameManager.industrialeEnergetico").value(), 30);
   EXPECT_EQ(ev.Toxic, 0);
   EXPECT_EQ(ev.GiornoDiGioco, 0);
-  EXPECT_EQ(ev.carriera_politica, 1);
+  EXPECT_EQ(ev.carriera_politica, 0);
   EXPECT_EQ(ev.Difficult, 2);
   EXPECT_EQ(ev.lingua, "ENG");
   EXPECT_EQ(LinguaInterfaccia::instance->language, "ENG");
@@ -94,6 +94,16 @@ TEST_F(Caricamento, ANewGameStartsFromTheStartValues) {
   EXPECT_EQ(Nodo("GameManager.prossimadecisione").text(), "Prossima decisione dopo il 01/03/2026");
   EXPECT_EQ(ev.annoincorso, "2026");
   EXPECT_EQ(ev.annopassato, "2026");
+}
+
+// On the party road a new game could never reach the politician trait (the invitation needs
+// the ambition, which needs the trait); a new game earns it by competence instead.
+TEST_F(Caricamento, ANewGameEarnsThePoliticianTraitByCompetence) {
+  Eventi& ev = Carica();
+  ev.comppol = 50;
+  g.Frames(601);
+  EXPECT_EQ(ev.TRPOL, 1);
+  EXPECT_THAT(SlotMostrati(), ::testing::ElementsAre("1:TRPOL"));
 }
 
 TEST_F(Caricamento, HeldTraitsFillTheSlotsInTheLoadOrder) {

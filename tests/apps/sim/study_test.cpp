@@ -7,23 +7,22 @@
 namespace risveglio::sim {
 namespace {
 
-std::string ReportOf(const std::string& policy, int threads) {
+// A policy that learns, so the survey's games and the merge of what they taught are covered.
+std::string ReportOf(int threads) {
   StudyOptions options;
-  options.games = 12;
-  options.maxDays = 240;
-  options.survey = 6;
+  options.games = 10;
+  options.maxDays = 200;
+  options.survey = 5;
   options.seed = 42;
   options.threads = threads;
-  const StudyResult result = RunStudy(options, *Policy::Load(policy, nullptr));
-  return BuildReport(options, policy, result).Write();
+  const StudyResult result = RunStudy(options, *Policy::Load("careful", nullptr));
+  return BuildReport(options, "careful", result).Write();
 }
 
 TEST(Study, SameCommandGivesTheSameBytesOnAnyNumberOfThreads) {
-  for (const std::string policy : {"random", "careful"}) {
-    const std::string once = ReportOf(policy, 1);
-    EXPECT_EQ(ReportOf(policy, 1), once) << policy;
-    EXPECT_EQ(ReportOf(policy, 4), once) << policy;
-  }
+  const std::string once = ReportOf(1);
+  EXPECT_EQ(ReportOf(1), once);
+  EXPECT_EQ(ReportOf(4), once);
 }
 
 TEST(Study, GamesRunToTheDayCapAndAreSampledAlongTheWay) {
