@@ -20,6 +20,13 @@ void ConNumero(std::string_view argomento, Fai fai) {
   if (!argomento.empty() && letto.ec == std::errc() && letto.ptr == fine) fai(numero);
 }
 
+// The event windows are modal: while one is on screen the panels under it take no presses.
+// A decision pressed through an open window would otherwise toggle that window away and
+// leave the game paused with nothing to answer.
+bool FinestraAperta(const Eventi& ev) {
+  return (ev.Evento && ev.Evento->active()) || (ev.EventoSingolo && ev.EventoSingolo->active());
+}
+
 }  // namespace
 
 void CostruisciDecisioni(engine::Scene& s, Eventi& ev) {
@@ -36,12 +43,15 @@ void CostruisciDecisioni(engine::Scene& s, Eventi& ev) {
   scheda.PannelloTratti = &tratti;
 
   // Every button of the decisions panel and the two options pass their decision code.
-  s.Bind("Eventi.Decisione", [&ev](std::string_view codice) { ev.Decisione(codice); });
+  s.Bind("Eventi.Decisione", [&ev](std::string_view codice) {
+    if (!FinestraAperta(ev)) ev.Decisione(codice);
+  });
   s.Bind("SchedaAmbizioni.AppariScompari",
          [&scheda](std::string_view) { scheda.AppariScompari(); });
   s.Bind("SchedaAmbizioni.TrattiVisibili",
          [&scheda](std::string_view) { scheda.TrattiVisibili(); });
-  s.Bind("SchedaAmbizioni.Scelta", [&scheda](std::string_view argomento) {
+  s.Bind("SchedaAmbizioni.Scelta", [&scheda, &ev](std::string_view argomento) {
+    if (FinestraAperta(ev)) return;
     ConNumero(argomento, [&scheda](int ambizione) { scheda.Scelta(ambizione); });
   });
 }
