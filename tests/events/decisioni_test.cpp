@@ -215,6 +215,7 @@ TEST_F(Decisioni, TheLawNeedsGovernmentAndThenOpensOneOfTwoEventsPaused) {
     SCOPED_TRACE(evento);
     ev->DataSettimanaProssima = kOggi;
     g.Nodo("Eventi.Evento").SetActive(false);
+    g.Nodo("Eventi.EventoSingolo").SetActive(false);
     g.p().random().Force(tiro);
     Decidi("DELEG");
     EXPECT_EQ(ev->EventoAttivo, evento);
