@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game with the debug and sanitizer presets and runs every test.
+# Builds the game with the debug and sanitizer presets and runs every native test, then builds
+# the browser game and runs its end-to-end tests in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,3 +10,5 @@ for preset in debug sanitizers; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+scripts/test-web.sh

@@ -8,7 +8,7 @@
 #include "core/eventi.h"
 #include "engine/json.h"
 #include "platform/fields.h"
-#include "services/achievement_management.h"
+#include "services/achievements.h"
 #include "services/tabella_achievements.h"
 #include "text/tabelle.h"
 
@@ -247,6 +247,14 @@ std::string StoredJson(const engine::StoredValue& value) {
   return Quote(std::get<std::string>(value));
 }
 
+// The service's identifiers, read from the same deployment settings as the game scene's, so
+// the keys it reported are still named once that scene is gone.
+const Achievements& Identificativi() {
+  static const Achievements identificativi =
+      Achievements::FromSettings(distribuzione::kAchievements);
+  return identificativi;
+}
+
 std::string_view StoredType(const engine::StoredValue& value) {
   return std::holds_alternative<int>(value)     ? "int"
          : std::holds_alternative<float>(value) ? "float"
@@ -459,15 +467,11 @@ std::string Console::Popups(std::string_view) {
 
 std::string Console::Achievements(std::string_view) {
   const auto& games = partita_.games();
-  const AchievementManagement* management = AchievementManagement::instance;
   std::vector<std::string> keys;
   for (; reports_seen_ < games.reports().size(); ++reports_seen_) {
     const std::string& id = games.reports()[reports_seen_].id;
-    for (const VoceAchievement& voce : kAchievements) {
-      const std::string_view voce_id =
-          management ? management->achievements().Identificativo(voce.costante) : voce.costante;
-      if (voce_id == id) keys.emplace_back(voce.chiave);
-    }
+    for (const VoceAchievement& voce : kAchievements)
+      if (Identificativi().Identificativo(voce.costante) == id) keys.emplace_back(voce.chiave);
   }
   std::string scores = "[";
   for (; scores_seen_ < games.scores().size(); ++scores_seen_) {

@@ -1,16 +1,12 @@
 #include "character/ambizioni.h"
 
 #include "core/eventi.h"
-#include "scene/schede.h"
+#include "core/widget.h"
 #include "services/achievement_management.h"
 
 namespace risveglio {
 
 namespace {
-
-void Nascondi(platform::Object* oggetto) {
-  if (oggetto) oggetto->SetActive(false);
-}
 
 // The two ambitions, side by side.
 struct Carriera {
@@ -42,8 +38,8 @@ void SchedaAmbizioni::TrattiVisibili() {
 }
 
 void SchedaAmbizioni::Scelta(int ambizione) {
-  if (ambizione == 1) Nascondi(ambizionepolitico);
-  if (ambizione == 2) Nascondi(ambizioneinfluencer);
+  if (ambizione == 1) Mostra(ambizionepolitico, false);
+  if (ambizione == 2) Mostra(ambizioneinfluencer, false);
 }
 
 void PrendiAmbizione(Eventi& ev, std::string_view codice) {
@@ -55,7 +51,7 @@ void PrendiAmbizione(Eventi& ev, std::string_view codice) {
     }
     if (ev.*carriera.requisito < 1) {
       ev.CreaInformazioni(ev.Dizionario("requisiti"), 1);
-      Nascondi(ev.SchedaAmbizione);
+      Mostra(ev.SchedaAmbizione, false);
       return;
     }
     ev.CreaInformazioni(ev.Dizionario(carriera.messaggio), 3);
@@ -67,7 +63,7 @@ void PrendiAmbizione(Eventi& ev, std::string_view codice) {
     }
     AchievementManagement::CheckAchievement(carriera.achievement);
     ev.*carriera.salvata = 1;
-    Nascondi(ev.SchedaAmbizione);
+    Mostra(ev.SchedaAmbizione, false);
     if (SchedaAmbizioni::instance) SchedaAmbizioni::instance->Scelta(carriera.scelta);
     return;
   }

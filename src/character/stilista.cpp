@@ -1,6 +1,7 @@
 #include "character/stilista.h"
 
 #include "core/eventi.h"
+#include "core/widget.h"
 #include "platform/fields.h"
 #include "platform/host.h"
 
@@ -46,14 +47,6 @@ int Fascia(int valore) {
   for (int fascia = 0; fascia < kFasce; ++fascia)
     if (valore <= (fascia + 1) * kLarghezzaFascia) return fascia;
   return -1;
-}
-
-void Mostra(platform::Object* oggetto, bool attivo) {
-  if (oggetto) oggetto->SetActive(attivo);
-}
-
-void Disegna(platform::Image* immagine, std::string_view figura) {
-  if (immagine) immagine->SetPicture(figura);
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 //   core/orologio.cpp        the frame tick (days, event block, industry, planet)
 //   core/estrazione.cpp      the draw table of the event block
 //   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione
-//   events/finestre.cpp      SceltaEvento, RandomEvento, SceltaSola (the two event windows)
+//   events/finestre.cpp      SceltaEvento, RandomEvento (the event window)
 //   events/archivio.cpp      Archivio, ArchivioGiorniVuoti, ImparaInquinamento (table: catalogo.h)
 //   events/scelte.cpp        Scelta1, Scelta2, Scelta3 (tables: events/risoluzione.h)
 //   events/effetti_random.cpp EffettiRandom (tables: events/risoluzione.h)
-//   events/finestra_singola.cpp FinalCountdown, EffettiRandomScelta (rules: events/countdown*.cpp)
+//   events/finestra_singola.cpp FinalCountdown, EffettiRandomScelta, SceltaSola (the
+//                            single-choice window; rules: events/countdown*.cpp)
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
+//   frontend/audio_manager.cpp TracciaMusicale (the music status, to the music player)
 #pragma once
 
 #include <array>

@@ -56,9 +56,6 @@ class GameManager : public platform::Component, public platform::Registered<Game
   void GuidaDecisioni();
   // Quits at once, without saving.
   void Exit();
-
- private:
-  int* RecordSlot(std::string_view tratto);
 };
 
 }  // namespace risveglio

@@ -44,7 +44,6 @@ class AnimatorNode final : public platform::Animator {
   bool InTransition() const override { return false; }
 
   void Tick() { progress_ += 1.0f / ticksPerState_; }
-  void SetProgress(float progress) { progress_ = progress; }
 
  private:
   Journal& journal_;

@@ -1,5 +1,7 @@
 #include "engine/node.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -26,9 +28,13 @@ void Node::SetMaterial(std::string_view material) {
 
 void Node::Rotate(float x, float y, float z) {
   if (x == 0 && y == 0 && z == 0) return;
-  rotation_[0] += x;
-  rotation_[1] += y;
-  rotation_[2] += z;
+  // Angles stay within one turn: a globe that turns every frame would otherwise grow its angle
+  // until float steps are coarser than a frame's turn and it stops.
+  const float step[3] = {x, y, z};
+  for (int axis = 0; axis < 3; ++axis) {
+    rotation_[axis] = std::fmod(rotation_[axis] + step[axis], 360.0f);
+    if (rotation_[axis] < 0) rotation_[axis] += 360.0f;
+  }
   journal_.Record(id_, Property::kRotation);
 }
 

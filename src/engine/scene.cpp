@@ -182,9 +182,15 @@ AnimatorNode* Scene::AnimatorById(int id) const {
     if (owned.animator->id() == id) return owned.animator.get();
   return nullptr;
 }
-MaterialNode* Scene::MaterialById(int id) const { return FindById(materials_, id); }
-AudioNode* Scene::AudioById(int id) const { return FindById(audio_, id); }
-CameraNode* Scene::CameraById(int id) const { return FindById(cameras_, id); }
+MaterialNode* Scene::MaterialById(int id) const {
+  return FindById(materials_, id);
+}
+AudioNode* Scene::AudioById(int id) const {
+  return FindById(audio_, id);
+}
+CameraNode* Scene::CameraById(int id) const {
+  return FindById(cameras_, id);
+}
 
 AudioNode* Scene::FindAudio(std::string_view name) const { return FindNamed(audio_, name); }
 CameraNode* Scene::FindCamera(std::string_view name) const { return FindNamed(cameras_, name); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/eventi.h"
+#include "core/widget.h"
 #include "events/countdown.h"
 #include "platform/host.h"
 
@@ -10,8 +11,9 @@ namespace risveglio {
 
 namespace {
 
-void Scrivi(platform::Label* label, std::string_view testo) {
-  if (label) label->SetText(testo);
+// The button's caption is a drawn entry of the exclamations, all of which read "OK".
+void EtichettaOK(Eventi& ev) {
+  Scrivi(ev.TestoSceltaUnica, ev.Esclamazioni[ev.host().random.Range(0, 9)]);
 }
 
 }  // namespace
@@ -19,26 +21,33 @@ void Scrivi(platform::Label* label, std::string_view testo) {
 void Eventi::FinalCountdown(std::string_view titolo, std::string_view descrizione,
                             std::string_view scelta1, std::string_view scelta2,
                             std::string_view scelta3, std::string_view sfondo) {
-  if (EventoSingolo && !EventoSingolo->active()) EventoSingolo->SetActive(true);
+  Mostra(EventoSingolo, true);
   Scrivi(TitoloUnico, titolo);
   Scrivi(DescrizioneUnica, "");
-  Scrivi(TestoSceltaUnica, Esclamazioni[host().random.Range(0, 9)]);
+  EtichettaOK(*this);
   std::string testo(descrizione);
   Resa(*this, testo, {scelta1, scelta2, scelta3});
   if (GameOver) testo += "\n" + Dizionario("Finito");
   Scrivi(DescrizioneUnica, testo);
-  if (EventoSingolo) EventoSingolo->SetPicture(sfondo);
+  Disegna(EventoSingolo, sfondo);
 }
 
 void Eventi::EffettiRandomScelta(std::string_view titolo, std::string_view codice,
                                  std::string_view sfondo) {
-  if (EventoSingolo) EventoSingolo->SetActive(!EventoSingolo->active());
+  Capovolgi(EventoSingolo);
   const std::string reazione = EstraiReazione(*this, codice);
   Scrivi(TitoloUnico, titolo);
   Scrivi(DescrizioneUnica, reazione);
-  Scrivi(TestoSceltaUnica, Esclamazioni[host().random.Range(0, 9)]);
-  if (EventoSingolo) EventoSingolo->SetPicture(sfondo);
+  EtichettaOK(*this);
+  Disegna(EventoSingolo, sfondo);
   EventoAttivo.clear();
+  PausaStart();
+}
+
+void Eventi::SceltaSola() {
+  Mostra(EventoSingolo, false);
+  // "OK" always leaves the clock running.
+  Pausa = true;
   PausaStart();
 }
 

@@ -1,25 +1,28 @@
 #include "frontend/audio_manager.h"
 
+#include <iterator>
+
 #include "core/eventi.h"
+#include "core/widget.h"
 #include "platform/fields.h"
 #include "platform/host.h"
 
 namespace risveglio {
 
 namespace {
-void Mostra(platform::Image* bottone, std::string_view immagine) {
-  if (bottone) bottone->SetPicture(immagine);
-}
+// The track of each music status: 0 normal, 1 tension, 2 game over.
+constexpr std::string_view kTracce[] = {AudioManager::MusicaNormal, AudioManager::MusicaTensione,
+                                        AudioManager::MusicaGameOver};
 }  // namespace
 
 void AudioManager::Start() {
   RecordAudio = host().store.GetInt("AUDIOSINO", 1);
   if (RecordAudio == 1) {
-    Mostra(bottoneaudio, SiAudio);
+    Disegna(bottoneaudio, SiAudio);
     if (traccia) traccia->Play();
   } else {
     RecordAudio = 0;
-    Mostra(bottoneaudio, NoAudio);
+    Disegna(bottoneaudio, NoAudio);
     if (traccia) traccia->Stop();
   }
 }
@@ -27,12 +30,11 @@ void AudioManager::Start() {
 void AudioManager::PlayMusic(int status) {
   if (traccia == nullptr) return;
   // With the music off the track is only chosen, so it is the one heard when it comes back on.
-  if (status == 2) traccia->SetTrack(MusicaGameOver);
-  if (status == 1) traccia->SetTrack(MusicaTensione);
-  if (status == 0) traccia->SetTrack(MusicaNormal);
+  // Another status keeps the current track.
+  if (status >= 0 && status < int(std::size(kTracce))) traccia->SetTrack(kTracce[status]);
   if (RecordAudio != 0) {
     traccia->Play();
-    Mostra(bottoneaudio, SiAudio);
+    Disegna(bottoneaudio, SiAudio);
   }
 }
 
@@ -40,11 +42,11 @@ void AudioManager::AbilitaDisabilitaAudio() {
   if (RecordAudio == 1) {
     if (traccia) traccia->Pause();
     RecordAudio = 0;
-    Mostra(bottoneaudio, NoAudio);
+    Disegna(bottoneaudio, NoAudio);
   } else {
     if (traccia) traccia->Play();
     RecordAudio = 1;
-    Mostra(bottoneaudio, SiAudio);
+    Disegna(bottoneaudio, SiAudio);
   }
 }
 

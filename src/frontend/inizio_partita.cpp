@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/widget.h"
 #include "platform/fields.h"
 #include "platform/host.h"
 #include "text/interfaccia/lingua_menu.h"
@@ -10,10 +11,6 @@ namespace risveglio {
 
 namespace {
 constexpr int kScenaGioco = 1;
-
-void Mostra(platform::Object* oggetto, bool attivo) {
-  if (oggetto) oggetto->SetActive(attivo);
-}
 }  // namespace
 
 void InizioPartita::Start() {

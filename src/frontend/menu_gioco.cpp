@@ -1,15 +1,12 @@
 // The game screen's ways out and its two guides.
 #include "core/game_manager.h"
+#include "core/widget.h"
 #include "platform/host.h"
 
 namespace risveglio {
 
 namespace {
 constexpr int kScenaTitolo = 0;
-
-void Alterna(platform::Object* pannello) {
-  if (pannello) pannello->SetActive(!pannello->active());
-}
 }  // namespace
 
 void GameManager::Menu() {
@@ -18,10 +15,10 @@ void GameManager::Menu() {
 }
 
 void GameManager::GuidaPersonaggio() {
-  Alterna(manualePersonaggio);
+  Capovolgi(manualePersonaggio);
 }
 void GameManager::GuidaDecisioni() {
-  Alterna(manualeDecisioni);
+  Capovolgi(manualeDecisioni);
 }
 void GameManager::Exit() {
   host().application.Quit();

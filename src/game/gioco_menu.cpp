@@ -1,25 +1,15 @@
 #include "game/gioco_menu.h"
 
+#include "game/pezzi_scena.h"
+
 namespace risveglio {
 
-using engine::Node;
-using engine::NodeKind;
-
 void CostruisciMenuGioco(engine::Scene& s, GameManager& gm, AudioManager& audio) {
-  Node& personaggio = s.Add("GameManager.manualePersonaggio", NodeKind::kObject);
-  personaggio.SetActive(false);
-  gm.manualePersonaggio = &personaggio;
-  Node& decisioni = s.Add("GameManager.manualeDecisioni", NodeKind::kObject);
-  decisioni.SetActive(false);
-  gm.manualeDecisioni = &decisioni;
+  gm.manualePersonaggio = &Nascosto(s, "GameManager.manualePersonaggio", engine::NodeKind::kObject);
+  gm.manualeDecisioni = &Nascosto(s, "GameManager.manualeDecisioni", engine::NodeKind::kObject);
 
   // The scene's track is the normal one; the clock sends a status only when it changes.
-  engine::AudioNode& traccia = s.AddAudio("AudioManager.traccia");
-  traccia.SetTrack(AudioManager::MusicaNormal);
-  audio.traccia = &traccia;
-  Node& bottone = s.Add("AudioManager.bottoneaudio", NodeKind::kButton);
-  bottone.SetPicture(AudioManager::SiAudio);
-  audio.bottoneaudio = &bottone;
+  CostruisciMusica(s, audio, "AudioManager", AudioManager::MusicaNormal);
 
   s.Bind("GameManager.Menu", [&gm](std::string_view) { gm.Menu(); });
   s.Bind("GameManager.GuidaPersonaggio", [&gm](std::string_view) { gm.GuidaPersonaggio(); });

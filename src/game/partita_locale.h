@@ -23,7 +23,6 @@ class PartitaLocale {
   engine::Game& game() { return game_; }
   engine::Scene* scene() { return game_.scene(); }
   engine::MemoryLog& log() { return log_; }
-  engine::MemoryStore& memoryStore() { return memory_store_; }
   platform::SettingsStore& store() { return store_; }
   engine::ScriptedRandom& random() { return random_; }
   engine::FixedDate& date() { return date_; }

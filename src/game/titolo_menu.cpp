@@ -5,6 +5,7 @@
 #include "frontend/audio_manager_intro.h"
 #include "frontend/inizio_partita.h"
 #include "frontend/manuale.h"
+#include "game/pezzi_scena.h"
 
 namespace risveglio {
 
@@ -12,12 +13,6 @@ using engine::Node;
 using engine::NodeKind;
 
 namespace {
-
-Node& Nascosto(engine::Scene& s, std::string name, NodeKind kind) {
-  Node& node = s.Add(std::move(name), kind);
-  node.SetActive(false);
-  return node;
-}
 
 // A press with a number that is not a whole number does nothing.
 void ConSesso(std::string_view argomento, InizioPartita& menu) {
@@ -51,12 +46,7 @@ void CostruisciMenuTitolo(engine::Scene& s) {
   menu.Intro = &Nascosto(s, "InizioPartita.Intro", NodeKind::kObject);
   menu.IntroAnimator = &s.AddAnimator("InizioPartita.Intro.animator", kDurataIntro);
 
-  engine::AudioNode& traccia = s.AddAudio("AudioManagerIntro.traccia");
-  traccia.SetTrack(AudioManagerIntro::MusicaMenu);
-  musica.traccia = &traccia;
-  Node& bottone = s.Add("AudioManagerIntro.bottoneaudio", NodeKind::kButton);
-  bottone.SetPicture(AudioManagerIntro::SiAudio);
-  musica.bottoneaudio = &bottone;
+  CostruisciMusica(s, musica, "AudioManagerIntro", AudioManagerIntro::MusicaMenu);
 
   using Operazione = void (InizioPartita::*)();
   constexpr std::pair<std::string_view, Operazione> kPulsanti[] = {

@@ -5,15 +5,11 @@
 // planet back to the middle.
 #pragma once
 
+#include "core/widget.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
 
 namespace risveglio {
-
-// Shows a hidden object, hides a shown one.
-inline void Capovolgi(platform::Object* oggetto) {
-  if (oggetto) oggetto->SetActive(!oggetto->active());
-}
 
 // What every panel does; T names the panel for its own `instance`.
 template <class T>

@@ -17,7 +17,8 @@ class Smog : public platform::Component, public platform::Registered<Smog> {
   void Start() override;
   void Update() override;
 
-  // Only verde and blu are used; the others keep the operation's shape for scene bindings.
+  // The arguments keep the operations' shape for scene bindings: Schiarimento uses none of
+  // them, Scurimento only verde and blu.
   void Schiarimento(float alpha, float verde, float blu, float rosso);
   void Scurimento(float alpha, float verde, float blu, float rosso);
 };

@@ -212,6 +212,19 @@ TEST(Console, PopupsAchievementsAndLogReportWhatHappenedSinceTheLastCall) {
          });
 }
 
+// The keys are named by the deployment settings, not by the scene that reported them.
+TEST(Console, AchievementsOfTheGameAreNamedAfterGoingBackToTheTitleMenu) {
+  Console c;
+  Esegui(c, {{"load 1", "ok"},
+             {"frame", "ok"},
+             {"achievements", "~.*"},
+             {"set GiornoDiGioco 149", "ok"},
+             {"set ore2 100", "ok"},
+             {"frame", "ok"},
+             {"press GameManager.Menu", "ok"},
+             {"achievements", R"({"keys":["Novizio"],"scores":[]})"}});
+}
+
 TEST(Console, AForcedRollOutOfRangeIsRefusedAtItsDraw) {
   Console c;
   Esegui(c, {{"seed 3", "ok"}, {"load 1", "ok"}, {"frame", "ok"}, {"log", "~.*"}});

@@ -61,6 +61,21 @@ TEST(Journal, TriggersAndTurnsAlwaysRecordAndATurnOfNothingDoesNot) {
   EXPECT_EQ(corpo.rotation()[1], 1.0f);
 }
 
+TEST(Node, AnglesStayWithinOneTurn) {
+  Journal journal;
+  Node corpo(journal, 0, "corpo", NodeKind::kBody, nullptr);
+  corpo.Rotate(0, 370, 0);
+  EXPECT_FLOAT_EQ(corpo.rotation()[1], 10);
+  corpo.Rotate(-30, -20, 0);
+  EXPECT_FLOAT_EQ(corpo.rotation()[0], 330);
+  EXPECT_FLOAT_EQ(corpo.rotation()[1], 350);
+  // Ten million frames of a turning globe still turn it.
+  for (int i = 0; i < 10'000'000; ++i) corpo.Rotate(0, -0.1f, 0);
+  const float prima = corpo.rotation()[1];
+  corpo.Rotate(0, -0.1f, 0);
+  EXPECT_NE(corpo.rotation()[1], prima);
+}
+
 TEST(Journal, AFullJournalForgetsAndSaysSoUntilRead) {
   Journal journal;
   for (std::size_t i = 0; i < Journal::kCapacity; ++i) journal.Record(int(i), Property::kText);

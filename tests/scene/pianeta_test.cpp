@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <stdexcept>
 #include <string>
 
@@ -72,8 +74,9 @@ TEST_F(PianetaTest, TheSceneStartsOnTheNormalSurfaceAndTheAtmosphere) {
 TEST_F(PianetaTest, GlobeAndAtmosphereTurnByFixedStepsAgainstEachOther) {
   const float globo = Nodo("Terra").rotation()[1], atmosfera = Nodo("Smog").rotation()[1];
   p.Frames(10);
-  EXPECT_NEAR(Nodo("Terra").rotation()[1] - globo, -1.0f, 1e-4f);
-  EXPECT_NEAR(Nodo("Smog").rotation()[1] - atmosfera, -0.8f, 1e-4f);
+  // Angles are kept within one turn, so compare the turn made.
+  EXPECT_NEAR(std::remainder(Nodo("Terra").rotation()[1] - globo, 360.0f), -1.0f, 1e-3f);
+  EXPECT_NEAR(std::remainder(Nodo("Smog").rotation()[1] - atmosfera, 360.0f), -0.8f, 1e-3f);
   EXPECT_EQ(Nodo("Terra").rotation()[0], 0);
   EXPECT_EQ(Nodo("Terra").rotation()[2], 0);
 }

@@ -10,6 +10,7 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("setSpeed", &web::WebGame::SetSpeed)
       .function("speed", &web::WebGame::speed)
       .function("press", &web::WebGame::Press)
+      .function("hasControl", &web::WebGame::HasControl)
       .function("slide", &web::WebGame::Slide)
       .function("setAspect", &web::WebGame::SetAspect)
       .function("setToday", &web::WebGame::SetToday)

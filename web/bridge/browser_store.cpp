@@ -12,6 +12,8 @@ BrowserStore::BrowserStore(emscripten::val page, std::string key)
   if (auto settings = engine::DecodeSave(stored.as<std::string>())) Replace(std::move(*settings));
 }
 
-void BrowserStore::Save() { page_.call<bool>("write", key_, engine::EncodeSave(values())); }
+void BrowserStore::Save() {
+  page_.call<bool>("write", key_, engine::EncodeSave(values()));
+}
 
 }  // namespace web

@@ -13,12 +13,18 @@ using engine::json::Quote;
 
 const char* KindName(engine::NodeKind kind) {
   switch (kind) {
-    case engine::NodeKind::kObject: return "object";
-    case engine::NodeKind::kLabel: return "label";
-    case engine::NodeKind::kSlider: return "slider";
-    case engine::NodeKind::kImage: return "image";
-    case engine::NodeKind::kButton: return "button";
-    case engine::NodeKind::kBody: return "body";
+    case engine::NodeKind::kObject:
+      return "object";
+    case engine::NodeKind::kLabel:
+      return "label";
+    case engine::NodeKind::kSlider:
+      return "slider";
+    case engine::NodeKind::kImage:
+      return "image";
+    case engine::NodeKind::kButton:
+      return "button";
+    case engine::NodeKind::kBody:
+      return "body";
   }
   return "object";
 }
@@ -41,8 +47,8 @@ class Writer {
   }
   void Flag(const char* name, bool value) { Member(name, value ? "true" : "false"); }
   void Colour(const char* name, platform::Color c) {
-    Member(name, '[' + Number(c.r) + ',' + Number(c.g) + ',' + Number(c.b) + ',' + Number(c.a) +
-                     ']');
+    Member(name,
+           '[' + Number(c.r) + ',' + Number(c.g) + ',' + Number(c.b) + ',' + Number(c.a) + ']');
   }
   void End() { out_ += '}'; }
 

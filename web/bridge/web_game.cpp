@@ -34,11 +34,10 @@ WebGame::WebGame(emscripten::val page)
       random_(log_, std::uint64_t(page["seed"].as<double>())),
       date_(Parse(page["today"].as<std::string>())),
       games_(service_store_),
-      game_(store_, random_, date_, log_, games_, videos_,
-            [this](int index, platform::Host& host) {
-              ++loads_;
-              return risveglio::CostruisciScena(index, host);
-            }) {
+      game_(store_, random_, date_, log_, games_, videos_, [this](int index, platform::Host& host) {
+        ++loads_;
+        return risveglio::CostruisciScena(index, host);
+      }) {
   game_.BetweenFrames([this] { videos_.Deliver(); });
   game_.Load(risveglio::kScenaTitolo);
 }
@@ -56,7 +55,9 @@ int WebGame::Advance(double milliseconds) {
   return ran;
 }
 
-void WebGame::SetSpeed(int speed) { speed_ = std::clamp(speed, 1, kFastestSpeed); }
+void WebGame::SetSpeed(int speed) {
+  speed_ = std::clamp(speed, 1, kFastestSpeed);
+}
 
 std::string WebGame::Press(const std::string& control, const std::string& argument) {
   engine::Scene* scene = game_.scene();
@@ -67,6 +68,11 @@ std::string WebGame::Press(const std::string& control, const std::string& argume
   (*operation)(argument);
   game_.AfterHandler();
   return {};
+}
+
+bool WebGame::HasControl(const std::string& control) const {
+  const engine::Scene* scene = game_.scene();
+  return scene && (scene->FindControl(control, nullptr) || scene->FindSlider(control));
 }
 
 std::string WebGame::Slide(const std::string& slider, double value) {
@@ -89,7 +95,9 @@ void WebGame::SetAspect(double aspect) {
     if (engine::CameraNode* camera = scene->CameraById(id)) camera->SetAspect(float(aspect));
 }
 
-void WebGame::SetToday(const std::string& today) { date_.Set(Parse(today)); }
+void WebGame::SetToday(const std::string& today) {
+  date_.Set(Parse(today));
+}
 
 std::string WebGame::TakeFrame() {
   engine::Scene* scene = game_.scene();
@@ -113,7 +121,9 @@ std::string WebGame::TakeLog() {
   return out + ']';
 }
 
-void WebGame::FinishVideo(bool watched) { videos_.FinishShown(watched); }
+void WebGame::FinishVideo(bool watched) {
+  videos_.FinishShown(watched);
+}
 
 std::string WebGame::Achievements() const {
   const auto identifiers =

@@ -31,6 +31,8 @@ class WebGame {
   // Empty when done, else "error: …".
   std::string Press(const std::string& control, const std::string& argument);
   std::string Slide(const std::string& slider, double value);
+  // Whether the loaded scene binds this control (tools check the page's buttons with it).
+  bool HasControl(const std::string& control) const;
   // The screen's width over height, for the scene's camera.
   void SetAspect(double aspect);
   void SetToday(const std::string& today);

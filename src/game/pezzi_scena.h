@@ -1,0 +1,32 @@
+// Pieces that both screens build alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene.h"
+
+namespace risveglio {
+
+// An object the screen holds hidden until a rule or a button shows it.
+inline engine::Node& Nascosto(engine::Scene& scene, std::string nome, engine::NodeKind tipo,
+                              engine::Node* genitore = nullptr) {
+  engine::Node& nodo = scene.Add(std::move(nome), tipo, genitore);
+  nodo.SetActive(false);
+  return nodo;
+}
+
+// A screen's music: its source, carrying the screen's own track, and the on/off button, which
+// shows the music on until the component reads the saved switch.
+template <class Musica>
+void CostruisciMusica(engine::Scene& scene, Musica& musica, const std::string& nome,
+                      std::string_view traccia) {
+  engine::AudioNode& sorgente = scene.AddAudio(nome + ".traccia");
+  sorgente.SetTrack(traccia);
+  musica.traccia = &sorgente;
+  engine::Node& bottone = scene.Add(nome + ".bottoneaudio", engine::NodeKind::kButton);
+  bottone.SetPicture(Musica::SiAudio);
+  musica.bottoneaudio = &bottone;
+}
+
+}  // namespace risveglio

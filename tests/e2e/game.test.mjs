@@ -1,0 +1,165 @@
+// The game in Debian's Chromium, as a player meets it: the title screen, a new game, days
+// passing, an event answered, the pause, a saved game continued after a reload, and the page
+// working offline through its service worker.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { control, fastest, launch, newGame, node, phone, scene, serve, text } from './harness.mjs';
+
+let browser, site;
+before(async () => {
+  site = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+test('the title screen offers a new game, the guide and the language', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(site.url);
+  await scene(page, 0);
+  assert.equal(await text(page, 'LinguaMenu.Nuova'), 'NUOVA');
+  assert.equal(await page.locator(node('InizioPartita.btn_Continua')).isVisible(), false, 'no saved game yet');
+  await page.waitForSelector('body[data-track="MusicaMenu"][data-playing="true"]', { timeout: 5000 });
+  await page.click(control('InizioPartita.Lingua'));
+  assert.equal(await text(page, 'LinguaMenu.Nuova'), 'NEW');
+  await page.click(control('InizioPartita.Manuale'));
+  assert.ok(await page.locator(node('InizioPartita.manuale')).isVisible());
+  await page.click(control('Manuale.Chiudi'));
+  assert.equal(await page.locator(node('InizioPartita.manuale')).isVisible(), false);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('every object of both scenes has its place, and every button its control', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(`${site.url}?debug`);
+  for (const index of [0, 1]) {
+    if (index === 1) await newGame(page);
+    else await scene(page, 0);
+    assert.deepEqual(await page.$$eval('.unplaced', (els) => els.map((el) => el.dataset.node)), [], `scene ${index}`);
+    const missing = await page.evaluate(() =>
+      [...document.querySelectorAll('[data-press]')].map((el) => el.dataset.press).filter((name) => !window.risveglio.game.hasControl(name)));
+    assert.deepEqual(missing, [], `scene ${index}`);
+  }
+  await context.close();
+});
+
+test('a new game: days pass, the pause stops the clock, an event is answered', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(`${site.url}?seed=3`);
+  await scene(page, 0);
+  await newGame(page);
+  await page.waitForSelector('body[data-track="MusicaNormal"][data-playing="true"]', { timeout: 5000 });
+  await fastest(page);
+  const first = await text(page, 'BarraAltaScript.data');
+  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText !== before, ['BarraAltaScript.data', first], { timeout: 10000 });
+
+  // The pause holds the date.
+  await page.click(control('Eventi.PausaStart'));
+  await page.waitForSelector(`${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`, { timeout: 5000 });
+  const paused = await text(page, 'BarraAltaScript.data');
+  // At x4 a day takes under half a second: two seconds of a stopped calendar is a real stop.
+  await page.waitForTimeout(2000);
+  assert.equal(await text(page, 'BarraAltaScript.data'), paused);
+  await page.click(control('Eventi.PausaStart'));
+  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText !== before, ['BarraAltaScript.data', paused], { timeout: 10000 });
+
+  // An event window opens by itself within a few game weeks.
+  const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
+  await page.waitForSelector(windows, { timeout: 90000 });
+  const title = await page.locator(windows).first().locator('.window-title').innerText();
+  assert.notEqual(title.trim(), '');
+  // Answer it, and whatever follows it, until no window is left.
+  for (let answered = 0; await page.locator(windows).count(); answered++) {
+    assert.ok(answered < 10, 'the windows keep opening');
+    const multiple = await page.locator(node('Eventi.Evento')).isVisible();
+    await page.click(multiple ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
+  }
+
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the game is saved, and continued after a reload', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(site.url);
+  await scene(page, 0);
+  await newGame(page);
+  await fastest(page);
+  const start = await text(page, 'BarraAltaScript.data');
+  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText !== before, ['BarraAltaScript.data', start], { timeout: 10000 });
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  await page.click(control('GameManager.Menu'));
+  await scene(page, 0);
+  const save = await page.evaluate(() => localStorage.getItem('risveglio.save'));
+  assert.match(save, /^risveglio-save 1\n/);
+  const saved = save.match(/^"DataAttuale" string "(\d{4})-(\d\d)-(\d\d)"$/m);
+  assert.ok(saved, 'the save holds the game date');
+
+  await page.reload();
+  await scene(page, 0);
+  assert.ok(await page.locator(node('InizioPartita.btn_Continua')).isVisible());
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  // The game goes on from the saved date (it may already be a day further).
+  const [day, month, year] = (await text(page, 'BarraAltaScript.data')).split('/');
+  assert.ok(`${year}-${month}-${day}` >= `${saved[1]}-${saved[2]}-${saved[3]}`);
+  assert.notEqual(`${day}/${month}/${year}`, start);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a rewarded video pays when watched to its end', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(site.url);
+  await scene(page, 0);
+  await newGame(page);
+  await page.click(control('Eventi.PausaStart'));
+  await page.click(control('SpostamentoSchedaDecisioni.ApriChiudi'));
+  const before = Number(await text(page, 'GameManager.denaro'));
+  await page.click(control('Ads.ShowRewardVideo', 'soldi'));
+  await page.waitForSelector('.video-screen', { timeout: 5000 });
+  await page.waitForSelector('.video-screen', { state: 'detached', timeout: 15000 });
+  await page.waitForFunction(([name, value]) => Number(document.querySelector(`[data-node="${name}"]`).innerText) > value, ['GameManager.denaro', before], { timeout: 5000 });
+  assert.equal(Number(await text(page, 'GameManager.denaro')), before + 2000);
+  await context.close();
+});
+
+test('once visited, the page plays offline', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(site.url);
+  await scene(page, 0);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  await context.setOffline(true);
+  await page.reload();
+  await scene(page, 0);
+  await newGame(page);
+  assert.deepEqual(page.errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
+  await context.close();
+});
+
+test('the achievements and the best score are the local game service\'s', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(site.url);
+  await scene(page, 0);
+  await page.click('[data-page="achievements"]');
+  assert.equal(await page.locator('.achievements-screen li').count(), 30);
+  assert.equal(await page.locator('.achievements-screen li.unlocked').count(), 0);
+  await page.click('.achievements-screen .close');
+
+  // A best score kept from an earlier game shows on the leaderboard; the first press signs in.
+  await page.evaluate(() => localStorage.setItem('risveglio.servizi', 'risveglio-save 1\n"best score" string "42"\n"unlocked" string ""\nend 2\n'));
+  await page.reload();
+  await scene(page, 0);
+  await newGame(page);
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  await page.click(control('AchievementManagement.ShowLeaderBoard'));
+  assert.equal(await page.locator('.leaderboard-screen').count(), 0);
+  await page.click(control('AchievementManagement.ShowLeaderBoard'));
+  assert.equal(await page.locator('.leaderboard-screen .best-score').innerText(), '42');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

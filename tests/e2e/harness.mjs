@@ -1,0 +1,76 @@
+// What the browser tests share: the built page served from web/dist on a free localhost port,
+// and Debian's Chromium driven by playwright-core. Waits are for conditions, each bounded.
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { extname, join, normalize, resolve } from 'node:path';
+
+const here = import.meta.dirname;
+export const dist = resolve(process.env.RISVEGLIO_WEB_DIST ?? join(here, '../../web/dist'));
+const require = createRequire(join(here, '../../web/package.json'));
+const { chromium } = require('playwright-core');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
+};
+
+export function serve() {
+  if (!existsSync(join(dist, 'index.html'))) throw new Error(`no page built in ${dist}: run scripts/test-web.sh`);
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let file = normalize(join(dist, path));
+    if (!file.startsWith(dist)) return response.writeHead(403).end();
+    if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
+    if (!existsSync(file)) return response.writeHead(404).end();
+    response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-cache' });
+    createReadStream(file).pipe(response);
+  });
+  return new Promise((done) => server.listen(0, '127.0.0.1', () => done({ server, url: `http://localhost:${server.address().port}/` })));
+}
+
+export async function launch() {
+  const executablePath = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+  return chromium.launch({
+    executablePath,
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+}
+
+// A phone-shaped page; `errors` collects what the page threw or logged as an error.
+export async function phone(browser) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 780 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && page.errors.push(message.text()));
+  return { context, page };
+}
+
+export const node = (name) => `[data-node="${name}"]`;
+export const control = (name, arg) => (arg === undefined ? `[data-press="${name}"]` : `[data-press="${name}"][data-arg="${arg}"]`);
+
+export async function scene(page, index, timeout = 20000) {
+  await page.waitForSelector(`body[data-scene="${index}"][data-ready="true"]`, { timeout });
+}
+
+// From the title screen to the game scene: a man, the easy mode, the intro played out.
+export async function newGame(page) {
+  await page.click(control('InizioPartita.NuovoGioco'));
+  await page.click(control('InizioPartita.AvanzamentoAMenu', '5'));
+  await page.click(control('InizioPartita.NuovoGiocoFacile'));
+  await scene(page, 1, 30000);
+}
+
+export async function text(page, name) {
+  return page.locator(node(name)).first().innerText();
+}
+
+// The game's speed through the details panel's speed button (x1, x2, x4).
+export async function fastest(page) {
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  while ((await page.locator('.speed-value').innerText()) !== '×4') await page.click('[data-page="speed"]');
+  await page.click(`${node('SpostamentoSchede.btn2')}`);
+}

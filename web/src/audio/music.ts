@@ -1,0 +1,88 @@
+// The music, synthesised with WebAudio: it follows the scene's music source (its track and
+// whether it plays). Browsers let sound start only after the player has touched the page, so
+// a source that plays before that starts at the first touch.
+
+import { tracks, type Track } from './tracks';
+
+const LOOKAHEAD_S = 0.25;
+
+function frequency(note: number): number {
+  return 440 * 2 ** ((note - 69) / 12);
+}
+
+export class Music {
+  private context: AudioContext | null = null;
+  private master: GainNode | null = null;
+  private track: Track | null = null;
+  private trackName = '';
+  private playing = false;
+  private step = 0;
+  private nextTime = 0;
+  private timer: number | undefined;
+
+  constructor() {
+    const unlock = () => {
+      this.ensureContext();
+      void this.context?.resume();
+      this.apply();
+    };
+    addEventListener('pointerdown', unlock, { capture: true });
+    addEventListener('keydown', unlock, { capture: true });
+  }
+
+  follow(trackName: string, playing: boolean): void {
+    const restart = trackName !== this.trackName || (playing && !this.playing);
+    this.trackName = trackName;
+    this.track = tracks[trackName] ?? null;
+    this.playing = playing;
+    if (restart) this.step = 0;
+    this.apply();
+  }
+
+  private ensureContext(): void {
+    if (this.context || typeof AudioContext === 'undefined') return;
+    this.context = new AudioContext();
+    this.master = this.context.createGain();
+    this.master.gain.value = 0.18;
+    this.master.connect(this.context.destination);
+  }
+
+  private apply(): void {
+    clearInterval(this.timer);
+    this.timer = undefined;
+    if (!this.playing || !this.track || !this.context || this.context.state !== 'running') return;
+    this.nextTime = this.context.currentTime + 0.05;
+    this.timer = setInterval(() => this.schedule(), 60) as unknown as number;
+    this.schedule();
+  }
+
+  private schedule(): void {
+    const context = this.context!, track = this.track!;
+    const eighth = 30 / track.bpm;
+    while (this.nextTime < context.currentTime + LOOKAHEAD_S) {
+      const inBar = this.step % 8;
+      const chord = track.chords[Math.floor(this.step / 8) % track.chords.length];
+      if (track.bass[inBar]) this.note(chord[0] - 12, this.nextTime, eighth * 1.8, 'triangle', track.volume);
+      const tone = track.arpeggio[inBar];
+      if (tone >= 0) this.note(chord[tone], this.nextTime, eighth * 0.9, track.pad, track.volume * 0.35);
+      const melody = track.melody[this.step % track.melody.length];
+      if (melody) this.note(melody, this.nextTime, eighth * 1.6, track.lead, track.volume * 0.55);
+      this.nextTime += eighth;
+      this.step++;
+    }
+  }
+
+  private note(note: number, at: number, length: number, wave: OscillatorType, volume: number): void {
+    const context = this.context!;
+    const osc = context.createOscillator();
+    const gain = context.createGain();
+    osc.type = wave;
+    osc.frequency.value = frequency(note);
+    gain.gain.setValueAtTime(0, at);
+    gain.gain.linearRampToValueAtTime(volume, at + 0.02);
+    gain.gain.exponentialRampToValueAtTime(0.001, at + length);
+    osc.connect(gain).connect(this.master!);
+    osc.start(at);
+    osc.stop(at + length + 0.05);
+  }
+}

@@ -1,0 +1,307 @@
+// Scene 1, the game screen: the top bar, the planet, the three sliding panels and their tabs,
+// the event windows, the pop-ups and the guides.
+
+import { atmosphere, city, factory, globe, placeOnGlobe, turnAtmosphere, turnGlobe } from './art/planet';
+import { h } from './dom';
+import { icon, iconButton, labelButton, panel, pressButton, slot } from './controls';
+import type { Place, SceneLayout, Stage, View } from './stage';
+
+// The decisions panel: each decision's code, its caption and its cost caption.
+const DECISIONS: [code: string, caption: string, cost?: string][] = [
+  ['DEBAR', 'DEBAR', 'SBAR'],
+  ['DECOM', 'DECOM', 'SCOM'],
+  ['DEVER', 'DEVER', 'SVER'],
+  ['DECOR', 'DECOR', 'SCOR'],
+  ['DEMOV', 'DEMOV', 'SMOV'],
+  ['DELEG', 'DELEG', 'SGOV'],
+  ['DEINQ', 'DEINQ'],
+  ['DELIV', 'DELIV'],
+  ['DEPOS', 'DESOC'],
+  ['DELAV', 'DELAV'],
+  ['DESPO', 'DESPO', 'SSPO'],
+  ['DEIND', 'DENO', 'SNO'],
+];
+
+// The statistics: slider, caption, the captions of its two ends, and its top.
+const STATS: [slider: string, caption: string, ends?: [string, string], max?: number][] = [
+  ['aria', 'aria'],
+  ['acqua', 'acqua'],
+  ['terra', 'terra'],
+  ['compinq', 'compinq', ['compinqMin', 'compinqMax']],
+  ['comppol', 'Comppol', ['comppolMin', 'comppolMax']],
+  ['followers', 'followers', ['FollowMin', 'FollowMax'], 10000],
+  ['bolla', 'Sfera', ['SferaMin', 'SferaMax']],
+  ['industrialeEnergetico', 'industria', ['induMin', 'induMax']],
+  ['fazioni', 'coalizioni', ['CoalizMin', 'CoalizMax']],
+  ['sponsor', 'sponsor', ['SponMin', 'SponMax']],
+];
+
+// The trait legend: caption and the badge beside it.
+const LEGEND: [string, string][] = [
+  ['Oratore', 'TRORAT'], ['Influencer', 'TRINFLUE'], ['Sopravvissuto', 'TRSOPRAV'],
+  ['Complottista', 'TRCOMPLOTTISTA'], ['Venduto', 'TRVENDUTO'], ['Meme', 'TRMEM'],
+  ['Spendaccione', 'TRSPENDAC'], ['Beone', 'TRBEONE'], ['IndagatoC', 'TRINDAGATOCORR'],
+  ['IndagatoV', 'TRINDAGATOVAN'], ['Amico', 'TRAMICO'], ['Marchiato', 'TRMARC'],
+  ['Politicante', 'TRPOL'],
+];
+
+// Where the cities and the four industries stand: longitude, latitude.
+const CITIES: [number, number][] = [[5, 25], [70, 0], [150, 30], [205, -5], [300, 10]];
+const INDUSTRIES: [number, number][] = [[25, 10], [130, 20], [220, 15], [320, -5]];
+const VIDEOS: [string, string][] = [['soldi', 'soldi'], ['followers', 'followers'], ['sponsor', 'sponsor']];
+
+function skeleton(): HTMLElement {
+  return h(
+    'div',
+    { class: 'game-screen' },
+    slot('topbar', 'topbar'),
+    slot('world', 'world'),
+    slot('tabs', 'tabs'),
+    slot('panels', 'panels'),
+    slot('windows', 'windows'),
+    slot('popups', 'popups'),
+    slot('misc', 'misc'),
+  );
+}
+
+const close = (control: string) => pressButton(control, undefined, 'round close', icon('chiudi'));
+const guide = (control: string) => pressButton(control, undefined, 'round', icon('guida'));
+
+function decisionsPanel(): HTMLElement {
+  return panel(
+    'side decisions',
+    [guide('GameManager.GuidaDecisioni'), slot('dec-money', 'money'), close('SpostamentoSchedaDecisioni.ApriChiudi')],
+    slot('dec-next', 'next'),
+    h(
+      'div',
+      { class: 'decision-list' },
+      ...DECISIONS.map(([code, caption, cost]) =>
+        pressButton('Eventi.Decisione', code, 'decision', slot(`dec-${caption}`, 'name'), cost ? slot(`cost-${cost}`, 'cost') : ''),
+      ),
+    ),
+    h(
+      'div',
+      { class: 'videos' },
+      ...VIDEOS.map(([kind, iconName]) => pressButton('Ads.ShowRewardVideo', kind, 'round video-button', icon('video'), icon(iconName))),
+    ),
+  )();
+}
+
+function characterPanel(): HTMLElement {
+  return panel(
+    'side character',
+    [guide('GameManager.GuidaPersonaggio'), slot('tratti-button'), close('SpostamentoSchedaPersonaggio.ApriChiudi')],
+    h('div', { class: 'identity' }, slot('portrait', 'portrait'), h('div', { class: 'identity-side' }, slot('ambition'), slot('traits', 'traits'))),
+    slot('stats'),
+    slot('character-overlays'),
+  )();
+}
+
+function menuPanel(): HTMLElement {
+  return panel(
+    'side menu-panel',
+    [slot('menu-close')],
+    h('div', { class: 'detail' }, slot('detail-title'), slot('detail-slider'), h('div', { class: 'detail-steps' }, slot('detail-steps')), slot('detail-caption')),
+    h(
+      'div',
+      { class: 'menu-buttons' },
+      slot('menu-audio'),
+      pressButton('AchievementManagement.ShowAchievement', undefined, 'round', icon('trofeo')),
+      pressButton('AchievementManagement.ShowLeaderBoard', undefined, 'round', icon('podio')),
+      h('button', { type: 'button', class: 'btn round speed', 'data-page': 'speed' }, icon('velocita'), h('span', { class: 'speed-value' })),
+      pressButton('GameManager.Menu', undefined, 'round', icon('casa')),
+      slot('menu-exit'),
+    ),
+  )();
+}
+
+function statsBlock(): HTMLElement {
+  return h(
+    'div',
+    { class: 'stats' },
+    ...STATS.map(([slider, caption, ends]) =>
+      h(
+        'div',
+        { class: `stat stat-${slider}` },
+        slot(`caption-${caption}`, 'stat-name'),
+        h('div', { class: 'stat-bar' }, ends ? slot(`end-${ends[0]}`, 'end') : '', slot(`gauge-${slider}`, 'gauge-box'), ends ? slot(`end-${ends[1]}`, 'end') : ''),
+      ),
+    ),
+  );
+}
+
+function eventWindow(single: boolean): () => HTMLElement {
+  return () =>
+    h(
+      'div',
+      { class: `window ${single ? 'single' : 'multiple'}`, role: 'dialog' },
+      h('div', { class: 'pic backdrop-box' }),
+      h(
+        'div',
+        { class: 'window-body' },
+        slot(single ? 'unico-titolo' : 'multiplo-titolo', 'window-title'),
+        slot(single ? 'unico-descrizione' : 'multiplo-descrizione', 'window-text'),
+        h(
+          'div',
+          { class: 'answers' },
+          ...(single
+            ? [pressButton('Eventi.SceltaSola', undefined, 'answer', slot('scelta-unica'))]
+            : [1, 2, 3].map((n) => pressButton(`Eventi.Scelta${n}`, undefined, 'answer', slot(`scelta${n}`)))),
+        ),
+      ),
+    );
+}
+
+// The globe turns by the game's rotation; everything standing on it turns with it.
+function updateGlobe(view: View, stage: Stage): void {
+  const svg = view.el.querySelector('svg.globe') as SVGElement;
+  svg.setAttribute('class', `globe look-${(view.state.material || 'Terra.materiale').replace('Terra.', '')}`);
+  const turn = view.state.rotation?.[1] ?? 0;
+  turnGlobe(svg, turn);
+  for (const el of view.el.closest('.scene')!.querySelectorAll<HTMLElement>('.on-globe'))
+    placeOnGlobe(el, Number(el.dataset.lon), Number(el.dataset.lat), turn);
+  void stage;
+}
+
+function updateAtmosphere(view: View, stage: Stage): void {
+  const svg = view.el.querySelector('svg.atmosphere') as SVGElement;
+  const colour = stage.materials.get(view.state.material || 'Smog.materiale');
+  if (colour) {
+    const [r, g, b, a] = colour.map((c, i) => (i < 3 ? Math.round(Math.max(0, Math.min(1, c)) * 255) : Math.max(0, Math.min(1, c))));
+    svg.style.setProperty('--air', `rgba(${r},${g},${b},${a})`);
+  }
+  turnAtmosphere(svg, view.state.rotation?.[1] ?? 0);
+}
+
+function updateSmoke(view: View): void {
+  const c = view.state.particle;
+  if (c) view.el.style.setProperty('--smoke', `rgb(${c.slice(0, 3).map((v) => Math.round(v * 255)).join(',')})`);
+}
+
+function onGlobe(lon: number, lat: number, ...children: Node[]): HTMLElement {
+  return h('div', { class: 'on-globe', 'data-lon': lon, 'data-lat': lat }, ...children);
+}
+
+function industry(n: number): () => HTMLElement {
+  const [lon, lat] = INDUSTRIES[n - 1];
+  return () => {
+    const el = onGlobe(lon, lat, factory(), h('span', { class: 'puff' }), h('span', { class: 'puff' }), h('span', { class: 'puff' }));
+    el.classList.add('industry');
+    return el;
+  };
+}
+
+const places: Record<string, Place> = {
+  // Top bar.
+  BarraAltaScript: { slot: 'topbar', build: () => h('div', { class: 'bar' }, slot('bar-left', 'bar-left'), slot('bar-right', 'bar-right')) },
+  'BarraAltaScript.data': { slot: 'bar-left', build: () => h('div', { class: 'chip' }, icon('calendario'), h('span', { class: 'caption' })) },
+  'BarraAltaScript.soldi': { slot: 'bar-left', build: () => h('div', { class: 'chip' }, icon('moneta'), h('span', { class: 'caption' })) },
+  'BarraAltaScript.Teschio': { slot: 'bar-right', cls: 'bar-icon' },
+  'BarraAltaScript.status': { slot: 'bar-right', cls: 'toxic' },
+  'BarraAltaScript.StatusIndustrie': { slot: 'bar-right', cls: 'bar-icon' },
+  'Eventi.btn_pausa': { slot: 'bar-right', press: 'Eventi.PausaStart', cls: 'round pause' },
+  'Eventi.TxtPausa': { slot: 'world', cls: 'paused' },
+
+  // The planet.
+  SpostaPianeta: { slot: 'world', cls: 'planet-group' },
+  Terra: { build: () => h('div', { class: 'body-globe' }, globe()), update: updateGlobe },
+  Smog: { build: () => h('div', { class: 'body-air' }, atmosphere()), update: updateAtmosphere },
+  Cittadine: { build: () => h('div', { class: 'cities' }, ...CITIES.map(([lon, lat]) => onGlobe(lon, lat, city()))) },
+  'Cittadine.IndustrieObject': { cls: 'industries' },
+  ...Object.fromEntries([1, 2, 3, 4].map((n) => [`Cittadine.industria${n}`, { build: industry(n), update: updateSmoke }])),
+
+  // Tabs and panels.
+  'SpostamentoSchedaDecisioni.btn_decisioni': { slot: 'tabs', press: 'SpostamentoSchedaDecisioni.ApriChiudi', build: iconButton('decisioni', 'tab'), icon: 'decisioni' },
+  'SpostamentoSchedaPersonaggio.btn_decisioni': { slot: 'tabs', press: 'SpostamentoSchedaPersonaggio.ApriChiudi', build: iconButton('personaggio', 'tab'), icon: 'personaggio' },
+  'SpostamentoSchede.btn1': { slot: 'tabs', press: 'SpostamentoSchede.ApriChiudi', build: iconButton('apri', 'tab'), icon: 'apri' },
+  'SpostamentoSchede.btn2': { slot: 'menu-close', press: 'SpostamentoSchede.ApriChiudi', build: iconButton('chiudi', 'round close'), icon: 'chiudi' },
+  SpostamentoSchedaDecisioni: { slot: 'panels', build: decisionsPanel },
+  SpostamentoSchedaPersonaggio: { slot: 'panels', build: characterPanel },
+  SpostamentoSchede: { slot: 'panels', build: menuPanel },
+
+  // Decisions panel.
+  'GameManager.denaro': { slot: 'dec-money', build: () => h('div', { class: 'chip' }, icon('moneta'), h('span', { class: 'caption' })) },
+  'GameManager.prossimadecisione': { slot: 'dec-next' },
+  ...Object.fromEntries(DECISIONS.map(([, caption]) => [`LinguaInterfaccia.${caption}`, { slot: `dec-${caption}` }])),
+  ...Object.fromEntries(DECISIONS.filter(([, , cost]) => cost).map(([, , cost]) => [`LinguaInterfaccia.${cost}`, { slot: `cost-${cost}` }])),
+
+  // Character panel.
+  Stilista: { slot: 'portrait', cls: 'portrait-frame' },
+  'Eventi.Ambizione': { slot: 'ambition', press: 'SchedaAmbizioni.AppariScompari', cls: 'ambition-button' },
+  'LinguaInterfaccia.Tratti': { slot: 'tratti-button', press: 'SchedaAmbizioni.TrattiVisibili', build: labelButton('pill', 'tratti') },
+  GameManager: { slot: 'stats', build: statsBlock },
+  ...Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`GameManager.tratto${i + 1}`, { slot: 'traits', cls: 'trait' }])),
+  'GameManager.Movimento': { slot: 'traits', cls: 'trait badge' },
+  'GameManager.Governo': { slot: 'traits', cls: 'trait badge' },
+  'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair' }, h('div', { class: 'option' }, slot('amb-inf'), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge')), h('div', { class: 'option' }, slot('amb-pol'), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge')))) },
+  'LinguaInterfaccia.Ambizione_titolo': { slot: 'amb-title', cls: 'heading' },
+  'SchedaAmbizioni.ambizioneinfluencer': { slot: 'amb-inf', press: 'Eventi.Decisione', arg: 'AMINF', cls: 'big', icon: 'AMBINFLUENCER' },
+  'SchedaAmbizioni.ambizionepolitico': { slot: 'amb-pol', press: 'Eventi.Decisione', arg: 'AMPOL', cls: 'big', icon: 'AMBPOLITICO' },
+  'LinguaInterfaccia.RequisitoInfluencer': { slot: 'req-inf' },
+  'LinguaInterfaccia.Requisito_politicante': { slot: 'req-pol' },
+  'SchedaAmbizioni.PannelloTratti': { slot: 'character-overlays', build: panel('inset legend', [pressButton('SchedaAmbizioni.TrattiVisibili', undefined, 'round close', icon('chiudi'))]) },
+  ...Object.fromEntries(LEGEND.map(([caption, badge]) => [`LinguaInterfaccia.${caption}`, { build: () => h('div', { class: 'legend-line' }, icon(badge), h('span', { class: 'caption' })) }])),
+
+  // Menu and details panel.
+  'LinguaInterfaccia.Dettagli': { slot: 'detail-title', cls: 'heading' },
+  'Cittadine.dettaglio': { slot: 'detail-slider', input: { min: 0, max: 2, step: 1 } },
+  'LinguaInterfaccia.bassi': { slot: 'detail-steps' },
+  'LinguaInterfaccia.medi': { slot: 'detail-steps' },
+  'LinguaInterfaccia.alti': { slot: 'detail-steps' },
+  'Cittadine.dettagli': { slot: 'detail-caption', cls: 'hint' },
+  'AudioManager.bottoneaudio': { slot: 'menu-audio', press: 'AudioManager.AbilitaDisabilitaAudio', cls: 'round' },
+  'LinguaInterfaccia.Esci': { slot: 'menu-exit', press: 'GameManager.Exit', build: labelButton('pill', 'esci') },
+
+  // Windows.
+  'Eventi.Evento': { slot: 'windows', build: eventWindow(false) },
+  'Eventi.TitoloMultiplo': { slot: 'multiplo-titolo' },
+  'Eventi.DescrizioneMultipla': { slot: 'multiplo-descrizione' },
+  'Eventi.TestoScelta1': { slot: 'scelta1' },
+  'Eventi.TestoScelta2': { slot: 'scelta2' },
+  'Eventi.TestoScelta3': { slot: 'scelta3' },
+  'Eventi.EventoSingolo': { slot: 'windows', build: eventWindow(true) },
+  'Eventi.TitoloUnico': { slot: 'unico-titolo' },
+  'Eventi.DescrizioneUnica': { slot: 'unico-descrizione' },
+  'Eventi.TestoSceltaUnica': { slot: 'scelta-unica' },
+  'Eventi.MenuFinale': {
+    slot: 'windows',
+    build: () =>
+      h('div', { class: 'game-over' }, icon('BarraAltaScript.Teschio', 'pic skull'), h('div', { class: 'pair' }, pressButton('GameManager.Menu', undefined, 'round big-round', icon('casa')), pressButton('GameManager.Exit', undefined, 'round big-round', icon('esci')))),
+  },
+  'GameManager.manualePersonaggio': { slot: 'windows', build: panel('sheet guide', [close('GameManager.GuidaPersonaggio')]) },
+  'GameManager.manualeDecisioni': { slot: 'windows', build: panel('sheet guide', [close('GameManager.GuidaDecisioni')]) },
+  FInestraInfo: { slot: 'popups', build: () => h('div', { class: 'info-window' }) },
+  'FInestraInfo.posPanel': { build: () => h('div', { class: 'info-panel good' }, slot('info-pos')) },
+  'FInestraInfo.negPanel': { build: () => h('div', { class: 'info-panel bad' }, slot('info-neg')) },
+  'FInestraInfo.pos': { slot: 'info-pos' },
+  'FInestraInfo.neg': { slot: 'info-neg' },
+  'Eventi.informazioni': { slot: 'popups', cls: 'popup' },
+  'Eventi.informazioni.testo': { cls: 'popup-text' },
+  'Ads.PubblicitaLavoro': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('soldi')) },
+  'Ads.PubblicitaFollowers': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('followers')) },
+  'Ads.PubblicitaSponsor': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('sponsor')) },
+};
+
+// The help lines of the two guides, each beside the icon of what it explains.
+const HELP: [string, string][] = [
+  ['SpiegStat', 'personaggio'], ['SpiegaTratti', 'tratti'], ['SpiegaAmb', 'AMBINFLUENCER'],
+  ['SpiegaStatus', 'pianeta'], ['SpiegaRitratto', 'faccia_maschio'], ['SpiegaDenaro', 'moneta'],
+  ['SpiegaTempo', 'calendario'], ['SpiegaIndustrie', 'IndustriaMezzo'], ['SpiegaToxic', 'BarraAltaScript.Teschio'],
+  ['SpiegaPross', 'calendario'], ['SpiegaDecis', 'decisioni'], ['SpiegaCosto', 'moneta'],
+  ['SpiegaSponsor', 'sponsor'], ['SpiegaLavoro', 'soldi'], ['SpiegaFollowers', 'followers'],
+  ['SpiegaSoldi2', 'moneta'], ['SpiegaTempo2', 'calendario'], ['SpiegaIndustria2', 'IndustriaMezzo'],
+  ['SpiegaToxic2', 'BarraAltaScript.Teschio'],
+];
+// The portrait's layers, one on top of the other in the order the scene makes them.
+for (const part of ['faccia', 'maglia', 'testa', 'testaDonna', 'barba', 'oratore', 'amico', 'beone', 'corrotto', 'vandalo',
+  'influencer', 'marchiato', 'Meme', 'politicante', 'sopravvissuto', 'spendaccione', 'venduto'])
+  places[`Stilista.${part}`] = { cls: 'layer' };
+for (const [slider, caption, ends, max] of STATS) {
+  places[`GameManager.${slider}`] = { slot: `gauge-${slider}`, max: max ?? 100 };
+  places[`LinguaInterfaccia.${caption}`] = { slot: `caption-${caption}` };
+  for (const end of ends ?? []) places[`LinguaInterfaccia.${end}`] = { slot: `end-${end}` };
+}
+for (const [caption, iconName] of HELP)
+  places[`LinguaInterfaccia.${caption}`] = { build: () => h('div', { class: 'guide-line' }, icon(iconName), h('span', { class: 'caption' })) };
+
+export const gameLayout: SceneLayout = { skeleton, places };

@@ -1,0 +1,97 @@
+// Scene 0, the title menu: where each of its objects goes and how it looks.
+
+import { globe, turnGlobe } from './art/planet';
+import { h } from './dom';
+import { icon, panel, pressButton, slot } from './controls';
+import type { SceneLayout } from './stage';
+
+function skeleton(): HTMLElement {
+  const planet = globe();
+  turnGlobe(planet, 30);
+  return h(
+    'div',
+    { class: 'title-screen' },
+    h('div', { class: 'dawn' }, h('div', { class: 'sun' }), h('div', { class: 'title-planet' }, planet)),
+    h('h1', { class: 'logo' }, 'Risveglio'),
+    h(
+      'div',
+      { class: 'menu' },
+      slot('continua'),
+      pressButton('InizioPartita.NuovoGioco', undefined, 'menu-item', slot('nuova')),
+      pressButton('InizioPartita.Manuale', undefined, 'menu-item', slot('guida')),
+      pressButton('InizioPartita.Exit', undefined, 'menu-item', slot('esci')),
+    ),
+    h('div', { class: 'corner' }, slot('corner'), h('button', { type: 'button', class: 'btn round', 'data-page': 'achievements', 'aria-label': 'Achievements' }, icon('trofeo'))),
+    slot('versione'),
+    slot('overlays'),
+    slot('misc'),
+  );
+}
+
+const close = (control: string) => pressButton(control, undefined, 'round close', icon('chiudi'));
+
+export const titleLayout: SceneLayout = {
+  skeleton,
+  places: {
+    'InizioPartita.Sfondo': { slot: 'overlays', cls: 'curtain' },
+    'InizioPartita.Versione': { slot: 'versione', cls: 'version' },
+    'InizioPartita.btn_Continua': { slot: 'continua', press: 'InizioPartita.Continua', cls: 'btn menu-item primary' },
+    'InizioPartita.bottoneLingua': { slot: 'corner', press: 'InizioPartita.Lingua', cls: 'round' },
+    'AudioManagerIntro.bottoneaudio': { slot: 'corner', press: 'AudioManagerIntro.Suono', cls: 'round' },
+    'InizioPartita.caricamento': { slot: 'overlays', cls: 'loading' },
+    'InizioPartita.manuale': { slot: 'overlays', build: panel('sheet guide', [close('Manuale.Chiudi')]) },
+    'InizioPartita.Sesso': {
+      slot: 'overlays',
+      build: panel(
+        'sheet choice',
+        [close('InizioPartita.EsciDaSesso')],
+        h(
+          'div',
+          { class: 'pair' },
+          pressButton('InizioPartita.AvanzamentoAMenu', '5', 'big', icon('maschio'), face('faccia_maschio', 'magliaUomo', 'capelli2')),
+          pressButton('InizioPartita.AvanzamentoAMenu', '15', 'big', icon('femmina'), face('faccia_femmina', 'magliaDonna', 'acconciatura2')),
+        ),
+      ),
+    },
+    'InizioPartita.difficolta': {
+      slot: 'overlays',
+      build: panel(
+        'sheet choice',
+        [close('InizioPartita.EsciDaDifficolta')],
+        h(
+          'div',
+          { class: 'pair' },
+          pressButton('InizioPartita.NuovoGiocoFacile', undefined, 'big', icon('relax'), slot('relax', 'mode')),
+          pressButton('InizioPartita.NuovoGiocoDifficile', undefined, 'big', icon('guerra'), slot('guerra', 'mode')),
+        ),
+      ),
+    },
+    'InizioPartita.Intro': { slot: 'overlays', build: () => h('div', { class: 'intro' }) },
+    'LinguaMenu.Nuova': { slot: 'nuova' },
+    'LinguaMenu.Manuale': { slot: 'guida' },
+    'LinguaMenu.esci': { slot: 'esci' },
+    'LinguaMenu.Sesso': { cls: 'heading' },
+    'LinguaMenu.Storia': { cls: 'story' },
+    'LinguaMenu.info': { cls: 'hint' },
+    'LinguaMenu.Relax': { slot: 'relax', cls: 'mode-name' },
+    'LinguaMenu.spiegaRelax': { slot: 'relax' },
+    'LinguaMenu.Guerra': { slot: 'guerra', cls: 'mode-name' },
+    'LinguaMenu.spiegaGuerra': { slot: 'guerra' },
+    'LinguaMenu.Denaro': { build: guideLine('moneta') },
+    'LinguaMenu.Calendario': { build: guideLine('calendario') },
+    'LinguaMenu.Industrie': { build: guideLine('IndustriaMezzo') },
+    'LinguaMenu.Statistiche': { build: guideLine('personaggio') },
+    'LinguaMenu.Decisioni': { build: guideLine('decisioni') },
+    'LinguaMenu.Obiettivi': { build: guideLine('apri') },
+    ...Object.fromEntries([1, 2, 3, 4, 5, 6, 7].map((n) => [`LinguaMenu.pezzo${n}`, { cls: `piece piece${n}` }])),
+  },
+};
+
+// A portrait of the two characters to choose from, made of the game's portrait parts.
+function face(...parts: string[]): HTMLElement {
+  return h('span', { class: 'face' }, ...parts.map((part) => icon(part, 'layer')));
+}
+
+function guideLine(iconName: string): () => HTMLElement {
+  return () => h('div', { class: 'guide-line' }, icon(iconName), h('span', { class: 'caption' }));
+}

@@ -1,0 +1,95 @@
+// The page: loads the game core, runs it on the display's clock, draws it, plays its music,
+// and stands in for the phone's services.
+
+import createRisveglio from '@wasm/risveglio.mjs';
+import wasmUrl from '@wasm/risveglio.wasm?url';
+import type { Achievements, Frame, Module } from './bridge';
+import { gameLayout } from './layout_game';
+import { titleLayout } from './layout_title';
+import { Music } from './audio/music';
+import { Screens } from './screens';
+import { Stage } from './stage';
+import { SPEED_KEY, pageHost, read, write } from './storage';
+import './style.css';
+
+const SPEEDS = [1, 2, 4];
+const debug = new URLSearchParams(location.search).has('debug');
+
+async function start(): Promise<void> {
+  const root = document.getElementById('app')!;
+  const layer = document.getElementById('screens')!;
+  const module = (await createRisveglio({ locateFile: () => wasmUrl })) as Module;
+  const game = new module.Game(pageHost());
+  const music = new Music();
+  const screens = new Screens(layer);
+  const stage = new Stage(root, { 0: titleLayout, 1: gameLayout }, (audio) => {
+    music.follow(audio.track ?? '', audio.playing ?? false);
+    document.body.dataset.track = audio.track;
+    document.body.dataset.playing = String(audio.playing);
+  });
+  const seen = { achievements: 0, leaderboard: 0 };
+  const achievements = () => JSON.parse(game.achievements()) as Achievements;
+
+  const setSpeed = (speed: number) => {
+    game.setSpeed(speed);
+    write(SPEED_KEY, String(speed));
+    for (const el of root.querySelectorAll('.speed-value')) el.textContent = `×${speed}`;
+  };
+
+  const pull = () => {
+    const frame = JSON.parse(game.takeFrame()) as Frame;
+    stage.apply(frame);
+    if (frame.changes.full) setSpeed(game.speed());
+    screens.video(frame.video, (watched) => game.finishVideo(watched));
+    if (frame.achievementScreens > seen.achievements) screens.achievements(achievements());
+    if (frame.leaderboardScreens > seen.leaderboard) screens.leaderboard(achievements());
+    seen.achievements = frame.achievementScreens;
+    seen.leaderboard = frame.leaderboardScreens;
+    if (frame.quit) screens.goodbye();
+    const log = game.takeLog();
+    if (debug && log !== '[]') console.debug(JSON.parse(log));
+  };
+
+  const fit = () => game.setAspect(root.clientWidth / Math.max(1, root.clientHeight));
+  addEventListener('resize', fit);
+  fit();
+
+  root.addEventListener('click', (event) => {
+    const target = (event.target as Element).closest<HTMLElement>('[data-press],[data-page]');
+    if (!target || (target as HTMLButtonElement).disabled) return;
+    if (target.dataset.page === 'speed') {
+      setSpeed(SPEEDS[(SPEEDS.indexOf(game.speed()) + 1) % SPEEDS.length]);
+    } else if (target.dataset.page === 'achievements') {
+      screens.achievements(achievements());
+    } else if (target.dataset.press) {
+      const answer = game.press(target.dataset.press, target.dataset.arg ?? '');
+      if (answer) console.warn(answer);
+    }
+    pull();
+  });
+  root.addEventListener('input', (event) => {
+    const input = event.target as HTMLInputElement;
+    if (!input.dataset.slide) return;
+    game.slide(input.dataset.slide, Number(input.value));
+    pull();
+  });
+
+  game.setSpeed(Number(read(SPEED_KEY)) || 1);
+  pull();
+  let last = performance.now();
+  const frame = (now: number) => {
+    game.advance(now - last);
+    last = now;
+    pull();
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+  document.body.dataset.ready = 'true';
+  performance.mark('risveglio-interactive');
+  // Tools (the end-to-end tests, a tester's console) reach the game with ?debug.
+  if (debug) Object.assign(window, { risveglio: { game, stage, music } });
+
+  if (import.meta.env.PROD && 'serviceWorker' in navigator) void navigator.serviceWorker.register('./sw.js');
+}
+
+void start();

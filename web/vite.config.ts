@@ -1,0 +1,73 @@
+// The page's build. The game core comes from the WebAssembly build (build/web, or the folder
+// RISVEGLIO_WASM_DIR names); the app's icons are drawn at build time, and the service worker
+// is written last, with the list of every file the build emitted, so that it caches all a
+// first visit downloads.
+import { createHash } from 'node:crypto';
+import { resolve } from 'node:path';
+import { defineConfig, type Plugin } from 'vite';
+// @ts-expect-error: a plain script of ours, without types
+import { iconPng } from './scripts/png.mjs';
+
+const wasmDir = resolve(process.env.RISVEGLIO_WASM_DIR ?? resolve(import.meta.dirname, '../build/web/web/bridge'));
+
+const ICONS: [string, number, boolean][] = [
+  ['icons/icon-192.png', 192, false],
+  ['icons/icon-512.png', 512, false],
+  ['icons/maskable-512.png', 512, true],
+];
+
+function offlineApp(): Plugin {
+  return {
+    name: 'risveglio-offline-app',
+    apply: 'build',
+    generateBundle(_options, bundle) {
+      for (const [fileName, size, maskable] of ICONS)
+        this.emitFile({ type: 'asset', fileName, source: iconPng(size, maskable) });
+      const manifest = {
+        name: 'Risveglio',
+        short_name: 'Risveglio',
+        start_url: './',
+        scope: './',
+        display: 'standalone',
+        orientation: 'portrait',
+        background_color: '#0d1b2a',
+        theme_color: '#0d1b2a',
+        icons: ICONS.map(([src, size, maskable]) => ({ src, sizes: `${size}x${size}`, type: 'image/png', purpose: maskable ? 'maskable' : 'any' })),
+      };
+      this.emitFile({ type: 'asset', fileName: 'manifest.webmanifest', source: JSON.stringify(manifest) });
+      const files = ['./', ...Object.keys(bundle).map((f) => `./${f}`), ...ICONS.map(([f]) => `./${f}`), './manifest.webmanifest'];
+      const unique = [...new Set(files)].filter((f) => !f.endsWith('.map'));
+      const version = createHash('sha256').update(unique.join('\n')).digest('hex').slice(0, 12);
+      const worker = `// Written by the build: the offline cache of everything the page needs.
+const CACHE = 'risveglio-${version}';
+const FILES = ${JSON.stringify(unique)};
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((key) => key !== CACHE).map((key) => caches.delete(key))))
+    .then(() => self.clients.claim()));
+});
+// Cache first: the page works with no network at all; a new build brings a new cache.
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  const url = new URL(event.request.url);
+  if (url.origin !== location.origin) return;
+  const key = event.request.mode === 'navigate' ? './' : event.request;
+  event.respondWith(caches.match(key, { ignoreSearch: event.request.mode === 'navigate' })
+    .then((hit) => hit || fetch(event.request)));
+});
+`;
+      this.emitFile({ type: 'asset', fileName: 'sw.js', source: worker });
+    },
+  };
+}
+
+export default defineConfig({
+  base: './',
+  resolve: { alias: { '@wasm': wasmDir } },
+  server: { fs: { allow: [import.meta.dirname, wasmDir] } },
+  build: { target: 'es2022', assetsInlineLimit: 0, modulePreload: false, reportCompressedSize: false },
+  plugins: [offlineApp()],
+});
