@@ -32,8 +32,11 @@ void Node::Rotate(float x, float y, float z) {
   // until float steps are coarser than a frame's turn and it stops.
   const float step[3] = {x, y, z};
   for (int axis = 0; axis < 3; ++axis) {
-    rotation_[axis] = std::fmod(rotation_[axis] + step[axis], 360.0f);
-    if (rotation_[axis] < 0) rotation_[axis] += 360.0f;
+    float& angle = rotation_[axis];
+    angle += step[axis];
+    if (angle >= 0 && angle < 360) continue;
+    angle = std::fmod(angle, 360.0f);
+    if (angle < 0) angle += 360.0f;
   }
   journal_.Record(id_, Property::kRotation);
 }

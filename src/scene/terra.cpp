@@ -43,7 +43,11 @@ void Terra::scurimento(float, float, float) {
   Metti(materialeacqua);
 }
 
+// The globe keeps the material it shows most frames: naming it again would cost a comparison
+// of names every frame.
 void Terra::Metti(const platform::Material* materia) {
+  if (materia == mostrato_) return;
+  mostrato_ = materia;
   if (rend && materia) rend->SetMaterial(materia->name());
 }
 

@@ -28,6 +28,8 @@ class Terra : public platform::Component, public platform::Registered<Terra> {
 
  private:
   void Metti(const platform::Material* materia);
+
+  const platform::Material* mostrato_ = nullptr;  // the material the globe shows
 };
 
 }  // namespace risveglio
