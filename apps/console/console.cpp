@@ -1,3 +1,14 @@
+// The console's commands, as the README lists them: each answers its line with one line.
+//
+// Index:
+//   reading the line      Error, Split, ParseInteger, ReadValue, AsFloat, AsInt
+//   fields and widgets    FieldJson, WriteField, FindField, NodeJson, OtherWidgetJson,
+//                         NodeValueJson, WriteNode
+//   the store             StoredJson, StoredType
+//   achievements          Identificativi (the keys behind the identifiers reported)
+//   the commands          Console::Execute, then one member per command in the order of the
+//                         table: seed, roll, today, store, load, frame, press, slide, get, set,
+//                         widget, popups, achievements, log, text
 #include "apps/console/console.h"
 
 #include <charconv>
@@ -39,7 +50,8 @@ std::pair<std::string_view, std::string_view> Split(std::string_view text) {
   const auto end = text.find(' ');
   if (end == std::string_view::npos) return {text, {}};
   const auto rest = text.find_first_not_of(' ', end);
-  return {text.substr(0, end), rest == std::string_view::npos ? std::string_view{} : text.substr(rest)};
+  return {text.substr(0, end),
+          rest == std::string_view::npos ? std::string_view{} : text.substr(rest)};
 }
 
 template <class T>
@@ -77,7 +89,9 @@ std::string Color(platform::Color c) {
   return "[" + Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a) + "]";
 }
 
-std::string Bool(bool value) { return value ? "true" : "false"; }
+std::string Bool(bool value) {
+  return value ? "true" : "false";
+}
 
 template <class List>
 std::string Array(const List& items) {
@@ -98,9 +112,7 @@ std::string FieldJson(const platform::FieldRef& field) {
     std::string operator()(int* v) const { return std::to_string(*v); }
     std::string operator()(bool* v) const { return Bool(*v); }
     std::string operator()(std::string* v) const { return Quote(*v); }
-    std::string operator()(platform::Date* v) const {
-      return Quote(platform::FormatShortDate(*v));
-    }
+    std::string operator()(platform::Date* v) const { return Quote(platform::FormatShortDate(*v)); }
     std::string operator()(std::vector<int>* v) const { return Array(*v); }
     std::string operator()(std::vector<std::string>* v) const { return Array(*v); }
     std::string operator()(std::array<std::string, 10>* v) const { return Array(*v); }
@@ -173,9 +185,10 @@ std::string NodeJson(const engine::Node& node) {
     case engine::NodeKind::kBody:
       return "{\"kind\":\"body\"," + active + ",\"material\":" + Quote(node.material()) +
              ",\"rotation\":[" + Number(node.rotation()[0]) + "," + Number(node.rotation()[1]) +
-             "," + Number(node.rotation()[2]) + "],\"particleColor\":" +
-             Color(node.particleColor()) + "}";
-    case engine::NodeKind::kObject: break;
+             "," + Number(node.rotation()[2]) +
+             "],\"particleColor\":" + Color(node.particleColor()) + "}";
+    case engine::NodeKind::kObject:
+      break;
   }
   return "{\"kind\":\"object\"," + active + "}";
 }
@@ -206,11 +219,16 @@ std::optional<std::string> OtherWidgetJson(const engine::Scene& scene, std::stri
 std::string NodeValueJson(const engine::Node& node) {
   switch (node.kind()) {
     case engine::NodeKind::kLabel:
-    case engine::NodeKind::kButton: return Quote(node.text());
-    case engine::NodeKind::kSlider: return Number(node.value());
-    case engine::NodeKind::kImage: return Quote(node.picture());
-    case engine::NodeKind::kBody: return Quote(node.material());
-    case engine::NodeKind::kObject: break;
+    case engine::NodeKind::kButton:
+      return Quote(node.text());
+    case engine::NodeKind::kSlider:
+      return Number(node.value());
+    case engine::NodeKind::kImage:
+      return Quote(node.picture());
+    case engine::NodeKind::kBody:
+      return Quote(node.material());
+    case engine::NodeKind::kObject:
+      break;
   }
   return Bool(node.active());
 }
@@ -236,7 +254,8 @@ bool WriteNode(engine::Node& node, const Scalar& value) {
     case engine::NodeKind::kBody:
       if (text) node.SetMaterial(*text);
       return text != nullptr;
-    case engine::NodeKind::kObject: break;
+    case engine::NodeKind::kObject:
+      break;
   }
   return false;
 }
@@ -247,6 +266,12 @@ std::string StoredJson(const engine::StoredValue& value) {
   return Quote(std::get<std::string>(value));
 }
 
+std::string_view StoredType(const engine::StoredValue& value) {
+  return std::holds_alternative<int>(value)     ? "int"
+         : std::holds_alternative<float>(value) ? "float"
+                                                : "string";
+}
+
 // The service's identifiers, read from the same deployment settings as the game scene's, so
 // the keys it reported are still named once that scene is gone.
 const Achievements& Identificativi() {
@@ -255,15 +280,11 @@ const Achievements& Identificativi() {
   return identificativi;
 }
 
-std::string_view StoredType(const engine::StoredValue& value) {
-  return std::holds_alternative<int>(value)     ? "int"
-         : std::holds_alternative<float>(value) ? "float"
-                                                : "string";
-}
-
 }  // namespace
 
-Console::Console() { WatchPopups(); }
+Console::Console() {
+  WatchPopups();
+}
 
 Console::Console(platform::SettingsStore& store)
     : partita_(store, 1, platform::Date(std::chrono::year(2026) / std::chrono::March / 1)) {
@@ -283,14 +304,21 @@ std::string Console::Execute(std::string_view line) {
   const auto [command, args] = Split(line);
   using Handler = std::string (Console::*)(std::string_view);
   static const std::map<std::string_view, Handler> kCommands = {
-      {"seed", &Console::Seed},       {"roll", &Console::Roll},
-      {"today", &Console::Today},     {"store", &Console::Store},
-      {"load", &Console::Load},       {"frame", &Console::Frame},
-      {"press", &Console::Press},     {"slide", &Console::Slide},
-      {"get", &Console::Get},         {"set", &Console::Set},
-      {"widget", &Console::Widget},   {"popups", &Console::Popups},
+      {"seed", &Console::Seed},
+      {"roll", &Console::Roll},
+      {"today", &Console::Today},
+      {"store", &Console::Store},
+      {"load", &Console::Load},
+      {"frame", &Console::Frame},
+      {"press", &Console::Press},
+      {"slide", &Console::Slide},
+      {"get", &Console::Get},
+      {"set", &Console::Set},
+      {"widget", &Console::Widget},
+      {"popups", &Console::Popups},
       {"achievements", &Console::Achievements},
-      {"log", &Console::Log},         {"text", &Console::Text},
+      {"log", &Console::Log},
+      {"text", &Console::Text},
   };
   if (command.empty()) return Error("empty command");
   auto it = kCommands.find(command);
@@ -481,14 +509,17 @@ std::string Console::Achievements(std::string_view) {
   return "{\"keys\":" + Array(keys) + ",\"scores\":" + scores + "]}";
 }
 
-std::string Console::Log(std::string_view) { return Array(partita_.log().Take()); }
+std::string Console::Log(std::string_view) {
+  return Array(partita_.log().Take());
+}
 
 std::string Console::Text(std::string_view args) {
   const auto [table, key] = Split(args);
   auto tabella = text::TabellaPerNome(table);
   if (!tabella) return Error("text takes Dizionario, DiscorsiTraduzione or ScelteTraduzione");
   if (const Eventi* eventi = Eventi::instance)
-    return Quote(text::Cerca(*tabella, key, eventi->lingua, {eventi->GiornoDiGioco, eventi->amico}));
+    return Quote(
+        text::Cerca(*tabella, key, eventi->lingua, {eventi->GiornoDiGioco, eventi->amico}));
   const Eventi fresh;
   const std::string lingua = partita_.store().GetString("LINGUA", fresh.lingua);
   return Quote(text::Cerca(*tabella, key, lingua, {fresh.GiornoDiGioco, fresh.amico}));

@@ -30,10 +30,11 @@ void BarraAltaScript::AvanzamentoTempo() {
 
 void BarraAltaScript::Calendario() {
   const platform::Date prossima = dataAttuale + std::chrono::days(7);
-  if (Eventi::instance) Eventi::instance->DataSettimanaProssima = platform::FormatShortDate(prossima);
+  if (Eventi::instance)
+    Eventi::instance->DataSettimanaProssima = platform::FormatShortDate(prossima);
   if (GameManager::instance && GameManager::instance->prossimadecisione)
     GameManager::instance->prossimadecisione->SetText("Prossima decisione dopo il " +
-                                                       platform::FormatLabelDate(prossima));
+                                                      platform::FormatLabelDate(prossima));
 }
 
 bool BarraAltaScript::Datapiuvecchia() const {
@@ -45,9 +46,7 @@ bool BarraAltaScript::Datapiuvecchia() const {
 
 void BarraAltaScript::CambioIndustria(int grado) {
   if (StatusIndustrie == nullptr) return;
-  StatusIndustrie->SetPicture(grado == 1   ? IndustriaNo
-                              : grado == 2 ? IndustriaMezzo
-                                           : IndustriaSi);
+  StatusIndustrie->SetPicture(grado == 1 ? IndustriaNo : grado == 2 ? IndustriaMezzo : IndustriaSi);
 }
 
 void BarraAltaScript::Update() {
@@ -65,6 +64,8 @@ void BarraAltaScript::Update() {
   }
 }
 
-void BarraAltaScript::Describe(platform::Fields& fields) { fields.Add("dataAttuale", dataAttuale); }
+void BarraAltaScript::Describe(platform::Fields& fields) {
+  fields.Add("dataAttuale", dataAttuale);
+}
 
 }  // namespace risveglio

@@ -20,36 +20,86 @@ struct Riga {
   std::array<Ramo, 5> rami;
 };
 
-bool Aminf(const Eventi& e) { return e.AMINF; }
-bool Ampol(const Eventi& e) { return e.AMPOL; }
-bool Governo(const Eventi& e) { return e.GOVERNO; }
-bool AmpolGoverno(const Eventi& e) { return e.AMPOL && e.GOVERNO; }
-bool AmpolPro(const Eventi& e) { return e.AMPOL && e.PRO; }
-bool AmpolProFuoriGoverno(const Eventi& e) { return e.AMPOL && e.PRO && !e.GOVERNO; }
-bool AmpolSenzaPartito(const Eventi& e) { return e.AMPOL && !e.PRO && !e.CONTRO; }
-bool AmpolGovernoTerzoMandato(const Eventi& e) { return e.AMPOL && e.GOVERNO && e.mandato > 3; }
-bool Amico(const Eventi& e) { return e.TRVIT >= 1; }
-bool Beone(const Eventi& e) { return e.TRBEO >= 1; }
-bool Vandalo(const Eventi& e) { return e.TRINDAV >= 1; }
-bool Corrotto(const Eventi& e) { return e.TRINDAC >= 1; }
-bool Marchiato(const Eventi& e) { return e.TRMAR >= 1; }
-bool Bolla10(const Eventi& e) { return e.bolla < 10; }
-bool Bolla20(const Eventi& e) { return e.bolla < 20; }
-bool Bolla30(const Eventi& e) { return e.bolla < 30; }
-bool Bolla40(const Eventi& e) { return e.bolla < 40; }
-bool Inesperto(const Eventi& e) { return e.compinq < 50; }
-bool Seguito8000(const Eventi& e) { return e.followers > 8000; }
-bool AminfSeguito2000(const Eventi& e) { return e.AMINF && e.followers > 2000; }
+bool Aminf(const Eventi& e) {
+  return e.AMINF;
+}
+bool Ampol(const Eventi& e) {
+  return e.AMPOL;
+}
+bool Governo(const Eventi& e) {
+  return e.GOVERNO;
+}
+bool AmpolGoverno(const Eventi& e) {
+  return e.AMPOL && e.GOVERNO;
+}
+bool AmpolPro(const Eventi& e) {
+  return e.AMPOL && e.PRO;
+}
+bool AmpolProFuoriGoverno(const Eventi& e) {
+  return e.AMPOL && e.PRO && !e.GOVERNO;
+}
+bool AmpolSenzaPartito(const Eventi& e) {
+  return e.AMPOL && !e.PRO && !e.CONTRO;
+}
+bool AmpolGovernoTerzoMandato(const Eventi& e) {
+  return e.AMPOL && e.GOVERNO && e.mandato > 3;
+}
+bool Amico(const Eventi& e) {
+  return e.TRVIT >= 1;
+}
+bool Beone(const Eventi& e) {
+  return e.TRBEO >= 1;
+}
+bool Vandalo(const Eventi& e) {
+  return e.TRINDAV >= 1;
+}
+bool Corrotto(const Eventi& e) {
+  return e.TRINDAC >= 1;
+}
+bool Marchiato(const Eventi& e) {
+  return e.TRMAR >= 1;
+}
+bool Bolla10(const Eventi& e) {
+  return e.bolla < 10;
+}
+bool Bolla20(const Eventi& e) {
+  return e.bolla < 20;
+}
+bool Bolla30(const Eventi& e) {
+  return e.bolla < 30;
+}
+bool Bolla40(const Eventi& e) {
+  return e.bolla < 40;
+}
+bool Inesperto(const Eventi& e) {
+  return e.compinq < 50;
+}
+bool Seguito8000(const Eventi& e) {
+  return e.followers > 8000;
+}
+bool AminfSeguito2000(const Eventi& e) {
+  return e.AMINF && e.followers > 2000;
+}
 bool AmpolSeguito2000SenzaPro(const Eventi& e) {
   return e.AMPOL && e.followers > 2000 && !e.PRO;
 }
-bool AminfSeguito4000(const Eventi& e) { return e.AMINF && e.followers > 4000; }
-bool AminfSeguito5000(const Eventi& e) { return e.AMINF && e.followers > 5000; }
+bool AminfSeguito4000(const Eventi& e) {
+  return e.AMINF && e.followers > 4000;
+}
+bool AminfSeguito5000(const Eventi& e) {
+  return e.AMINF && e.followers > 5000;
+}
 // 80000, not 8000: the followers bound keeps this false in play.
-bool AminfSeguito80000(const Eventi& e) { return e.AMINF && e.followers > 80000; }
-bool AminfCorteo(const Eventi& e) { return e.AMINF && e.CORTEO; }
+bool AminfSeguito80000(const Eventi& e) {
+  return e.AMINF && e.followers > 80000;
+}
+bool AminfCorteo(const Eventi& e) {
+  return e.AMINF && e.CORTEO;
+}
 
-constexpr Riga Sempre(std::string_view evento) { return {{{{nullptr, evento}}}}; }
+constexpr Riga Sempre(std::string_view evento) {
+  return {{{{nullptr, evento}}}};
+}
 constexpr Riga Se(Condizione condizione, std::string_view evento, std::string_view altrimenti) {
   return {{{{condizione, evento}, {nullptr, altrimenti}}}};
 }

@@ -95,8 +95,7 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   platform::Label *TitoloMultiplo = nullptr, *DescrizioneMultipla = nullptr,
                   *TestoScelta1 = nullptr, *TestoScelta2 = nullptr, *TestoScelta3 = nullptr;
   platform::Image* EventoSingolo = nullptr;
-  platform::Label *TitoloUnico = nullptr, *DescrizioneUnica = nullptr,
-                  *TestoSceltaUnica = nullptr;
+  platform::Label *TitoloUnico = nullptr, *DescrizioneUnica = nullptr, *TestoSceltaUnica = nullptr;
   platform::Button* Ambizione = nullptr;
   platform::Object* SchedaAmbizione = nullptr;
   platform::Template* informazioni = nullptr;
@@ -135,17 +134,16 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   void ImparaInquinamento();
 
   // The event window (three choices) and the single-choice window.
-  void SceltaEvento(std::string_view titolo, std::string_view descrizione,
-                    std::string_view scelta1, std::string_view scelta2, std::string_view scelta3,
+  void SceltaEvento(std::string_view titolo, std::string_view descrizione, std::string_view scelta1,
+                    std::string_view scelta2, std::string_view scelta3, std::string_view sfondo);
+  void RandomEvento(std::string_view titolo, std::string_view descrizione, std::string_view scelta1,
+                    int prob1, std::string_view scelta2, int prob2, std::string_view scelta3,
                     std::string_view sfondo);
-  void RandomEvento(std::string_view titolo, std::string_view descrizione,
-                    std::string_view scelta1, int prob1, std::string_view scelta2, int prob2,
-                    std::string_view scelta3, std::string_view sfondo);
   void EffettiRandom(int randomico);
   void SceltaSola();
   void FinalCountdown(std::string_view titolo, std::string_view descrizione,
-                      std::string_view scelta1, std::string_view scelta2,
-                      std::string_view scelta3, std::string_view sfondo);
+                      std::string_view scelta1, std::string_view scelta2, std::string_view scelta3,
+                      std::string_view sfondo);
   void EffettiRandomScelta(std::string_view titolo, std::string_view codice,
                            std::string_view sfondo);
 

@@ -22,8 +22,8 @@ class GameManager : public platform::Component, public platform::Registered<Game
  public:
   // Stat panel.
   platform::Slider *aria = nullptr, *acqua = nullptr, *terra = nullptr, *compinq = nullptr,
-                   *comppol = nullptr, *followers = nullptr, *fazioni = nullptr,
-                   *sponsor = nullptr, *bolla = nullptr, *industrialeEnergetico = nullptr;
+                   *comppol = nullptr, *followers = nullptr, *fazioni = nullptr, *sponsor = nullptr,
+                   *bolla = nullptr, *industrialeEnergetico = nullptr;
   platform::Label* denaro = nullptr;
   platform::Label* prossimadecisione = nullptr;
 

@@ -20,7 +20,9 @@ namespace risveglio {
 namespace {
 constexpr int kGiorno = 100, kBloccoEventi = 600, kBloccoIndustria = 300, kBloccoPianeta = 200;
 
-void Segnala(std::string_view chiave) { AchievementManagement::CheckAchievement(chiave); }
+void Segnala(std::string_view chiave) {
+  AchievementManagement::CheckAchievement(chiave);
+}
 
 void ScriviSlider(platform::Slider* GameManager::*slider, float valore) {
   if (GameManager::instance && GameManager::instance->*slider)

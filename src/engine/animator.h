@@ -1,7 +1,9 @@
-// A named animation controller. Triggers and booleans go to the journal for the renderer; the
-// state progress runs at a fixed rate per tick from the last trigger or change of a boolean
-// (either moves the controller to another state), so rules that wait for an animation to end
-// behave the same on every host.
+// A named animation controller, standing in for the engine's animation controllers. Triggers
+// and booleans go to the journal for the renderer; the state progress runs at a fixed rate per
+// tick from the last trigger or change of a boolean (either moves the controller to another
+// state), so rules that wait for an animation to end behave the same on every host.
+// Left out: the motion itself (the renderer plays it), states, blending and transitions;
+// InTransition is always false and every state lasts the same number of ticks.
 #pragma once
 
 #include <map>

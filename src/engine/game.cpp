@@ -7,7 +7,9 @@ Game::Game(platform::SettingsStore& store, platform::RandomSource& random,
            platform::VideoService& videos, SceneFactory factory)
     : host_{*this, store, random, date, log, games, videos}, factory_(std::move(factory)) {}
 
-Game::~Game() { scene_.reset(); }
+Game::~Game() {
+  scene_.reset();
+}
 
 void Game::Load(int index) {
   pending_load_ = -1;
@@ -30,13 +32,17 @@ void Game::ApplyPendingLoad() {
   if (pending_load_ >= 0) Load(pending_load_);
 }
 
-std::string_view Game::Version() const { return RISVEGLIO_VERSION; }
+std::string_view Game::Version() const {
+  return RISVEGLIO_VERSION;
+}
 
 platform::Object& Game::Instantiate(platform::Template& original) {
   if (copy_observer_) copy_observer_(original);
   return scene_->Instantiate(*scene_->FindTemplate(original));
 }
 
-void Game::Destroy(platform::Object& copy, float seconds) { scene_->DestroyAfter(copy, seconds); }
+void Game::Destroy(platform::Object& copy, float seconds) {
+  scene_->DestroyAfter(copy, seconds);
+}
 
 }  // namespace engine

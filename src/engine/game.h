@@ -1,6 +1,8 @@
-// The running application on our engine: it owns the loaded scene, loads scenes by index
-// (after the current frame or handler), runs the fixed 60 Hz tick, and hands the host's
-// notifications to the game between two frames.
+// The running application on our engine, standing in for platform::Application: it owns the
+// loaded scene, loads scenes by index (after the current frame or handler), runs the fixed
+// 60 Hz tick, and hands the host's notifications to the game between two frames.
+// Left out: the window and real time. The host calls Frame as often as time asks, and acts on
+// Quit, which only raises a flag.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "engine/json.h"
 
-#include "platform/float_chars.h"
 #include <cmath>
 #include <cstdio>
+#include "platform/float_chars.h"
 
 namespace engine::json {
 
@@ -15,7 +15,7 @@ std::string Shortest(T value) {
   char buffer[64];
   const double magnitude = std::fabs(double(value));
   const auto format = magnitude >= 1e-6 && magnitude < 1e21 ? std::chars_format::fixed
-                                                             : std::chars_format::scientific;
+                                                            : std::chars_format::scientific;
   const auto result = platform::ToChars(buffer, buffer + sizeof buffer, value, format);
   std::string text(buffer, result.ptr);
   // "1e-07" reads "1e-7" in JavaScript: no leading zeros in the exponent.
@@ -48,10 +48,14 @@ std::optional<unsigned> Hex4(std::string_view text, std::size_t at) {
   for (std::size_t i = at; i < at + 4; ++i) {
     const char c = text[i];
     value <<= 4;
-    if (c >= '0' && c <= '9') value |= unsigned(c - '0');
-    else if (c >= 'a' && c <= 'f') value |= unsigned(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') value |= unsigned(c - 'A' + 10);
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      value |= unsigned(c - '0');
+    else if (c >= 'a' && c <= 'f')
+      value |= unsigned(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+      value |= unsigned(c - 'A' + 10);
+    else
+      return std::nullopt;
   }
   return value;
 }
@@ -68,14 +72,30 @@ std::optional<std::string> ParseString(std::string_view text) {
     }
     if (++i + 1 > text.size() - 1) return std::nullopt;
     switch (text[i]) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '/': out += '/'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'u': {
         auto code = Hex4(text, i + 1);
         if (!code) return std::nullopt;
@@ -91,7 +111,8 @@ std::optional<std::string> ParseString(std::string_view text) {
         AppendUtf8(out, *code);
         break;
       }
-      default: return std::nullopt;
+      default:
+        return std::nullopt;
     }
   }
   return out;
@@ -106,8 +127,10 @@ bool IsJsonNumber(std::string_view t) {
     return i > from;
   };
   if (i < t.size() && t[i] == '-') ++i;
-  if (i < t.size() && t[i] == '0') ++i;
-  else if (!digits()) return false;
+  if (i < t.size() && t[i] == '0')
+    ++i;
+  else if (!digits())
+    return false;
   if (i < t.size() && t[i] == '.') {
     ++i;
     if (!digits()) return false;
@@ -122,18 +145,32 @@ bool IsJsonNumber(std::string_view t) {
 
 }  // namespace
 
-std::string Number(double value) { return Shortest(value); }
-std::string Number(float value) { return Shortest(value); }
+std::string Number(double value) {
+  return Shortest(value);
+}
+std::string Number(float value) {
+  return Shortest(value);
+}
 
 std::string Quote(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char escaped[8];

@@ -1,4 +1,7 @@
-// Materials, music sources and cameras of a scene.
+// Materials, music sources and cameras of a scene, standing in for the engine's renderer,
+// audio and camera: each holds what the rules set and records every change in the journal.
+// Left out: drawing and sound (the renderer maps the names to art and tracks), a playing
+// position (so Pause and Stop are the same here), and the screen (the host sets the aspect).
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// The settings store held in memory (tests, the console, the simulator). Save() does nothing:
-// memory is as durable as it gets here.
+// The settings store held in memory (tests, the console, the simulator), standing in for the
+// device's persistent store. Left out: durability; Save() does nothing, and nothing outlives
+// the process.
 #pragma once
 
 #include <string>

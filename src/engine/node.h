@@ -1,5 +1,8 @@
 // One retained object of a scene: a panel, label, slider, image, button or body, with a stable
-// name. Every write that changes a value goes to the journal once; an equal write records nothing.
+// name. It stands in for every widget kind of platform/widgets.h at once. Every write that
+// changes a value goes to the journal once; an equal write records nothing.
+// Left out: layout, drawing and input, which are the renderer's; a body's rotation is only
+// summed up.
 #pragma once
 
 #include <string>

@@ -192,8 +192,12 @@ CameraNode* Scene::CameraById(int id) const {
   return FindById(cameras_, id);
 }
 
-AudioNode* Scene::FindAudio(std::string_view name) const { return FindNamed(audio_, name); }
-CameraNode* Scene::FindCamera(std::string_view name) const { return FindNamed(cameras_, name); }
+AudioNode* Scene::FindAudio(std::string_view name) const {
+  return FindNamed(audio_, name);
+}
+CameraNode* Scene::FindCamera(std::string_view name) const {
+  return FindNamed(cameras_, name);
+}
 MaterialNode* Scene::FindMaterial(std::string_view name) const {
   return FindNamed(materials_, name);
 }

@@ -125,7 +125,7 @@ class Scene {
   int building_owner_ = -1;
   long long ticks_ = 0;
   bool started_ = false;
-  bool unstarted_ = false;  // a copy's components wait for their start
+  bool unstarted_ = false;                    // a copy's components wait for their start
   std::vector<std::unique_ptr<Node>> nodes_;  // by id; null once destroyed
   std::map<std::string, Node*, std::less<>> by_name_;
   struct OwnedAnimator {

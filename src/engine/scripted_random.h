@@ -1,5 +1,7 @@
-// The random source of tests, the console and the simulator: forced results first, in order,
-// then a seeded generator that gives the same numbers on every platform.
+// The random source of tests, the console and the simulator, standing in for the device's:
+// forced results first, in order, then a seeded generator that gives the same numbers on every
+// platform. Left out: any seeding of its own (the host gives the seed); it is not meant for
+// secrets.
 #pragma once
 
 #include <cstdint>

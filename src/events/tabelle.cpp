@@ -21,13 +21,8 @@ std::span<const RigaEsiti> EsitiSeguiti();
 namespace {
 
 constexpr TabellaScelte kScelte[] = {
-    ScelteNotizie,
-    ScelteCompetenza,
-    ScelteSocial,
-    ScelteBar,
-    ScelteDecisioni,
-    SceltePolitica,
-    ScelteGiustizia,
+    ScelteNotizie,   ScelteCompetenza, ScelteSocial,    ScelteBar,
+    ScelteDecisioni, SceltePolitica,   ScelteGiustizia,
 };
 
 constexpr TabellaEsiti kEsiti[] = {

@@ -1,8 +1,7 @@
 #include "game/gioco_decisioni.h"
 
-#include <charconv>
-
 #include "character/ambizioni.h"
+#include "game/pezzi_scena.h"
 
 namespace risveglio {
 
@@ -10,15 +9,6 @@ using engine::Node;
 using engine::NodeKind;
 
 namespace {
-
-// A press whose argument is not a whole number does nothing.
-template <class Fai>
-void ConNumero(std::string_view argomento, Fai fai) {
-  int numero = 0;
-  const auto fine = argomento.data() + argomento.size();
-  const auto letto = std::from_chars(argomento.data(), fine, numero);
-  if (!argomento.empty() && letto.ec == std::errc() && letto.ptr == fine) fai(numero);
-}
 
 // The event windows are modal: while one is on screen the panels under it take no presses.
 // A decision pressed through an open window would otherwise toggle that window away and

@@ -16,7 +16,7 @@ class PartitaLocale {
  public:
   explicit PartitaLocale(std::uint64_t seed = 1,
                          platform::Date today = platform::Date(std::chrono::year(2026) /
-                                                                std::chrono::March / 1));
+                                                               std::chrono::March / 1));
   // Plays on another store (the console's file store); it must outlive this game.
   PartitaLocale(platform::SettingsStore& store, std::uint64_t seed, platform::Date today);
 

@@ -1,6 +1,7 @@
-// Pieces that both screens build alike.
+// Pieces that both screens build alike: hidden objects, controls that pass a number, music.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,15 @@ inline engine::Node& Nascosto(engine::Scene& scene, std::string nome, engine::No
   engine::Node& nodo = scene.Add(std::move(nome), tipo, genitore);
   nodo.SetActive(false);
   return nodo;
+}
+
+// A control that passes a whole number: any other argument does nothing.
+template <class Fai>
+void ConNumero(std::string_view argomento, Fai fai) {
+  int numero = 0;
+  const auto fine = argomento.data() + argomento.size();
+  const auto letto = std::from_chars(argomento.data(), fine, numero);
+  if (!argomento.empty() && letto.ec == std::errc() && letto.ptr == fine) fai(numero);
 }
 
 // A screen's music: its source, carrying the screen's own track, and the on/off button, which

@@ -4,11 +4,11 @@
 #include "core/game_manager.h"
 #include "core/informazioni.h"
 #include "frontend/audio_manager.h"
+#include "game/gioco_decisioni.h"
+#include "game/gioco_eventi.h"
 #include "game/gioco_menu.h"
 #include "game/gioco_pianeta.h"
 #include "game/gioco_testi.h"
-#include "game/gioco_decisioni.h"
-#include "game/gioco_eventi.h"
 #include "game/scene.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 
@@ -46,8 +46,8 @@ void StatPanel(engine::Scene& scene, GameManager& gm, Node& pannello) {
       {&GameManager::industrialeEnergetico, "industrialeEnergetico", 100},
   };
   for (const Voce& voce : voci)
-    gm.*voce.slider = &scene.Add(std::string("GameManager.") + voce.nome, NodeKind::kSlider,
-                                 &pannello);
+    gm.*voce.slider =
+        &scene.Add(std::string("GameManager.") + voce.nome, NodeKind::kSlider, &pannello);
   gm.denaro = &scene.Add("GameManager.denaro", NodeKind::kLabel, &pannello);
   gm.prossimadecisione = &scene.Add("GameManager.prossimadecisione", NodeKind::kLabel, &pannello);
   for (int n = 1; n <= 13; ++n) {

@@ -1,7 +1,5 @@
 #include "game/titolo_menu.h"
 
-#include <charconv>
-
 #include "frontend/audio_manager_intro.h"
 #include "frontend/inizio_partita.h"
 #include "frontend/manuale.h"
@@ -11,19 +9,6 @@ namespace risveglio {
 
 using engine::Node;
 using engine::NodeKind;
-
-namespace {
-
-// A press with a number that is not a whole number does nothing.
-void ConSesso(std::string_view argomento, InizioPartita& menu) {
-  int sesso = 0;
-  const auto fine = argomento.data() + argomento.size();
-  const auto letto = std::from_chars(argomento.data(), fine, sesso);
-  if (!argomento.empty() && letto.ec == std::errc() && letto.ptr == fine)
-    menu.AvanzamentoAMenu(sesso);
-}
-
-}  // namespace
 
 void CostruisciMenuTitolo(engine::Scene& s) {
   auto& menu = s.AddComponent<InizioPartita>("InizioPartita");
@@ -64,8 +49,9 @@ void CostruisciMenuTitolo(engine::Scene& s) {
   for (const auto& pulsante : kPulsanti)
     s.Bind("InizioPartita." + std::string(pulsante.first),
            [&menu, operazione = pulsante.second](std::string_view) { (menu.*operazione)(); });
-  s.Bind("InizioPartita.AvanzamentoAMenu",
-         [&menu](std::string_view argomento) { ConSesso(argomento, menu); });
+  s.Bind("InizioPartita.AvanzamentoAMenu", [&menu](std::string_view argomento) {
+    ConNumero(argomento, [&menu](int sesso) { menu.AvanzamentoAMenu(sesso); });
+  });
   s.Bind("Manuale.Chiudi", [&guida](std::string_view) { guida.Chiudi(); });
   s.Bind("AudioManagerIntro.Suono", [&musica](std::string_view) { musica.Suono(); });
 }

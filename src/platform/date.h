@@ -16,7 +16,9 @@ class DateSource {
   virtual Date Today() const = 0;
 };
 
-inline int YearOf(Date date) { return int(std::chrono::year_month_day(date).year()); }
+inline int YearOf(Date date) {
+  return int(std::chrono::year_month_day(date).year());
+}
 
 namespace detail {
 inline void PutDigits(std::string& out, unsigned value, int width) {

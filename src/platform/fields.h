@@ -13,8 +13,7 @@
 namespace platform {
 
 using FieldRef = std::variant<float*, int*, bool*, std::string*, Date*, std::vector<int>*,
-                              std::vector<std::string>*,
-                              std::array<std::string, 10>*>;
+                              std::vector<std::string>*, std::array<std::string, 10>*>;
 
 class Fields {
  public:

@@ -5,7 +5,9 @@
 
 namespace risveglio {
 
-void AchievementManagement::Start() { host().games.Activate(); }
+void AchievementManagement::Start() {
+  host().games.Activate();
+}
 
 const platform::GameService::Completion& AchievementManagement::Ignora() {
   if (!ignora_) ignora_ = [](bool) {};
@@ -35,9 +37,13 @@ void AchievementManagement::AddScore(int giorni) {
                     self->Ignora());
 }
 
-void AchievementManagement::Login() { host().games.SignIn(Ignora()); }
+void AchievementManagement::Login() {
+  host().games.SignIn(Ignora());
+}
 
-void AchievementManagement::ShowAchievement() { host().games.ShowAchievements(); }
+void AchievementManagement::ShowAchievement() {
+  host().games.ShowAchievements();
+}
 
 void AchievementManagement::ShowLeaderBoard() {
   if (host().games.SignedIn())

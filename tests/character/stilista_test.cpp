@@ -117,7 +117,9 @@ TEST_F(StilistaTest, EachTraitShowsItsAccessoryAtTheNextCheck) {
     p.Frames(1);
     EXPECT_TRUE(Nodo(accessorio.nodo).active());
     for (const Accessorio& altro : accessori) {
-      if (&altro != &accessorio) EXPECT_FALSE(Nodo(altro.nodo).active()) << altro.nodo;
+      if (&altro != &accessorio) {
+        EXPECT_FALSE(Nodo(altro.nodo).active()) << altro.nodo;
+      }
     }
     ev().*accessorio.contatore = 0;
     p.Frames(199);

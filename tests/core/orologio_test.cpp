@@ -1,5 +1,10 @@
 // The frame tick: when each block comes due, the order of the steps within a frame, and the
 // rules of the day, event, industry and planet blocks.
+//
+// Index, in the order of the tests: the counters and the order within a frame; the pause; the
+// draw; toxicity and the end of the game; the industry level; the sphere of knowledge and the
+// politician trait; the day's achievements and the money; the planet block (term of office,
+// planet state, flag mirrors, exact bounds).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -57,7 +57,7 @@ Preparazione Stato(std::string_view codice, const Preparazione& prima) {
 // replaced by an outcome key; an ending also carries its style.
 struct Descritta {
   int esito = 0;
-  std::string aCapo, chiusura, sostituita;
+  std::string aCapo = {}, chiusura = {}, sostituita = {};
   std::optional<platform::Color> finale = {};
 };
 

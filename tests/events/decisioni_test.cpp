@@ -140,7 +140,9 @@ TEST_F(Decisioni, ARallyEndsInADrawnReactionWithTheClockRunning) {
     ev->DataSettimanaProssima = kOggi;
     Decidi("DECOM");
     ASSERT_TRUE(ev->Pausa);
-    if (riavviato) ASSERT_TRUE(g.p().Press("Eventi.PausaStart"));  // by hand, window open
+    if (riavviato) {
+      ASSERT_TRUE(g.p().Press("Eventi.PausaStart"));  // by hand, window open
+    }
     ASSERT_TRUE(g.p().Press("Eventi.Scelta1"));
     EXPECT_FALSE(Visibile("Eventi.Evento"));
     EXPECT_TRUE(Visibile("Eventi.EventoSingolo"));

@@ -293,9 +293,11 @@ TEST(EsitiSeguiti, EveryOutcomeOfTheTableIsCheckedAbove) {
   std::set<std::pair<std::string_view, int>> provati;
   for (const Caso& c : kCasi) provati.emplace(c.contesto, c.esito);
   for (const RigaEsiti& riga : EsitiSeguiti())
-    for (int k = 1; k <= int(riga.esiti.size()); ++k)
-      if (riga.esiti[k - 1].reazioni)
+    for (int k = 1; k <= int(riga.esiti.size()); ++k) {
+      if (riga.esiti[k - 1].reazioni) {
         EXPECT_TRUE(provati.count({riga.codice, k})) << riga.codice << " outcome " << k;
+      }
+    }
 }
 
 class Finestra_ : public ::testing::Test {

@@ -77,6 +77,18 @@ inline std::vector<std::string> Leggibili(const std::vector<Popup>& popup) {
   return testi;
 }
 
+// Calls `visita` on every step of the list, those inside Se included.
+template <class F>
+void Visita(const Passi& passi, const F& visita) {
+  for (const Passo& passo : passi) {
+    visita(passo);
+    if (const Se* se = std::get_if<Se>(&passo)) {
+      Visita(se->allora, visita);
+      Visita(se->altrimenti, visita);
+    }
+  }
+}
+
 inline const char* NomeSlider(Stat stat) {
   constexpr const char* nomi[] = {
       "aria",      "acqua",   "terra",   "compinq", "comppol",
@@ -132,8 +144,12 @@ inline void Verifica(Partita& g, const Preparazione& prima, const std::vector<in
     const int prima_ = livelli[tratto.codice], dopo = ev.*tratto.contatore;
     EXPECT_EQ(dopo, livelliAttesi[tratto.codice]);
     if (tratto.slot == nullptr) continue;
-    if (prima_ == 0 && dopo > 0) EXPECT_TRUE(SlotMostra(g, tratto.immagine)) << "not shown";
-    if (prima_ > 0 && dopo == 0) EXPECT_FALSE(SlotMostra(g, tratto.immagine)) << "still shown";
+    if (prima_ == 0 && dopo > 0) {
+      EXPECT_TRUE(SlotMostra(g, tratto.immagine)) << "not shown";
+    }
+    if (prima_ > 0 && dopo == 0) {
+      EXPECT_FALSE(SlotMostra(g, tratto.immagine)) << "still shown";
+    }
   }
   EXPECT_EQ(Leggibili(g.Popups()), Leggibili(atteso.popup));
   EXPECT_EQ(g.Chiavi(), atteso.chiavi);

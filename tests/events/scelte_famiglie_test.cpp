@@ -1,5 +1,12 @@
 // Every button of the social, bar, decision, political, justice and pact events, checked against
 // its rules: the direct effects, and the windows the others open under their context names.
+//
+// Index:
+//   kDirette      the buttons with a direct effect, by family: social media, the debate, the
+//                 decisions' windows, politics, justice and the pact
+//   kAperture     the buttons that open a window: follow-ups, outcomes, countdowns, reactions
+//   then          the checks that every button of these tables is listed above and that every
+//                 code and context name they set resolves
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -584,9 +591,10 @@ TEST(ScelteFamiglie, EachFollowUpOpensItsWindowUnderItsContextName) {
         EXPECT_EQ(g.Nodo("Eventi.TitoloMultiplo").text(),
                   ev.Dizionario("Giorno") + "7 " + a.titolo);
         EXPECT_EQ(g.Nodo("Eventi.Evento").picture(), a.sfondo);
-        if (a.finestra == Apre::Esito)
+        if (a.finestra == Apre::Esito) {
           EXPECT_EQ(g.Nodo("Eventi.DescrizioneMultipla").text(),
                     testo(a.base + "_D") + "\n" + testo(a.esito));
+        }
         break;
       case Apre::ContoAllaRovescia:
       case Apre::Reazione:
@@ -594,9 +602,10 @@ TEST(ScelteFamiglie, EachFollowUpOpensItsWindowUnderItsContextName) {
         EXPECT_EQ(g.Nodo("Eventi.EventoSingolo").picture(), a.sfondo);
         // A drawn reaction and a bar evening show a line of their own; a vote extends its texts.
         EXPECT_NE(g.Nodo("Eventi.DescrizioneUnica").text(), "");
-        if (!a.base.empty())
+        if (!a.base.empty()) {
           EXPECT_THAT(g.Nodo("Eventi.DescrizioneUnica").text(),
                       ::testing::StartsWith(testo(a.base + "_D")));
+        }
         break;
     }
   }
@@ -612,35 +621,27 @@ TEST(ScelteFamiglie, EveryButtonOfTheseTablesIsCheckedAbove) {
         EXPECT_TRUE(provati.count({riga.codice, n})) << riga.codice << " choice " << n;
 }
 
-// Calls `visita` on every step of the list, those inside Se included.
-template <class F>
-void Visita(const Passi& passi, const F& visita) {
-  for (const Passo& passo : passi) {
-    visita(passo);
-    if (const Se* se = std::get_if<Se>(&passo)) {
-      Visita(se->allora, visita);
-      Visita(se->altrimenti, visita);
-    }
-  }
-}
-
 TEST(ScelteFamiglie, EveryCodeAndContextNameTheTablesSetResolves) {
   // Each three-choice event of the catalogue has its answers.
-  for (const VoceCatalogo& voce : Catalogo())
-    if (voce.finestra == Finestra::TreScelte)
+  for (const VoceCatalogo& voce : Catalogo()) {
+    if (voce.finestra == Finestra::TreScelte) {
       EXPECT_NE(CercaScelte(voce.codice), nullptr) << voce.codice;
+    }
+  }
 
   prova::Partita g;
   Eventi& ev = g.Carica();
   for (TabellaScelte tabella : TabelleScelte())
     for (const RigaScelte& riga : tabella())
       for (const Passi* passi : {&riga.scelta1, &riga.scelta2, &riga.scelta3})
-        Visita(*passi, [&](const Passo& passo) {
+        prova::Visita(*passi, [&](const Passo& passo) {
           SCOPED_TRACE(std::string(riga.codice));
-          if (const auto* p = std::get_if<Seguito>(&passo))
+          if (const auto* p = std::get_if<Seguito>(&passo)) {
             EXPECT_NE(CercaScelte(p->contesto), nullptr) << p->contesto;
-          if (const auto* p = std::get_if<ReazioneEstratta>(&passo))
+          }
+          if (const auto* p = std::get_if<ReazioneEstratta>(&passo)) {
             EXPECT_NE(EstraiReazione(ev, p->codice), "") << p->codice;
+          }
           if (const auto* p = std::get_if<ContoAllaRovescia>(&passo)) {
             // The countdown has a rule for the code it runs under.
             ev.EventoAttivo = p->contesto.empty() ? riga.codice : p->contesto;

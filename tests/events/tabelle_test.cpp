@@ -8,32 +8,21 @@
 
 #include "character/tabella_tratti.h"
 #include "events/catalogo.h"
+#include "events/righe_di_prova.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {
 namespace {
-
-// Calls `visita` on every step of the list, those inside Se included.
-template <class F>
-void Visita(const Passi& passi, const F& visita) {
-  for (const Passo& passo : passi) {
-    visita(passo);
-    if (const Se* se = std::get_if<Se>(&passo)) {
-      Visita(se->allora, visita);
-      Visita(se->altrimenti, visita);
-    }
-  }
-}
 
 template <class F>
 void VisitaTutto(const F& visita) {
   for (TabellaScelte tabella : TabelleScelte())
     for (const RigaScelte& riga : tabella())
       for (const Passi* passi : {&riga.scelta1, &riga.scelta2, &riga.scelta3})
-        Visita(*passi, visita);
+        prova::Visita(*passi, visita);
   for (TabellaEsiti tabella : TabelleEsiti())
     for (const RigaEsiti& riga : tabella())
-      for (const Esito& esito : riga.esiti) Visita(esito.passi, visita);
+      for (const Esito& esito : riga.esiti) prova::Visita(esito.passi, visita);
 }
 
 // The outcome bounds must split the rolls at least where the window's two bounds split its
@@ -45,8 +34,11 @@ void BoundsAgree(std::string_view contesto, int p1, int p2) {
   std::set<int> limiti;
   for (const Esito& esito : riga->esiti) limiti.insert(esito.fino);
   EXPECT_EQ(*limiti.rbegin(), 99);
-  for (int soglia : {p1, p2})
-    if (soglia < 99) EXPECT_TRUE(limiti.count(soglia)) << "bound " << soglia;
+  for (int soglia : {p1, p2}) {
+    if (soglia < 99) {
+      EXPECT_TRUE(limiti.count(soglia)) << "bound " << soglia;
+    }
+  }
   EXPECT_EQ(EsitoPerTiro(*riga, 1), 1);
 }
 
@@ -78,10 +70,12 @@ TEST(Tabelle, OutcomesAreListedByRisingRollsUpTo99) {
 
 TEST(Tabelle, EveryTraitTheTablesNameIsATraitOfTheGame) {
   VisitaTutto([](const Passo& passo) {
-    if (const auto* p = std::get_if<GuadagnaTratto>(&passo))
+    if (const auto* p = std::get_if<GuadagnaTratto>(&passo)) {
       EXPECT_NE(CercaTratto(p->tratto), nullptr) << p->tratto;
-    if (const auto* p = std::get_if<PerdiTratto>(&passo))
+    }
+    if (const auto* p = std::get_if<PerdiTratto>(&passo)) {
       EXPECT_NE(CercaTratto(p->tratto), nullptr) << p->tratto;
+    }
   });
 }
 
