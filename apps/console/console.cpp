@@ -2,7 +2,7 @@
 //
 // Index:
 //   reading the line      Error, Split, ParseInteger, ReadValue, AsFloat, AsInt
-//   fields and widgets    FieldJson, WriteField, FindField, NodeJson, OtherWidgetJson,
+//   fields and widgets    FieldJson, WriteField, NodeJson, OtherWidgetJson,
 //                         NodeValueJson, WriteNode
 //   the store             StoredJson, StoredType
 //   achievements          Identificativi (the keys behind the identifiers reported)
@@ -18,6 +18,7 @@
 
 #include "core/eventi.h"
 #include "engine/json.h"
+#include "game/campi.h"
 #include "platform/fields.h"
 #include "services/achievements.h"
 #include "services/tabella_achievements.h"
@@ -150,21 +151,6 @@ bool WriteField(const platform::FieldRef& field, const Scalar& value) {
     bool operator()(std::array<std::string, 10>*) const { return false; }
   };
   return std::visit(Visitor{value}, field);
-}
-
-std::optional<platform::FieldRef> FindField(engine::Scene& scene, std::string_view name) {
-  std::string_view component = "Eventi", field = name;
-  if (const auto dot = name.find('.'); dot != std::string_view::npos) {
-    component = name.substr(0, dot);
-    field = name.substr(dot + 1);
-  }
-  platform::Component* owner = scene.FindComponent(component);
-  if (owner == nullptr) return std::nullopt;
-  platform::Fields fields;
-  owner->Describe(fields);
-  for (const auto& entry : fields.entries())
-    if (entry.name == field) return entry.field;
-  return std::nullopt;
 }
 
 std::string NodeJson(const engine::Node& node) {
@@ -452,7 +438,7 @@ std::string Console::Get(std::string_view args) {
   engine::Scene* scene = partita_.scene();
   if (scene == nullptr) return Error("no scene loaded");
   if (args.empty()) return Error("get takes a name");
-  if (auto field = FindField(*scene, args)) return FieldJson(*field);
+  if (auto field = TrovaCampo(*scene, args)) return FieldJson(*field);
   if (const engine::Node* node = scene->FindNode(args)) return NodeValueJson(*node);
   return Error("unknown name: " + std::string(args));
 }
@@ -464,7 +450,7 @@ std::string Console::Set(std::string_view args) {
   if (name.empty()) return Error("set takes a name and a value");
   if (raw.empty()) return Error("set takes a value");
   const Scalar value = ReadValue(raw);
-  if (auto field = FindField(*scene, name)) {
+  if (auto field = TrovaCampo(*scene, name)) {
     if (!WriteField(*field, value)) return Error("value does not suit " + std::string(name));
     return kOk;
   }

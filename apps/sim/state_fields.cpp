@@ -1,26 +1,16 @@
 #include "apps/sim/state_fields.h"
 
+#include "game/campi.h"
+
 namespace risveglio::sim {
 
 std::optional<StateField> StateField::Find(engine::Scene& scene, std::string_view name) {
-  std::string_view component = "Eventi", field = name;
-  if (const auto dot = name.find('.'); dot != std::string_view::npos) {
-    component = name.substr(0, dot);
-    field = name.substr(dot + 1);
-  }
-  platform::Component* owner = scene.FindComponent(component);
-  if (owner == nullptr) return std::nullopt;
-  platform::Fields fields;
-  owner->Describe(fields);
-  for (const auto& entry : fields.entries()) {
-    if (entry.name != field) continue;
-    const bool numeric = std::holds_alternative<float*>(entry.field) ||
-                         std::holds_alternative<int*>(entry.field) ||
-                         std::holds_alternative<bool*>(entry.field);
-    if (!numeric) return std::nullopt;
-    return StateField(entry.field);
-  }
-  return std::nullopt;
+  const auto field = TrovaCampo(scene, name);
+  if (!field) return std::nullopt;
+  const bool numeric = std::holds_alternative<float*>(*field) ||
+                       std::holds_alternative<int*>(*field) || std::holds_alternative<bool*>(*field);
+  if (!numeric) return std::nullopt;
+  return StateField(*field);
 }
 
 double StateField::Read() const {
