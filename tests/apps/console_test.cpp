@@ -337,6 +337,42 @@ const char* const kSbagliati[] = {
 };
 
 // Instances are per thread, so the games compared here run one after the other.
+// A bug report is a script: played twice from the same seed it answers the same, line for line.
+TEST(Console, TheSameScriptAndSeedGiveTheSameAnswers) {
+  const std::vector<std::string> script = {"seed 11",
+                                           "today 2026-05-04",
+                                           "store clear",
+                                           "load 0",
+                                           "press NuovoGioco",
+                                           "press AvanzamentoAMenu 15",
+                                           "press NuovoGiocoDifficile",
+                                           "frame 1200",
+                                           "log",
+                                           "popups",
+                                           "widget Eventi.TitoloMultiplo",
+                                           "press Scelta2",
+                                           "press SceltaSola",
+                                           "popups",
+                                           "press Decisione DEBAR",
+                                           "frame 1800",
+                                           "log",
+                                           "popups",
+                                           "achievements",
+                                           "store dump",
+                                           "get denaro",
+                                           "get GiornoDiGioco",
+                                           "widget BarraAltaScript.data"};
+  auto gioca = [&] {
+    Console c;
+    std::vector<std::string> risposte;
+    for (const std::string& riga : script) risposte.push_back(riga + " -> " + c.Execute(riga));
+    return risposte;
+  };
+  const std::vector<std::string> prima = gioca();
+  EXPECT_EQ(gioca(), prima);
+  EXPECT_THAT(prima[8], ::testing::HasSubstr("EV"));  // an event did open
+}
+
 TEST(Console, AWrongLineAnswersAnErrorAndChangesNothing) {
   const std::vector<Passo> inizio = {
       {"seed 11", "ok"}, {"store set Chiave int 1", "ok"}, {"load 1", "ok"}, {"frame 50", "ok"}};
