@@ -412,10 +412,7 @@ std::string Console::Press(std::string_view args) {
   const auto [name, argument] = Split(args);
   if (name.empty()) return Error("press takes a control");
   std::string error;
-  const engine::Scene::Operation* operation = scene->FindControl(name, &error);
-  if (operation == nullptr) return Error(error);
-  (*operation)(argument);
-  partita_.game().AfterHandler();
+  if (!partita_.game().Press(name, argument, &error)) return Error(error);
   return kOk;
 }
 

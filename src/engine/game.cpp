@@ -28,6 +28,18 @@ void Game::Frame() {
   ApplyPendingLoad();
 }
 
+bool Game::Press(std::string_view control, std::string_view argument, std::string* error) {
+  if (scene_ == nullptr) {
+    if (error) *error = "no scene loaded";
+    return false;
+  }
+  const Scene::Operation* operation = scene_->FindControl(control, error);
+  if (operation == nullptr) return false;
+  (*operation)(argument);
+  AfterHandler();
+  return true;
+}
+
 void Game::ApplyPendingLoad() {
   if (pending_load_ >= 0) Load(pending_load_);
 }

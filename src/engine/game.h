@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene.h"
@@ -33,6 +34,9 @@ class Game final : public platform::Application {
   void Frame();
   // Runs after a handler the host called between frames (a press), so its requests take effect.
   void AfterHandler() { ApplyPendingLoad(); }
+  // Calls a control's operation as a press would, then AfterHandler; false, with the reason in
+  // `error` if one is given, when no scene is loaded or it has no such control.
+  bool Press(std::string_view control, std::string_view argument, std::string* error = nullptr);
   // Called between two frames, e.g. to deliver a video service's notifications.
   void BetweenFrames(std::function<void()> step) { between_frames_.push_back(std::move(step)); }
   bool quitRequested() const { return quit_; }

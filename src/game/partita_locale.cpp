@@ -18,12 +18,7 @@ PartitaLocale::PartitaLocale(platform::SettingsStore& store, std::uint64_t seed,
 }
 
 bool PartitaLocale::Press(std::string_view control, std::string_view argument) {
-  if (scene() == nullptr) return false;
-  const engine::Scene::Operation* operation = scene()->FindControl(control, nullptr);
-  if (operation == nullptr) return false;
-  (*operation)(argument);
-  game_.AfterHandler();
-  return true;
+  return game_.Press(control, argument);
 }
 
 }  // namespace risveglio

@@ -22,8 +22,14 @@ test('the title screen offers a new game, the guide and the language', async () 
   assert.equal(await text(page, 'LinguaMenu.Nuova'), 'NUOVA');
   assert.equal(await page.locator(node('InizioPartita.btn_Continua')).isVisible(), false, 'no saved game yet');
   await page.waitForSelector('body[data-track="MusicaMenu"][data-playing="true"]', { timeout: 5000 });
+  assert.equal(await page.getAttribute('html', 'lang'), 'it');
   await page.click(control('InizioPartita.Lingua'));
   assert.equal(await text(page, 'LinguaMenu.Nuova'), 'NEW');
+  // The page's own screens follow the menu's language.
+  assert.equal(await page.getAttribute('html', 'lang'), 'en');
+  await page.click('[data-page="achievements"]');
+  assert.equal(await page.locator('.achievements-screen li[data-key="Novizio"]').innerText(), 'The novice');
+  await page.click('.achievements-screen .close[aria-label="Close"]');
   await page.click(control('InizioPartita.Manuale'));
   assert.ok(await page.locator(node('InizioPartita.manuale')).isVisible());
   await page.click(control('Manuale.Chiudi'));

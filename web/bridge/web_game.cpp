@@ -5,6 +5,7 @@
 
 #include "changes.h"
 #include "engine/json.h"
+#include "frontend/inizio_partita.h"
 #include "game/scene.h"
 #include "services/achievements.h"
 #include "services/impostazioni.h"
@@ -20,6 +21,14 @@ constexpr double kLongestGapMs = 250;
 constexpr int kFastestSpeed = 8;
 constexpr const char* kSaveKey = "risveglio.save";
 constexpr const char* kServiceKey = "risveglio.servizi";
+
+// The game's language: the title menu's choice while it is up (saved only when a game starts),
+// else the one saved for the game.
+bool English(const platform::SettingsStore& store) {
+  if (const risveglio::InizioPartita* menu = risveglio::InizioPartita::instance)
+    return menu->l == 1;
+  return store.GetString("LINGUA") == "ENG";
+}
 
 platform::Date Parse(const std::string& today) {
   if (auto date = platform::ParseShortDate(today)) return *date;
@@ -49,7 +58,7 @@ int WebGame::Advance(double milliseconds) {
   int ran = 0;
   for (; ran < real * speed_ && !game_.quitRequested(); ++ran) {
     // The scene's camera follows the screen from the first tick of a scene.
-    SetAspect(aspect_);
+    if (aspect_load_ != loads_) PushAspect();
     game_.Frame();
   }
   return ran;
@@ -60,13 +69,8 @@ void WebGame::SetSpeed(int speed) {
 }
 
 std::string WebGame::Press(const std::string& control, const std::string& argument) {
-  engine::Scene* scene = game_.scene();
-  if (scene == nullptr) return "error: no scene";
   std::string error;
-  const engine::Scene::Operation* operation = scene->FindControl(control, &error);
-  if (operation == nullptr) return "error: " + error;
-  (*operation)(argument);
-  game_.AfterHandler();
+  if (!game_.Press(control, argument, &error)) return "error: " + error;
   return {};
 }
 
@@ -87,12 +91,17 @@ std::string WebGame::Slide(const std::string& slider, double value) {
 }
 
 void WebGame::SetAspect(double aspect) {
-  if (!(aspect > 0)) return;
+  if (!(aspect > 0) || (aspect == aspect_ && aspect_load_ == loads_)) return;
   aspect_ = aspect;
+  PushAspect();
+}
+
+void WebGame::PushAspect() {
+  aspect_load_ = loads_;
   engine::Scene* scene = game_.scene();
   if (scene == nullptr) return;
   for (int id = 0; id < scene->idCount(); ++id)
-    if (engine::CameraNode* camera = scene->CameraById(id)) camera->SetAspect(float(aspect));
+    if (engine::CameraNode* camera = scene->CameraById(id)) camera->SetAspect(float(aspect_));
 }
 
 void WebGame::SetToday(const std::string& today) {
@@ -107,6 +116,7 @@ std::string WebGame::TakeFrame() {
   out += ",\"load\":" + std::to_string(loads_);
   out += game_.quitRequested() ? ",\"quit\":true" : ",\"quit\":false";
   out += videos_.showing() ? ",\"video\":true" : ",\"video\":false";
+  out += English(store_) ? ",\"language\":\"ENG\"" : ",\"language\":\"ITA\"";
   out += ",\"achievementScreens\":" + std::to_string(games_.achievementScreens());
   out += ",\"leaderboardScreens\":" + std::to_string(games_.leaderboardScreens());
   out += ",\"changes\":";

@@ -33,12 +33,13 @@ class WebGame {
   std::string Slide(const std::string& slider, double value);
   // Whether the loaded scene binds this control (tools check the page's buttons with it).
   bool HasControl(const std::string& control) const;
-  // The screen's width over height, for the scene's camera.
+  // The screen's width over height, for the scene's cameras; they hear of it again only when
+  // it or the scene changes.
   void SetAspect(double aspect);
   void SetToday(const std::string& today);
 
   // JSON: the changes since the last call (changes.h), and the host's own state:
-  // {"scene":1,"load":3,"quit":false,"video":false,"achievementScreens":0,
+  // {"scene":1,"load":3,"quit":false,"video":false,"language":"ITA","achievementScreens":0,
   //  "leaderboardScreens":0,"changes":{…}}
   std::string TakeFrame();
   // Drains the diagnostic log: a JSON array of lines.
@@ -51,6 +52,9 @@ class WebGame {
   std::string Achievements() const;
 
  private:
+  // Hands aspect_ to the loaded scene's cameras.
+  void PushAspect();
+
   engine::MemoryLog log_;
   BrowserStore store_;
   BrowserStore service_store_;
@@ -64,6 +68,7 @@ class WebGame {
   int speed_ = 1;
   double pending_ms_ = 0;
   double aspect_ = 0.6;
+  int aspect_load_ = -1;  // the load whose cameras last heard aspect_
 };
 
 }  // namespace web

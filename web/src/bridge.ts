@@ -1,5 +1,7 @@
 // The game core compiled to WebAssembly (web/bridge/): its API and what it reports each frame.
 
+import type { Language } from './words';
+
 export type Kind =
   | 'object' | 'label' | 'slider' | 'image' | 'button' | 'body'
   | 'animator' | 'material' | 'audio' | 'camera';
@@ -35,6 +37,7 @@ export interface Frame {
   load: number;
   quit: boolean;
   video: boolean;
+  language: Language;
   achievementScreens: number;
   leaderboardScreens: number;
   changes: { full: boolean; nodes: NodeState[]; gone: number[] };

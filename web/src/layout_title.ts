@@ -21,7 +21,7 @@ function skeleton(): HTMLElement {
       pressButton('InizioPartita.Manuale', undefined, 'menu-item', slot('guida')),
       pressButton('InizioPartita.Exit', undefined, 'menu-item', slot('esci')),
     ),
-    h('div', { class: 'corner' }, slot('corner'), h('button', { type: 'button', class: 'btn round', 'data-page': 'achievements', 'aria-label': 'Achievements' }, icon('trofeo'))),
+    h('div', { class: 'corner' }, slot('corner'), h('button', { type: 'button', class: 'btn round', 'data-page': 'achievements' }, icon('trofeo'))),
     slot('versione'),
     slot('overlays'),
     slot('misc'),

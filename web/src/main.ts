@@ -10,6 +10,7 @@ import { Music } from './audio/music';
 import { Screens } from './screens';
 import { Stage } from './stage';
 import { SPEED_KEY, pageHost, read, write } from './storage';
+import { PAGE_LANG, word } from './words';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
@@ -40,6 +41,11 @@ async function start(): Promise<void> {
     const frame = JSON.parse(game.takeFrame()) as Frame;
     stage.apply(frame);
     if (frame.changes.full) setSpeed(game.speed());
+    if (frame.changes.full || frame.language !== screens.language) {
+      screens.language = frame.language;
+      document.documentElement.lang = PAGE_LANG[frame.language];
+      for (const el of root.querySelectorAll('[data-page="achievements"]')) el.setAttribute('aria-label', word('achievements', frame.language));
+    }
     screens.video(frame.video, (watched) => game.finishVideo(watched));
     if (frame.achievementScreens > seen.achievements) screens.achievements(achievements());
     if (frame.leaderboardScreens > seen.leaderboard) screens.leaderboard(achievements());

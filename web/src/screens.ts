@@ -6,56 +6,25 @@
 import type { Achievements } from './bridge';
 import { icon } from './controls';
 import { h } from './dom';
+import { type Language, achievementName, word } from './words';
 
 const VIDEO_SECONDS = 5;
 
-// The service entries by constant, with the names the game gives them.
-const TITLES: Record<string, string> = {
-  achievement_il_novizio: 'Il novizio',
-  achievement_un_anno_di_salvezza: 'Un anno di salvezza',
-  achievement_il_demone_della_natura: 'Il demone della natura',
-  achievement_il_milione_verde: 'Il milione verde',
-  achievement_mandato_completo: 'Mandato completo',
-  achievement_amico_degli_elementi: 'Amico degli elementi',
-  achievement_la_valle_verde: 'La valle verde',
-  achievement_terra_arida: 'Terra arida',
-  achievement_acqua_putrida: 'Acqua putrida',
-  achievement_aria_infuocata: 'Aria infuocata',
-  achievement_un_cuore_civico: 'Un cuore civico',
-  achievement_chi_trova_un_amico: 'Chi trova un amico',
-  achievement_una_bottiglia_di_troppo: 'Una bottiglia di troppo',
-  achievement_shhh__loro_ci_ascoltano: 'Shhh, loro ci ascoltano',
-  achievement_chi__senza_peccato_forse__povero: 'Chi è senza peccato (forse) è povero',
-  achievement_quella_vetrina_non_mi_piaceva: 'Quella vetrina non mi piaceva',
-  achievement_qualcuno_che_ti_faccia_sentire_importante: 'Qualcuno che ti faccia sentire importante',
-  achievement_non__facile_essere_un_meme: 'Non è facile essere un meme',
-  achievement_alito_fresco: 'Alito fresco',
-  achievement_il_redivivo: 'Il redivivo',
-  achievement_chi_pi_spende_meno_decide: 'Chi più spende meno decide',
-  achievement_ogni_uomo_ha_il_suo_prezzo: 'Ogni uomo ha il suo prezzo',
-  achievement_la_strada_illuminata: 'La strada illuminata',
-  achievement_muoviamoci_insieme: 'Muoviamoci insieme',
-  achievement_da_oggi_comando_io: 'Da oggi comando io',
-  achievement_oggi_disegno_io: 'Oggi disegno io',
-  achievement_pensiero_collettivo: 'Pensiero collettivo',
-  achievement_grande_potere_grande_responsabilit: 'Grande potere, grande responsabilità',
-  achievement_star_del_pianeta: 'Star del pianeta',
-  achievement_la_giusta_politica: 'La giusta politica',
-};
-
 export class Screens {
   private videoShown = false;
+  // The game's language, which the screens speak.
+  language: Language = 'ITA';
 
   constructor(private readonly layer: HTMLElement) {}
 
-  private open(cls: string, ...children: Node[]): HTMLElement {
-    const screen = h('div', { class: `screen ${cls}`, role: 'dialog' }, ...children);
+  private open(cls: string, label: string, ...children: Node[]): HTMLElement {
+    const screen = h('div', { class: `screen ${cls}`, role: 'dialog', 'aria-label': label }, ...children);
     this.layer.append(screen);
     return screen;
   }
 
   private closeButton(screen: HTMLElement, then?: () => void): HTMLElement {
-    const button = h('button', { type: 'button', class: 'btn round close', 'aria-label': 'Close' }, icon('chiudi'));
+    const button = h('button', { type: 'button', class: 'btn round close', 'aria-label': word('close', this.language) }, icon('chiudi'));
     button.addEventListener('click', () => {
       screen.remove();
       then?.();
@@ -72,6 +41,7 @@ export class Screens {
     ring.style.animationDuration = `${VIDEO_SECONDS}s`;
     const screen = this.open(
       'video-screen',
+      word('video', this.language),
       h('div', { class: 'video-film' }, h('div', { class: 'video-sun' }), h('div', { class: 'turbine' }, h('div', { class: 'blades' })), h('div', { class: 'turbine second' }, h('div', { class: 'blades' })), h('div', { class: 'video-hills' })),
       ring,
     );
@@ -89,12 +59,13 @@ export class Screens {
   achievements(data: Achievements): void {
     const screen = this.open(
       'list-screen achievements-screen',
+      word('achievements', this.language),
       h('div', { class: 'list-head' }, icon('trofeo'), h('span', {}, `${data.achievements.filter((a) => a.unlocked).length} / ${data.achievements.length}`)),
       h(
         'ul',
         { class: 'list' },
         ...data.achievements.map((a) =>
-          h('li', { class: a.unlocked ? 'unlocked' : 'locked', 'data-key': a.key }, icon(a.unlocked ? 'trofeo' : 'chiudi'), h('span', {}, TITLES[a.constant] ?? a.constant)),
+          h('li', { class: a.unlocked ? 'unlocked' : 'locked', 'data-key': a.key }, icon(a.unlocked ? 'trofeo' : 'chiudi'), h('span', {}, achievementName(a.constant, this.language))),
         ),
       ),
     );
@@ -102,9 +73,11 @@ export class Screens {
   }
 
   leaderboard(data: Achievements): void {
+    const title = word('leaderboard', this.language);
     const screen = this.open(
       'list-screen leaderboard-screen',
-      h('div', { class: 'list-head' }, icon('podio'), h('span', {}, 'Giorni per cambiare')),
+      title,
+      h('div', { class: 'list-head' }, icon('podio'), h('span', {}, title)),
       h('div', { class: 'best' }, icon('calendario'), h('span', { class: 'best-score' }, String(data.best))),
     );
     screen.prepend(this.closeButton(screen));
@@ -112,8 +85,9 @@ export class Screens {
 
   goodbye(): void {
     if (this.layer.querySelector('.goodbye')) return;
-    const again = h('button', { type: 'button', class: 'btn round big-round' }, icon('PausaSprite'));
-    again.addEventListener('click', () => location.reload());
-    this.open('goodbye', h('div', { class: 'sun' }), again);
+    const again = word('playAgain', this.language);
+    const button = h('button', { type: 'button', class: 'btn round big-round', 'aria-label': again }, icon('PausaSprite'));
+    button.addEventListener('click', () => location.reload());
+    this.open('goodbye', again, h('div', { class: 'sun' }), button);
   }
 }

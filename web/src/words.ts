@@ -1,0 +1,59 @@
+// The page's own words in the game's two languages: what its screens say (the game's captions
+// come from the game itself), and the names of the achievements by service entry.
+
+export type Language = 'ITA' | 'ENG';
+
+// The `lang` of the page for each language.
+export const PAGE_LANG: Record<Language, string> = { ITA: 'it', ENG: 'en' };
+
+const WORDS = {
+  close: ['Chiudi', 'Close'],
+  achievements: ['Obiettivi', 'Achievements'],
+  leaderboard: ['Giorni per cambiare', 'Days to change'],
+  video: ['Video', 'Video'],
+  playAgain: ['Gioca ancora', 'Play again'],
+} satisfies Record<string, [string, string]>;
+
+const ACHIEVEMENTS: Record<string, [string, string]> = {
+  achievement_il_novizio: ['Il novizio', 'The novice'],
+  achievement_un_anno_di_salvezza: ['Un anno di salvezza', 'A year of salvation'],
+  achievement_il_demone_della_natura: ['Il demone della natura', 'The demon of nature'],
+  achievement_il_milione_verde: ['Il milione verde', 'The green million'],
+  achievement_mandato_completo: ['Mandato completo', 'A full term'],
+  achievement_amico_degli_elementi: ['Amico degli elementi', 'Friend of the elements'],
+  achievement_la_valle_verde: ['La valle verde', 'The green valley'],
+  achievement_terra_arida: ['Terra arida', 'Barren land'],
+  achievement_acqua_putrida: ['Acqua putrida', 'Putrid water'],
+  achievement_aria_infuocata: ['Aria infuocata', 'Burning air'],
+  achievement_un_cuore_civico: ['Un cuore civico', 'A civic heart'],
+  achievement_chi_trova_un_amico: ['Chi trova un amico', 'Who finds a friend'],
+  achievement_una_bottiglia_di_troppo: ['Una bottiglia di troppo', 'One bottle too many'],
+  achievement_shhh__loro_ci_ascoltano: ['Shhh, loro ci ascoltano', "Shhh, they're listening"],
+  achievement_chi__senza_peccato_forse__povero: ['Chi è senza peccato (forse) è povero', 'Who is without sin is (maybe) poor'],
+  achievement_quella_vetrina_non_mi_piaceva: ['Quella vetrina non mi piaceva', "I didn't like that shop window"],
+  achievement_qualcuno_che_ti_faccia_sentire_importante: ['Qualcuno che ti faccia sentire importante', 'Someone to make you feel important'],
+  achievement_non__facile_essere_un_meme: ['Non è facile essere un meme', "It's not easy being a meme"],
+  achievement_alito_fresco: ['Alito fresco', 'Fresh breath'],
+  achievement_il_redivivo: ['Il redivivo', 'Back from the dead'],
+  achievement_chi_pi_spende_meno_decide: ['Chi più spende meno decide', 'Who spends more decides less'],
+  achievement_ogni_uomo_ha_il_suo_prezzo: ['Ogni uomo ha il suo prezzo', 'Every man has his price'],
+  achievement_la_strada_illuminata: ['La strada illuminata', 'The illuminated road'],
+  achievement_muoviamoci_insieme: ['Muoviamoci insieme', "Let's move together"],
+  achievement_da_oggi_comando_io: ['Da oggi comando io', "From today I'm in charge"],
+  achievement_oggi_disegno_io: ['Oggi disegno io', 'Today I draw'],
+  achievement_pensiero_collettivo: ['Pensiero collettivo', 'Collective thought'],
+  achievement_grande_potere_grande_responsabilit: ['Grande potere, grande responsabilità', 'Great power, great responsibility'],
+  achievement_star_del_pianeta: ['Star del pianeta', 'Star of the planet'],
+  achievement_la_giusta_politica: ['La giusta politica', 'The right politics'],
+};
+
+const column = (language: Language) => (language === 'ENG' ? 1 : 0);
+
+export function word(name: keyof typeof WORDS, language: Language): string {
+  return WORDS[name][column(language)];
+}
+
+// An entry the table lacks shows its service constant.
+export function achievementName(constant: string, language: Language): string {
+  return ACHIEVEMENTS[constant]?.[column(language)] ?? constant;
+}
