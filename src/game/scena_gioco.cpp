@@ -9,6 +9,7 @@
 #include "game/gioco_menu.h"
 #include "game/gioco_pianeta.h"
 #include "game/gioco_testi.h"
+#include "game/pezzi_scena.h"
 #include "game/scene.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 
@@ -51,19 +52,15 @@ void StatPanel(engine::Scene& scene, GameManager& gm, Node& pannello) {
   gm.denaro = &scene.Add("GameManager.denaro", NodeKind::kLabel, &pannello);
   gm.prossimadecisione = &scene.Add("GameManager.prossimadecisione", NodeKind::kLabel, &pannello);
   for (int n = 1; n <= 13; ++n) {
-    Node& slot = scene.Add("GameManager.tratto" + std::to_string(n), NodeKind::kImage, &pannello);
-    slot.SetActive(false);
-    gm.tratti[n - 1] = &slot;
+    gm.tratti[n - 1] =
+        &Nascosto(scene, "GameManager.tratto" + std::to_string(n), NodeKind::kImage, &pannello);
   }
-  gm.Movimento = &scene.Add("GameManager.Movimento", NodeKind::kImage, &pannello);
-  gm.Movimento->SetActive(false);
-  gm.Governo = &scene.Add("GameManager.Governo", NodeKind::kImage, &pannello);
-  gm.Governo->SetActive(false);
+  gm.Movimento = &Nascosto(scene, "GameManager.Movimento", NodeKind::kImage, &pannello);
+  gm.Governo = &Nascosto(scene, "GameManager.Governo", NodeKind::kImage, &pannello);
 }
 
 void EventWindows(engine::Scene& scene, Eventi& ev) {
-  Node& evento = scene.Add("Eventi.Evento", NodeKind::kImage);
-  evento.SetActive(false);
+  Node& evento = Nascosto(scene, "Eventi.Evento", NodeKind::kImage);
   ev.Evento = &evento;
   ev.TitoloMultiplo = &scene.Add("Eventi.TitoloMultiplo", NodeKind::kLabel, &evento);
   ev.DescrizioneMultipla = &scene.Add("Eventi.DescrizioneMultipla", NodeKind::kLabel, &evento);
@@ -71,8 +68,7 @@ void EventWindows(engine::Scene& scene, Eventi& ev) {
   ev.TestoScelta2 = &scene.Add("Eventi.TestoScelta2", NodeKind::kLabel, &evento);
   ev.TestoScelta3 = &scene.Add("Eventi.TestoScelta3", NodeKind::kLabel, &evento);
 
-  Node& singolo = scene.Add("Eventi.EventoSingolo", NodeKind::kImage);
-  singolo.SetActive(false);
+  Node& singolo = Nascosto(scene, "Eventi.EventoSingolo", NodeKind::kImage);
   ev.EventoSingolo = &singolo;
   ev.TitoloUnico = &scene.Add("Eventi.TitoloUnico", NodeKind::kLabel, &singolo);
   ev.DescrizioneUnica = &scene.Add("Eventi.DescrizioneUnica", NodeKind::kLabel, &singolo);
@@ -114,25 +110,18 @@ std::unique_ptr<engine::Scene> CostruisciScenaGioco(platform::Host& host) {
   EventWindows(s, ev);
   CollegaFinestreEventi(s, ev);
 
-  Node& menuFinale = s.Add("Eventi.MenuFinale", NodeKind::kObject);
-  menuFinale.SetActive(false);
-  ev.MenuFinale = &menuFinale;
+  ev.MenuFinale = &Nascosto(s, "Eventi.MenuFinale", NodeKind::kObject);
   Node& pausa = s.Add("Eventi.btn_pausa", NodeKind::kButton);
   pausa.SetPicture(Eventi::PlaySprite);
   ev.btn_pausa = &pausa;
-  Node& txtPausa = s.Add("Eventi.TxtPausa", NodeKind::kLabel);
-  txtPausa.SetActive(false);
-  ev.TxtPausa = &txtPausa;
+  ev.TxtPausa = &Nascosto(s, "Eventi.TxtPausa", NodeKind::kLabel);
   ev.Ambizione = &s.Add("Eventi.Ambizione", NodeKind::kButton);
   // It opens over the character panel, wherever that panel has slid.
-  Node& schedaAmbizione = s.Add("Eventi.SchedaAmbizione", NodeKind::kObject,
-                                s.FindNode("SpostamentoSchedaPersonaggio"));
-  schedaAmbizione.SetActive(false);
-  ev.SchedaAmbizione = &schedaAmbizione;
+  ev.SchedaAmbizione = &Nascosto(s, "Eventi.SchedaAmbizione", NodeKind::kObject,
+                                 s.FindNode("SpostamentoSchedaPersonaggio"));
 
-  Node& informazioni = s.Add("Eventi.informazioni", NodeKind::kObject);
-  informazioni.SetActive(false);
-  ev.informazioni = &s.AddTemplate(informazioni, CostruisciInformazioni);
+  ev.informazioni =
+      &s.AddTemplate(Nascosto(s, "Eventi.informazioni", NodeKind::kObject), CostruisciInformazioni);
 
   Node& finestraInfo = s.Add("FInestraInfo", NodeKind::kObject);
   finestra.pos = &s.Add("FInestraInfo.pos", NodeKind::kLabel, &finestraInfo);
