@@ -138,10 +138,14 @@ struct PopupFrase {
 struct Tiro {
   int da, a;
 };
+// The steps of `allora` when the condition holds, else those of `altrimenti` (none if left out).
+// The constructors are defined below Passo: a vector of steps cannot be built while a step is
+// still an incomplete type.
 struct Se {
+  Se(Condizione condizione, Passi allora);
+  Se(Condizione condizione, Passi allora, Passi altrimenti);
   Condizione condizione;
-  std::vector<Passo> allora;
-  std::vector<Passo> altrimenti = {};
+  Passi allora, altrimenti;
 };
 // The trait's counter grows by 1; at its first gain the trait is shown and the achievement key,
 // if any, reported. Its line is a separate Riga (RigaTratto).
@@ -201,6 +205,13 @@ using Variante =
 struct Passo : Variante {
   using Variante::Variante;
 };
+
+inline Se::Se(Condizione condizione, Passi allora, Passi altrimenti)
+    : condizione(std::move(condizione)),
+      allora(std::move(allora)),
+      altrimenti(std::move(altrimenti)) {}
+inline Se::Se(Condizione condizione, Passi allora)
+    : Se(std::move(condizione), std::move(allora), {}) {}
 
 // Conditions of Se.
 Condizione TiroAlPiu(int k);                        // the last roll is at most k
