@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the game with the debug and sanitizer presets and runs every native test, then builds
-# the browser game and runs its end-to-end tests in Chromium.
+# Checks the layout of the C++ files, builds the game with the debug and sanitizer presets (every
+# warning an error) and runs every native test, then builds the browser game and runs its
+# end-to-end tests in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+scripts/check-format.sh
 
 jobs=$(nproc)
 for preset in debug sanitizers; do

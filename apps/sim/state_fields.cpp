@@ -8,7 +8,8 @@ std::optional<StateField> StateField::Find(engine::Scene& scene, std::string_vie
   const auto field = TrovaCampo(scene, name);
   if (!field) return std::nullopt;
   const bool numeric = std::holds_alternative<float*>(*field) ||
-                       std::holds_alternative<int*>(*field) || std::holds_alternative<bool*>(*field);
+                       std::holds_alternative<int*>(*field) ||
+                       std::holds_alternative<bool*>(*field);
   if (!numeric) return std::nullopt;
   return StateField(*field);
 }

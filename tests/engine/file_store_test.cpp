@@ -106,7 +106,7 @@ void Fill(FileStore& store, int n) {
     store.SetInt("int" + std::to_string(key), n);
     store.SetFloat("float" + std::to_string(key), float(n) + 0.5f);
     store.SetString("string" + std::to_string(key),
-                    std::string(200, 'a' + key % 26) + std::to_string(n));
+                    std::string(200, static_cast<char>('a' + key % 26)) + std::to_string(n));
   }
   store.SetInt("n", n);
 }

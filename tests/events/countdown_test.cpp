@@ -278,8 +278,8 @@ TEST_F(Countdown, EachRuleReckonsItsOutcomeFromTheState) {
     tiri.insert(tiri.end(), caso.tiri.begin(), caso.tiri.end());
     prova::Verifica(
         g, Stato(caso.codice, caso.prima), tiri,
-        [&](Eventi& e) {
-          e.FinalCountdown("Titolo", "D", esiti[0], esiti[1], esiti[2], Eventi::SfondoEsito);
+        [&](Eventi& stato) {
+          stato.FinalCountdown("Titolo", "D", esiti[0], esiti[1], esiti[2], Eventi::SfondoEsito);
         },
         caso.atteso);
 
@@ -443,7 +443,7 @@ TEST_F(Countdown, DrawnReactionsPickALineAndItsEffectsByTheRoll) {
     e.Pausa = true;
     prova::Verifica(
         g, Stato("EVBAR2", caso.prima), {caso.tiro, 4},
-        [&](Eventi& e) { e.EffettiRandomScelta("Titolo", caso.codice, Eventi::SfondoBar); },
+        [&](Eventi& stato) { stato.EffettiRandomScelta("Titolo", caso.codice, Eventi::SfondoBar); },
         caso.atteso);
     EXPECT_FALSE(e.ScelteTraduzione(caso.riga).empty());
     EXPECT_EQ(g.Nodo("Eventi.DescrizioneUnica").text(), e.ScelteTraduzione(caso.riga));

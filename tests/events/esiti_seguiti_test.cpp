@@ -270,9 +270,9 @@ TEST(EsitiSeguiti, EachOutcomeDoesWhatItsRuleSaysAndWritesItsReactions) {
     Eventi& ev = g.Carica();
     prova::Verifica(
         g, c.prima, c.altri,
-        [&](Eventi& ev) {
-          ev.EventoAttivo = c.contesto;
-          ev.EffettiRandom(c.tiro);
+        [&](Eventi& stato) {
+          stato.EventoAttivo = c.contesto;
+          stato.EffettiRandom(c.tiro);
         },
         c.atteso);
     EXPECT_EQ(ev.EventoAttivo, c.contesto);

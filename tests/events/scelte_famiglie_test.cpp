@@ -405,9 +405,9 @@ TEST(ScelteFamiglie, EachDirectEffectDoesWhatItsRuleSaysAndEndsTheEvent) {
     Eventi& ev = g.Carica();
     prova::Verifica(
         g, r.prima, r.tiri,
-        [&](Eventi& ev) {
-          ev.EventoAttivo = r.codice;
-          ev.Pausa = true;
+        [&](Eventi& stato) {
+          stato.EventoAttivo = r.codice;
+          stato.Pausa = true;
           g.Nodo("Eventi.Evento").SetActive(true);
           ASSERT_TRUE(g.p().Press("Eventi.Scelta" + std::to_string(r.scelta)));
         },
