@@ -142,8 +142,8 @@ struct Tiro {
 // The constructors are defined below Passo: a vector of steps cannot be built while a step is
 // still an incomplete type.
 struct Se {
-  Se(Condizione condizione, Passi allora);
-  Se(Condizione condizione, Passi allora, Passi altrimenti);
+  Se(Condizione se, Passi poi);
+  Se(Condizione se, Passi poi, Passi invece);
   Condizione condizione;
   Passi allora, altrimenti;
 };
@@ -206,12 +206,9 @@ struct Passo : Variante {
   using Variante::Variante;
 };
 
-inline Se::Se(Condizione condizione, Passi allora, Passi altrimenti)
-    : condizione(std::move(condizione)),
-      allora(std::move(allora)),
-      altrimenti(std::move(altrimenti)) {}
-inline Se::Se(Condizione condizione, Passi allora)
-    : Se(std::move(condizione), std::move(allora), {}) {}
+inline Se::Se(Condizione se, Passi poi, Passi invece)
+    : condizione(std::move(se)), allora(std::move(poi)), altrimenti(std::move(invece)) {}
+inline Se::Se(Condizione se, Passi poi) : Se(std::move(se), std::move(poi), {}) {}
 
 // Conditions of Se.
 Condizione TiroAlPiu(int k);                        // the last roll is at most k
