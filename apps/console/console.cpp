@@ -500,12 +500,10 @@ std::string Console::Text(std::string_view args) {
   const auto [table, key] = Split(args);
   auto tabella = text::TabellaPerNome(table);
   if (!tabella) return Error("text takes Dizionario, DiscorsiTraduzione or ScelteTraduzione");
-  if (const Eventi* eventi = Eventi::instance)
-    return Quote(
-        text::Cerca(*tabella, key, eventi->lingua, {eventi->GiornoDiGioco, eventi->amico}));
-  const Eventi fresh;
-  const std::string lingua = partita_.store().GetString("LINGUA", fresh.lingua);
-  return Quote(text::Cerca(*tabella, key, lingua, {fresh.GiornoDiGioco, fresh.amico}));
+  if (const Eventi* eventi = Eventi::instance) return Quote(eventi->Testo(*tabella, key));
+  Eventi fresh;
+  fresh.lingua = partita_.store().GetString("LINGUA", fresh.lingua);
+  return Quote(fresh.Testo(*tabella, key));
 }
 
 }  // namespace risveglio::console

@@ -284,8 +284,7 @@ std::string_view Session::GameOverEnding() const {
     if (ending.event.empty() || ending.event != eventi_->EventoAttivo) continue;
     if (ending.key.empty()) return ending.id;  // none of its rows was on screen
     if (!shown) continue;
-    const std::string line = text::Cerca(ending.table, ending.key, eventi_->lingua,
-                                         {eventi_->GiornoDiGioco, eventi_->amico});
+    const std::string line = eventi_->Testo(ending.table, ending.key);
     if (!line.empty() && descrizione_->text().find(line) != std::string::npos) return ending.id;
   }
   return eventi_->Toxic >= 100 ? "toxicity" : "over";

@@ -61,7 +61,7 @@ void Stilista::Start() {
   bool_capelli = valore("capelli", 24);
   bool_barba = valore("barba", 19);
   bool_sesso = valore("sesso", 19);
-  if (bool_sesso > 10)
+  if (Donna())
     ComponiDonna();
   else
     ComponiUomo();

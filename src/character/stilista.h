@@ -43,6 +43,8 @@ class Stilista : public platform::Component, public platform::Registered<Stilist
                                     acconciatura4 = "acconciatura4",
                                     acconciatura5 = "acconciatura5";
 
+  bool Donna() const { return bool_sesso > 10; }
+
   void Awake() override { Register(); }
   void Start() override;
   void Update() override;

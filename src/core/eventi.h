@@ -30,6 +30,9 @@
 namespace platform {
 class Template;
 }
+namespace text {
+enum class Tabella;
+}
 
 namespace risveglio {
 
@@ -123,7 +126,9 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   void CreaInformazioni(std::string_view testo, int positivo);
   void PausaStart();
 
-  // Texts in the current language; a key the table lacks gives the empty text.
+  // Texts in the current language, agreeing with the portrait's sex; a key the table lacks
+  // gives the empty text.
+  std::string Testo(text::Tabella tabella, std::string_view chiave) const;
   std::string Dizionario(std::string_view parola) const;
   std::string DiscorsiTraduzione(std::string_view testo) const;
   std::string ScelteTraduzione(std::string_view testo) const;

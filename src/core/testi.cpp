@@ -1,24 +1,27 @@
+#include "character/stilista.h"
 #include "core/eventi.h"
 #include "text/tabelle.h"
 
 namespace risveglio {
 
-namespace {
-std::string Cerca(const Eventi& eventi, text::Tabella tabella, std::string_view chiave) {
-  return text::Cerca(tabella, chiave, eventi.lingua, {eventi.GiornoDiGioco, eventi.amico});
+std::string Eventi::Testo(text::Tabella tabella, std::string_view chiave) const {
+  // The sex is the portrait's as it stands now; without a portrait the texts are masculine.
+  const Stilista* ritratto = Stilista::instance;
+  const auto sesso =
+      ritratto != nullptr && ritratto->Donna() ? text::Sesso::Femminile : text::Sesso::Maschile;
+  return text::Cerca(tabella, chiave, lingua, {GiornoDiGioco, amico, sesso});
 }
-}  // namespace
 
 std::string Eventi::Dizionario(std::string_view parola) const {
-  return Cerca(*this, text::Tabella::Dizionario, parola);
+  return Testo(text::Tabella::Dizionario, parola);
 }
 
 std::string Eventi::DiscorsiTraduzione(std::string_view testo) const {
-  return Cerca(*this, text::Tabella::DiscorsiTraduzione, testo);
+  return Testo(text::Tabella::DiscorsiTraduzione, testo);
 }
 
 std::string Eventi::ScelteTraduzione(std::string_view testo) const {
-  return Cerca(*this, text::Tabella::ScelteTraduzione, testo);
+  return Testo(text::Tabella::ScelteTraduzione, testo);
 }
 
 }  // namespace risveglio

@@ -9,8 +9,10 @@ file-name order, and stessi_testi.txt, the keys whose English text is rightly th
 same as the Italian one (for a caption, also an English text that is another
 caption's Italian one). A row is
 KEY<TAB>ITALIAN<TAB>ENGLISH; '#' starts a comment line; '\\n' is a line break and
-'\\\\' a backslash inside a text. Any fault stops the build with file:line: message,
-and the output is written only when every row is sound.
+'\\\\' a backslash inside a text; {amico} and {giorni} are filled in when the text is
+shown, and so is {m:FORM|f:FORM}, the form that agrees with the player's sex ("Sono
+famos{m:o|f:a}!"). Any fault stops the build with file:line: message, and the output is
+written only when every row is sound.
 """
 
 import os
@@ -53,7 +55,9 @@ KEY_SHAPES = {
 }
 
 PLACEHOLDERS = {"amico", "giorni"}
-# Captions are written as they stand: nothing fills a placeholder in them.
+# The forms of a text that agrees with the player's sex, each written once: {m:…|f:…}.
+SEX_FORMS = ("m", "f")
+# Captions are written as they stand: nothing fills a placeholder or picks a form in them.
 FIXED_TEXT_TABLES = {"interfaccia"}
 
 # The only entries that are present yet empty in both languages.
@@ -86,6 +90,10 @@ def unescape(text, where, faults):
         if c == "{":
             end = text.find("}", i)
             name = text[i + 1 : end] if end >= 0 else None
+            if name is not None and (":" in name or "|" in name):
+                out.append("{" + sex_forms(name, where, faults) + "}")
+                i = end + 1
+                continue
             if name not in PLACEHOLDERS:
                 shown = text[i : end + 1] if end >= 0 else text[i:]
                 faults.add(
@@ -105,6 +113,42 @@ def unescape(text, where, faults):
         out.append(c)
         i += 1
     return "".join(out)
+
+
+def sex_forms(inside, where, faults):
+    """Checks the forms between the braces of {m:…|f:…}; answers them with their escapes
+    turned into characters."""
+    shown = "{" + inside + "}"
+    if "{" in inside:
+        faults.add(*where, f"a '{{' inside the sex forms '{shown}'")
+        return inside
+    forms = {}
+    written = []
+    for form in inside.split("|"):
+        name, colon, words = form.partition(":")
+        if not colon or name not in SEX_FORMS:
+            faults.add(
+                *where,
+                f"unknown sex form '{name if colon else form}' in '{shown}' (write "
+                + "|".join(f + ":…" for f in SEX_FORMS)
+                + ")",
+            )
+            return inside
+        if name in forms:
+            faults.add(*where, f"sex form '{name}' written twice in '{shown}'")
+            return inside
+        forms[name] = unescape(words, where, faults)
+        if "|" in forms[name] or ":" in forms[name]:
+            faults.add(*where, f"a '|' or ':' inside a form of '{shown}'")
+        written.append(name + ":" + forms[name])
+    for name in SEX_FORMS:
+        if name not in forms:
+            faults.add(*where, f"sex forms '{shown}' lack the '{name}' alternative")
+    return "|".join(written)
+
+
+def has_sex_forms(text):
+    return re.search(r"\{[^{}]*:[^{}]*\}", text) is not None
 
 
 def placeholders_of(text):
@@ -163,6 +207,11 @@ def read_table(folder, data_dir, faults):
                 faults.add(*where, f"key '{key}': Italian and English use different placeholders")
             elif folder in FIXED_TEXT_TABLES and placeholders_of(ita + eng):
                 faults.add(*where, f"key '{key}': a caption takes no placeholder")
+            elif folder in FIXED_TEXT_TABLES and has_sex_forms(ita + eng):
+                faults.add(
+                    *where,
+                    f"key '{key}': a caption takes no sex forms (word it so it suits both)",
+                )
             rows[key] = (ita, eng, where)
     return rows
 

@@ -15,8 +15,21 @@ const Voce* Trova(Tabella tabella, std::string_view chiave) {
   return it != voci.end() && it->chiave == chiave ? &*it : nullptr;
 }
 
-// Writes `testo` into `esito`, replacing each {name} with its value. The data build admits
-// no other braces, so a '{' always opens a known placeholder.
+// The alternative of `sesso` among the forms "m:…|f:…"; the build makes sure both are there.
+std::string_view Forma(std::string_view forme, Sesso sesso) {
+  const char nome = sesso == Sesso::Femminile ? 'f' : 'm';
+  for (;;) {
+    const auto fine = forme.find('|');
+    const auto forma = forme.substr(0, fine);
+    if (forma.size() >= 2 && forma[0] == nome && forma[1] == ':') return forma.substr(2);
+    if (fine == std::string_view::npos) return {};
+    forme.remove_prefix(fine + 1);
+  }
+}
+
+// Writes `testo` into `esito`, replacing each {name} with its value and each {m:…|f:…} with
+// the form of the player's sex. The data build admits no other braces, so a '{' always opens
+// a known placeholder or a pair of forms.
 void Componi(std::string_view testo, const Contesto& contesto, std::string& esito) {
   std::array<char, 16> cifre{};
   const auto [fine, errore] =
@@ -29,7 +42,10 @@ void Componi(std::string_view testo, const Contesto& contesto, std::string& esit
     if (apre == std::string_view::npos) return;
     const auto chiude = testo.find('}', apre);
     const auto nome = testo.substr(apre + 1, chiude - apre - 1);
-    esito.append(nome == "giorni" ? giorni : nome == "amico" ? contesto.amico : "");
+    if (nome.find(':') != std::string_view::npos)
+      esito.append(Forma(nome, contesto.sesso));
+    else
+      esito.append(nome == "giorni" ? giorni : nome == "amico" ? contesto.amico : "");
     testo.remove_prefix(chiude == std::string_view::npos ? testo.size() : chiude + 1);
   }
 }

@@ -13,21 +13,26 @@ namespace text {
 // ("LinguaInterfaccia.compinq"); LinguaInterfaccia and LinguaMenu write them.
 enum class Tabella { Dizionario, DiscorsiTraduzione, ScelteTraduzione, Interfaccia };
 
-// One row of a table. A composed text holds the placeholders {giorni} and {amico}.
+// One row of a table. A composed text holds the placeholders {giorni} and {amico}; a text that
+// agrees with the player's sex holds a form for each, {m:…|f:…} ("Sono famos{m:o|f:a}!").
 struct Voce {
   std::string_view chiave;
   std::string_view ita;
   std::string_view eng;
 };
 
-// The world-state fields that composed texts read at the moment of the lookup.
+enum class Sesso { Maschile, Femminile };
+
+// What composed texts read at the moment of the lookup: world-state fields and the sex of the
+// player's portrait.
 struct Contesto {
   int giorniDiGioco = 0;
   std::string_view amico;
+  Sesso sesso = Sesso::Maschile;
 };
 
-// The text of `chiave` in `lingua` ("ITA" or "ENG", exactly), with its placeholders filled
-// from `contesto`; the empty text for an unknown key or language.
+// The text of `chiave` in `lingua` ("ITA" or "ENG", exactly), with its placeholders and sex
+// forms filled from `contesto`; the empty text for an unknown key or language.
 std::string Cerca(Tabella tabella, std::string_view chiave, std::string_view lingua,
                   const Contesto& contesto);
 

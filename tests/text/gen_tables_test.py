@@ -70,6 +70,16 @@ class Faults(unittest.TestCase):
             "interfaccia/a.tsv:2: key 'LinguaMenu.Continua': English equals the Italian of "
             "'LinguaMenu.Nuova' (interfaccia/a.tsv:1)",
         ),
+        ({"scelte/a.tsv": "EVBAR1_1.1\tVivo{m:|x:a}\tAlive\n"}, "scelte/a.tsv:1: unknown sex form 'x'"),
+        ({"scelte/a.tsv": "EVBAR1_1.1\tViv{o|a}\tAlive\n"}, "scelte/a.tsv:1: unknown sex form 'o'"),
+        ({"scelte/a.tsv": "EVBAR1_1.1\tViv{m:o}\tAlive\n"}, "'{m:o}' lack the 'f' alternative"),
+        ({"scelte/a.tsv": "EVBAR1_1.1\tViv{f:a}\tAlive\n"}, "lack the 'm' alternative"),
+        ({"scelte/a.tsv": "EVBAR1_1.1\tViv{m:o|m:a}\tAlive\n"}, "sex form 'm' written twice"),
+        ({"scelte/a.tsv": "EVBAR1_1.1\tViv{m:{amico}|f:a}\tAlive\n"}, "a '{' inside the sex forms"),
+        (
+            {"interfaccia/a.tsv": "LinguaMenu.Nuova\tNuov{m:o|f:a}\tNew\n"},
+            "interfaccia/a.tsv:1: key 'LinguaMenu.Nuova': a caption takes no sex forms",
+        ),
         (
             {"interfaccia/a.tsv": "LinguaMenu.esci\tEsci\tEsci\n"},
             "key 'LinguaMenu.esci': English equals Italian",
@@ -94,7 +104,8 @@ class SoundRows(unittest.TestCase):
                 "discorsi/a.tsv": "EVSOC14_2\t\t\nEVBAR_SC3_T\ta\tb\nEVPOL9_2_3\ta\tb\n"
                 "DELIV_D3\ta\tb\nEVPOL5SC3B_T\ta\tb\nEVBAR4SC3_3\ta\tb\n",
                 "scelte/a.tsv": "EVPOL3SC3_2_1.3\ta\tb\nEVSOC14_FC_6\ta\tb\nEVSOC2C3_2\ta\tb\n"
-                "EVMAF2SC1_4.3\ta\tb\nDECOMSC1_2\ta\tb\nEVPOL5SC3B_2.2\ta\tb\n",
+                "EVMAF2SC1_4.3\ta\tb\nDECOMSC1_2\ta\tb\nEVPOL5SC3B_2.2\ta\tb\n"
+                "EVMAF2SC3_3.1\tSono famos{f:a|m:o}, {m:solo\\n|f:}{amico}!\tI'm famous, {amico}!\n",
                 "interfaccia/a.tsv": "LinguaMenu.Relax\tRelax\tRelax\n"
                 "LinguaMenu.Pausa\tPausa\tRelax\nLinguaMenu.Nuova\tNUOVA\tNEW\n",
                 "stessi_testi.txt": "sponsor\nDELIV_T\nLinguaMenu.Relax\nLinguaMenu.Pausa\n",
@@ -106,6 +117,7 @@ class SoundRows(unittest.TestCase):
         self.assertLess(generated.index('"sponsor"'), generated.index('"zeta"'))
         self.assertIn('{"EVSOC14_2", "", ""}', generated)
         self.assertIn('{"LinguaMenu.Nuova", "NUOVA", "NEW"}', generated)
+        self.assertIn('"Sono famos{f:a|m:o}, {m:solo\\n|f:}{amico}!"', generated)
 
 
 if __name__ == "__main__":

@@ -100,6 +100,52 @@ TEST(Cerca, FriendTextsFollowTheCurrentFriend) {
   EXPECT_TRUE(Eng(ScelteTraduzione, "EVBAR2SC2_2", ConAmico("Zebedeo")).starts_with("Zebedeo"));
 }
 
+TEST(Cerca, SexFormsAgreeWithThePlayer) {
+  const Contesto uomo{0, "Osric", Sesso::Maschile}, donna{0, "Osric", Sesso::Femminile};
+  struct Caso {
+    Tabella tabella;
+    std::string_view chiave, maschile, femminile;
+  };
+  const Caso casi[] = {
+      {ScelteTraduzione, "EVMAF2SC3_3.1", "Sono famoso!", "Sono famosa!"},
+      {ScelteTraduzione, "EVMAF2SC3_2.2", "Sono un sopravvissuto", "Sono una sopravvissuta"},
+      {DiscorsiTraduzione, "EVPOL19_2", "Ti presenti vestito da albero",
+       "Ti presenti vestita da albero"},
+      // Two pairs of forms in one text, one of them three words long.
+      {ScelteTraduzione, "DEBARSC3_3",
+       "Ti prendono per un fanatico e ti chiedono di cambiare argomento. In città gira voce che "
+       "sei un po' strano.",
+       "Ti prendono per una fanatica e ti chiedono di cambiare argomento. In città gira voce che "
+       "sei un po' strana."},
+      // Forms beside a placeholder.
+      {ScelteTraduzione, "EVBAR2SC2_2",
+       "Osric se la prende e racconta sui social che sei un amico da quattro soldi. Qualcuno "
+       "smette di seguirti.",
+       "Osric se la prende e racconta sui social che sei un'amica da quattro soldi. Qualcuno "
+       "smette di seguirti."},
+  };
+  for (const auto& [tabella, chiave, maschile, femminile] : casi) {
+    EXPECT_EQ(Ita(tabella, chiave, uomo), maschile) << chiave;
+    EXPECT_EQ(Ita(tabella, chiave, donna), femminile) << chiave;
+    EXPECT_EQ(Eng(tabella, chiave, uomo), Eng(tabella, chiave, donna)) << chiave;
+  }
+  // Every text with forms: the two Italian readings differ and keep no brace; the English
+  // reads the same for both.
+  int conForme = 0;
+  for (const Tabella tabella : {Dizionario, DiscorsiTraduzione, ScelteTraduzione}) {
+    for (const Voce& voce : Voci(tabella)) {
+      if (voce.ita.find("{m:") == std::string_view::npos) continue;
+      ++conForme;
+      const std::string m = Ita(tabella, voce.chiave, uomo), f = Ita(tabella, voce.chiave, donna);
+      EXPECT_NE(m, f) << voce.chiave;
+      EXPECT_EQ(m.find_first_of("{}|"), std::string::npos) << voce.chiave << ": " << m;
+      EXPECT_EQ(f.find_first_of("{}|"), std::string::npos) << voce.chiave << ": " << f;
+      EXPECT_EQ(Eng(tabella, voce.chiave, uomo), Eng(tabella, voce.chiave, donna));
+    }
+  }
+  EXPECT_GE(conForme, 20);
+}
+
 // Rows that must read the same as another row, in both languages.
 TEST(Cerca, SharedTexts) {
   struct Coppia {

@@ -10,16 +10,19 @@
 namespace text {
 namespace {
 
-// One line per wrong text, so a failure names every row still to fix.
+// One line per wrong text, so a failure names every row still to fix. The fixed texts read
+// the same whoever plays.
 std::string Differenze(Tabella tabella, std::span<const TestoFisso> testi) {
-  const Contesto dopoUnAnno{365, {}};
   std::string elenco;
-  for (const auto& t : testi) {
-    for (const auto& [lingua, atteso] : {std::pair{"ITA", t.ita}, std::pair{"ENG", t.eng}}) {
-      const auto trovato = Cerca(tabella, t.chiave, lingua, dopoUnAnno);
-      if (trovato != atteso)
-        elenco += "\n  " + std::string(t.chiave) + " " + lingua + ": \"" + trovato +
-                  "\" instead of \"" + std::string(atteso) + "\"";
+  for (const Sesso sesso : {Sesso::Maschile, Sesso::Femminile}) {
+    const Contesto dopoUnAnno{365, {}, sesso};
+    for (const auto& t : testi) {
+      for (const auto& [lingua, atteso] : {std::pair{"ITA", t.ita}, std::pair{"ENG", t.eng}}) {
+        const auto trovato = Cerca(tabella, t.chiave, lingua, dopoUnAnno);
+        if (trovato != atteso)
+          elenco += "\n  " + std::string(t.chiave) + " " + lingua + ": \"" + trovato +
+                    "\" instead of \"" + std::string(atteso) + "\"";
+      }
     }
   }
   return elenco;
