@@ -112,7 +112,7 @@ TEST_P(PartitaSesso, EnglishReadsTheSameForBoth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Giocatori, PartitaSesso, ::testing::ValuesIn(kGiocatori),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace
 }  // namespace risveglio::console
