@@ -11,6 +11,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
+#include "core/statistiche.h"
 #include "platform/host.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 
@@ -19,29 +20,6 @@ namespace risveglio {
 namespace {
 
 using platform::SettingsStore;
-
-// A statistic and its slider; `assente` is what a missing key gives, or none to keep the
-// start value and leave the slider alone.
-struct Statistica {
-  std::string_view chiave;
-  float Eventi::*campo;
-  platform::Slider* GameManager::*slider;
-  std::optional<float> assente;
-};
-
-constexpr Statistica kStatistiche[] = {
-    {"compinq", &Eventi::compinq, &GameManager::compinq, std::nullopt},
-    {"comppol", &Eventi::comppol, &GameManager::comppol, std::nullopt},
-    {"followers", &Eventi::followers, &GameManager::followers, std::nullopt},
-    {"fazione", &Eventi::fazione, &GameManager::fazioni, std::nullopt},
-    {"sponsor", &Eventi::sponsor, &GameManager::sponsor, std::nullopt},
-    {"bolla", &Eventi::bolla, &GameManager::bolla, std::nullopt},
-    {"aria", &Eventi::aria, &GameManager::aria, 20},
-    {"acqua", &Eventi::acqua, &GameManager::acqua, 20},
-    {"terra", &Eventi::terra, &GameManager::terra, 20},
-};
-constexpr Statistica kIndustria = {"IndustrieEnergia", &Eventi::industrieEnergia,
-                                   &GameManager::industrialeEnergetico, 30};
 
 // The order in which held traits fill the slots.
 constexpr std::string_view kOrdineTratti[] = {
@@ -98,19 +76,13 @@ void Eventi::Start() {
     pannello->prossimadecisione->SetText("Prossima decisione dopo il " +
                                          platform::FormatLabelDate(*decisione));
 
-  // Statistics and their sliders.
-  auto leggiStatistica = [&](const Statistica& voce) {
-    float& campo = this->*voce.campo;
-    if (voce.assente) campo = *voce.assente;
-    if (!Leggi(store, voce.chiave, campo) && !voce.assente) return;
-    if (pannello && pannello->*voce.slider) (pannello->*voce.slider)->SetValue(campo);
-  };
-  for (const Statistica& voce : kStatistiche) leggiStatistica(voce);
-
-  // Money.
-  denaro = 2000;
-  Leggi(store, "denaro", denaro);
-  if (pannello) pannello->MostraDenaro(denaro);
+  // Statistics and their sliders (money: its label).
+  for (const Statistica& statistica : kStatistiche) {
+    float& campo = this->*statistica.campo;
+    if (statistica.assente) campo = *statistica.assente;
+    if (Leggi(store, statistica.chiave, campo) || statistica.assente)
+      MostraStatistica(statistica.stat, campo);
+  }
 
   // Traits, shown in the fixed order of the list.
   for (const std::string_view codice : kOrdineTratti) {
@@ -133,7 +105,6 @@ void Eventi::Start() {
   };
   for (const Bandiera& voce : kAmbizioni) leggiBandiera(voce);
   Leggi(store, "toxic", Toxic);
-  leggiStatistica(kIndustria);
   for (const Bandiera& voce : kCarriera) leggiBandiera(voce);
 
   Leggi(store, "mandato", mandato);

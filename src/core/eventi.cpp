@@ -1,44 +1,20 @@
 #include "core/eventi.h"
 
-#include "core/game_manager.h"
+#include "core/statistiche.h"
 #include "platform/fields.h"
 #include "platform/host.h"
 
 namespace risveglio {
 
-namespace {
-
-struct Limite {
-  float Eventi::*statistica;
-  platform::Slider* GameManager::*slider;
-  float massimo;
-};
-
-// The order in which the bounds are checked.
-constexpr Limite kLimiti[] = {
-    {&Eventi::terra, &GameManager::terra, 100},
-    {&Eventi::aria, &GameManager::aria, 100},
-    {&Eventi::acqua, &GameManager::acqua, 100},
-    {&Eventi::fazione, &GameManager::fazioni, 100},
-    {&Eventi::compinq, &GameManager::compinq, 100},
-    {&Eventi::comppol, &GameManager::comppol, 100},
-    {&Eventi::bolla, &GameManager::bolla, 100},
-    {&Eventi::sponsor, &GameManager::sponsor, 100},
-    {&Eventi::industrieEnergia, &GameManager::industrialeEnergetico, 100},
-    {&Eventi::followers, &GameManager::followers, 10000},
-};
-
-}  // namespace
-
 void Eventi::LimiteInt() {
-  GameManager* pannello = GameManager::instance;
-  auto scrivi = [&](const Limite& limite, float valore) {
-    this->*limite.statistica = valore;
-    if (pannello && pannello->*limite.slider) (pannello->*limite.slider)->SetValue(valore);
-  };
-  for (const Limite& limite : kLimiti) {
-    if (this->*limite.statistica < 0) scrivi(limite, 0);
-    if (this->*limite.statistica > limite.massimo) scrivi(limite, limite.massimo);
+  for (const Statistica& statistica : kStatistiche) {
+    if (!statistica.massimo) continue;
+    float& valore = this->*statistica.campo;
+    const float limite = valore < 0 ? 0.f : *statistica.massimo;
+    if (valore < 0 || valore > limite) {
+      valore = limite;
+      MostraStatistica(statistica.stat, valore);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
+#include "core/statistiche.h"
 #include "platform/host.h"
 #include "scene/cittadine.h"
 #include "scene/terra.h"
@@ -24,10 +25,6 @@ void Segnala(std::string_view chiave) {
   AchievementManagement::CheckAchievement(chiave);
 }
 
-void ScriviSlider(platform::Slider* GameManager::*slider, float valore) {
-  if (GameManager::instance && GameManager::instance->*slider)
-    (GameManager::instance->*slider)->SetValue(valore);
-}
 }  // namespace
 
 void Eventi::Update() {
@@ -131,12 +128,11 @@ void Eventi::BloccoIndustria() {
                           : industrieEnergia <= 20                        ? Effetto{-0.5f, 1}
                                                                           : Effetto{0.5f, 3};
   if (Difficult == 2) {
-    aria += effetto.variazione;
-    ScriviSlider(&GameManager::aria, aria);
-    terra += effetto.variazione;
-    ScriviSlider(&GameManager::terra, terra);
-    acqua += effetto.variazione;
-    ScriviSlider(&GameManager::acqua, acqua);
+    for (const Stat stat : {Stat::aria, Stat::terra, Stat::acqua}) {
+      float& salute = Valore(*this, stat);
+      salute += effetto.variazione;
+      MostraStatistica(stat, salute);
+    }
   }
   if (livelloIndustria != effetto.livello) {
     if (BarraAltaScript::instance) BarraAltaScript::instance->CambioIndustria(effetto.livello);

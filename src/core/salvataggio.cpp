@@ -7,6 +7,7 @@
 #include "core/barra_alta.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
+#include "core/statistiche.h"
 #include "frontend/audio_manager.h"
 #include "platform/host.h"
 #include "scene/cittadine.h"
@@ -49,17 +50,28 @@ struct Voce {
   void (*scrivi)(SettingsStore&, std::string_view);
 };
 
+// A statistic, under its saved key.
+template <Stat stat>
+void ScriviStatistica(SettingsStore& store, std::string_view chiave) {
+  if (const Eventi* eventi = Eventi::instance)
+    Metti(store, chiave, eventi->*StatisticaDi(stat).campo);
+}
+template <Stat stat>
+constexpr Voce Salva() {
+  return {StatisticaDi(stat).chiave, ScriviStatistica<stat>};
+}
+
 constexpr Voce kSalvataggio[] = {
-    {"compinq", Scrivi<&Eventi::compinq>},
-    {"comppol", Scrivi<&Eventi::comppol>},
-    {"followers", Scrivi<&Eventi::followers>},
-    {"fazione", Scrivi<&Eventi::fazione>},
-    {"sponsor", Scrivi<&Eventi::sponsor>},
-    {"bolla", Scrivi<&Eventi::bolla>},
-    {"aria", Scrivi<&Eventi::aria>},
-    {"acqua", Scrivi<&Eventi::acqua>},
-    {"terra", Scrivi<&Eventi::terra>},
-    {"denaro", Scrivi<&Eventi::denaro>},
+    Salva<Stat::compinq>(),
+    Salva<Stat::comppol>(),
+    Salva<Stat::followers>(),
+    Salva<Stat::fazione>(),
+    Salva<Stat::sponsor>(),
+    Salva<Stat::bolla>(),
+    Salva<Stat::aria>(),
+    Salva<Stat::acqua>(),
+    Salva<Stat::terra>(),
+    Salva<Stat::denaro>(),
     {"DataAttuale", Scrivi<&BarraAltaScript::dataAttuale>},
     {"DataDecisione", Scrivi<&Eventi::DataSettimanaProssima>},
     {"TRORA", Scrivi<&Eventi::TRORA>},
@@ -83,7 +95,7 @@ constexpr Voce kSalvataggio[] = {
     {"AMINF", Scrivi<&Eventi::aminf>},
     {"AMPOL", Scrivi<&Eventi::ampol>},
     {"MOV", Scrivi<&Eventi::mov>},
-    {"IndustrieEnergia", Scrivi<&Eventi::industrieEnergia>},
+    Salva<Stat::industrieEnergia>(),
     {"sesso", Scrivi<&Stilista::bool_sesso>},
     {"capelli", Scrivi<&Stilista::bool_capelli>},
     {"barba", Scrivi<&Stilista::bool_barba>},

@@ -6,6 +6,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
+#include "core/statistiche.h"
 #include "events/risoluzione.h"
 #include "platform/host.h"
 #include "services/achievement_management.h"
@@ -14,62 +15,18 @@ namespace risveglio {
 
 namespace {
 
-// A statistic: its field, its slider (none for money, shown on its label), its phrase key, and
-// the trait counters that scale its gains and losses (per level).
-struct Scheda {
-  float Eventi::*campo;
-  platform::Slider* GameManager::*slider;
-  std::string_view frase;
-  int Eventi::*trattoSu = nullptr;
-  int perLivelloSu = 0;
-  int Eventi::*trattoGiu = nullptr;
-  int perLivelloGiu = 0;
-};
-
-// In the order of Stat.
-constexpr Scheda kSchede[] = {
-    {&Eventi::aria, &GameManager::aria, "aria"},
-    {&Eventi::acqua, &GameManager::acqua, "acqua"},
-    {&Eventi::terra, &GameManager::terra, "terra"},
-    {&Eventi::compinq, &GameManager::compinq, "compinq"},
-    {&Eventi::comppol, &GameManager::comppol, "comppol"},
-    {&Eventi::followers, &GameManager::followers, "followers", &Eventi::TRINF, 100, &Eventi::TRVEN,
-     100},
-    {&Eventi::fazione, &GameManager::fazioni, "fazione"},
-    {&Eventi::sponsor, &GameManager::sponsor, "sponsor"},
-    {&Eventi::bolla, &GameManager::bolla, "bolla", &Eventi::TRORA, 1, &Eventi::TRCOM, 1},
-    {&Eventi::industrieEnergia, &GameManager::industrialeEnergetico, "industrieEnergia"},
-    {&Eventi::denaro, nullptr, "denaro", nullptr, 0, &Eventi::TRSPE, 100},
-};
-
-static_assert(std::size(kSchede) == std::size_t(Stat::denaro) + 1);
-
-const Scheda& SchedaDi(Stat stat) {
-  return kSchede[int(stat)];
-}
-
-void Mostra(Stat stat, float valore) {
-  GameManager* pannello = GameManager::instance;
-  if (pannello == nullptr) return;
-  const Scheda& scheda = SchedaDi(stat);
-  if (scheda.slider == nullptr)
-    pannello->MostraDenaro(valore);
-  else if (platform::Slider* slider = pannello->*scheda.slider)
-    slider->SetValue(valore);
-}
-
 void Aggiungi(Mossa& m, Stat stat, int n, int ammontare) {
   float& valore = Valore(m.ev, stat);
   valore += float(n < 0 ? -ammontare : ammontare);
-  Mostra(stat, valore);
-  if (stat == Stat::industrieEnergia) {
-    // Industry and energy are reported as a phrase, without the amount.
-    const std::string_view frase = n < 0 ? "industria-" : "industria+";
-    m.righe.emplace_back(frase, m.ev.Dizionario(frase));
+  MostraStatistica(stat, valore);
+  const Frase& frase = StatisticaDi(stat).frase;
+  if (!frase.calo.empty()) {
+    const std::string_view chiave = n < 0 ? frase.calo : frase.chiave;
+    m.righe.emplace_back(chiave, m.ev.Dizionario(chiave));
     return;
   }
-  const std::string_view frase = SchedaDi(stat).frase;
-  m.righe.emplace_back(frase, m.ev.Dizionario(frase) + (n < 0 ? " - " : " + ") + Numero(ammontare));
+  m.righe.emplace_back(frase.chiave,
+                       m.ev.Dizionario(frase.chiave) + (n < 0 ? " - " : " + ") + Numero(ammontare));
 }
 
 std::string Leggi(const Eventi& ev, const Testo& testo) {
@@ -87,13 +44,13 @@ struct Esecutore {
   }
   void operator()(const Imposta& p) const {
     Valore(m.ev, p.stat) = p.valore;
-    Mostra(p.stat, p.valore);
+    MostraStatistica(p.stat, p.valore);
   }
   void operator()(const Pianeta& p) const {
     for (Stat stat : {Stat::aria, Stat::acqua, Stat::terra}) {
       float& valore = Valore(m.ev, stat);
       valore += float(p.n);
-      Mostra(stat, valore);
+      MostraStatistica(stat, valore);
     }
     m.righe.emplace_back("pianeta", m.ev.Dizionario("aria") + "\n" + m.ev.Dizionario("acqua") +
                                         "\n" + m.ev.Dizionario("terra") +
@@ -181,15 +138,10 @@ Condizione Confronta(Stat stat, float soglia, bool (*vero)(float, float)) {
 
 }  // namespace
 
-float& Valore(Eventi& ev, Stat stat) {
-  return ev.*SchedaDi(stat).campo;
-}
-
 int Ammontare(const Eventi& ev, Stat stat, int n) {
-  const Scheda& scheda = SchedaDi(stat);
-  int Eventi::*tratto = n < 0 ? scheda.trattoGiu : scheda.trattoSu;
-  const int perLivello = n < 0 ? scheda.perLivelloGiu : scheda.perLivelloSu;
-  return std::abs(n) + (tratto ? perLivello * (ev.*tratto) : 0);
+  const Statistica& statistica = StatisticaDi(stat);
+  const Scala& scala = n < 0 ? statistica.giu : statistica.su;
+  return std::abs(n) + (scala.tratto ? scala.perLivello * (ev.*scala.tratto) : 0);
 }
 
 SeguitoCasuale Casuale(std::string_view base, std::string_view contesto, int p1, int p2,

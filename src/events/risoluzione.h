@@ -38,24 +38,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/statistiche.h"
+
 namespace risveglio {
-
-class Eventi;
-
-// The statistics a step can change; each has its slider (money: its label) and its phrase key.
-enum class Stat {
-  aria,
-  acqua,
-  terra,
-  compinq,
-  comppol,
-  followers,
-  fazione,
-  sponsor,
-  bolla,
-  industrieEnergia,
-  denaro
-};
 
 // One press of a button, or one random outcome, while its steps run.
 struct Mossa {
@@ -225,7 +210,6 @@ void Esegui(const Passi& passi, Eventi& ev);
 
 // The amount a change of n shows and applies (its size, before the sign), traits included.
 int Ammontare(const Eventi& ev, Stat stat, int n);
-float& Valore(Eventi& ev, Stat stat);
 
 // Rows of the tables.
 struct RigaScelte {

@@ -3,6 +3,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/informazioni.h"
+#include "core/statistiche.h"
 #include "frontend/audio_manager.h"
 #include "game/gioco_decisioni.h"
 #include "game/gioco_eventi.h"
@@ -29,26 +30,11 @@ void CostruisciInformazioni(engine::Scene& scene, Node& radice) {
 }
 
 void StatPanel(engine::Scene& scene, GameManager& gm, Node& pannello) {
-  struct Voce {
-    platform::Slider* GameManager::*slider;
-    const char* nome;
-    float massimo;
-  };
-  const Voce voci[] = {
-      {&GameManager::aria, "aria", 100},
-      {&GameManager::acqua, "acqua", 100},
-      {&GameManager::terra, "terra", 100},
-      {&GameManager::compinq, "compinq", 100},
-      {&GameManager::comppol, "comppol", 100},
-      {&GameManager::followers, "followers", 10000},
-      {&GameManager::fazioni, "fazioni", 100},
-      {&GameManager::sponsor, "sponsor", 100},
-      {&GameManager::bolla, "bolla", 100},
-      {&GameManager::industrialeEnergetico, "industrialeEnergetico", 100},
-  };
-  for (const Voce& voce : voci)
-    gm.*voce.slider =
-        &scene.Add(std::string("GameManager.") + voce.nome, NodeKind::kSlider, &pannello);
+  for (const Statistica& statistica : kStatistiche) {
+    if (statistica.slider == nullptr) continue;
+    gm.*statistica.slider = &scene.Add("GameManager." + std::string(statistica.nomeSlider),
+                                       NodeKind::kSlider, &pannello);
+  }
   gm.denaro = &scene.Add("GameManager.denaro", NodeKind::kLabel, &pannello);
   gm.prossimadecisione = &scene.Add("GameManager.prossimadecisione", NodeKind::kLabel, &pannello);
   for (int n = 1; n <= 13; ++n) {

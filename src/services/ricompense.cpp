@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/eventi.h"
-#include "core/game_manager.h"
 #include "core/numeri.h"
+#include "core/statistiche.h"
 
 namespace risveglio {
 
@@ -13,16 +13,14 @@ namespace {
 
 struct Ricompensa {
   std::string_view valuta;
-  float Eventi::*statistica;
+  Stat stat;
   float base, perSponsor;
-  platform::Slider* GameManager::*slider;  // null: money, shown on its label
-  std::string_view frase;
 };
 
 constexpr Ricompensa kRicompense[] = {
-    {"soldi", &Eventi::denaro, 2000, 100, nullptr, "denaro"},
-    {"followers", &Eventi::followers, 500, 10, &GameManager::followers, "followers"},
-    {"sponsor", &Eventi::sponsor, 1, 0, &GameManager::sponsor, "sponsor"},
+    {"soldi", Stat::denaro, 2000, 100},
+    {"followers", Stat::followers, 500, 10},
+    {"sponsor", Stat::sponsor, 1, 0},
 };
 
 }  // namespace
@@ -31,15 +29,11 @@ void Eventi::CacciaISoldi(std::string_view valuta) {
   for (const Ricompensa& ricompensa : kRicompense) {
     if (ricompensa.valuta != valuta) continue;
     const float importo = ricompensa.base + ricompensa.perSponsor * sponsor;
-    float& statistica = this->*ricompensa.statistica;
-    statistica += importo;
-    if (GameManager* pannello = GameManager::instance) {
-      if (ricompensa.slider == nullptr)
-        pannello->MostraDenaro(statistica);
-      else if (pannello->*ricompensa.slider)
-        (pannello->*ricompensa.slider)->SetValue(statistica);
-    }
-    CreaInformazioni(Dizionario(ricompensa.frase) + " + " + Numero(importo), 3);
+    float& valore = Valore(*this, ricompensa.stat);
+    valore += importo;
+    MostraStatistica(ricompensa.stat, valore);
+    const std::string_view frase = StatisticaDi(ricompensa.stat).frase.chiave;
+    CreaInformazioni(Dizionario(frase) + " + " + Numero(importo), 3);
     return;
   }
 }

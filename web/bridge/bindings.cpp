@@ -17,5 +17,6 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("takeFrame", &web::WebGame::TakeFrame)
       .function("takeLog", &web::WebGame::TakeLog)
       .function("finishVideo", &web::WebGame::FinishVideo)
-      .function("achievements", &web::WebGame::Achievements);
+      .function("achievements", &web::WebGame::Achievements)
+      .function("ranges", &web::WebGame::Ranges);
 }

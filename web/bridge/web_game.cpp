@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "changes.h"
+#include "core/statistiche.h"
 #include "engine/json.h"
 #include "frontend/inizio_partita.h"
 #include "game/scene.h"
@@ -150,6 +151,17 @@ std::string WebGame::Achievements() const {
     out += unlocked ? ",\"unlocked\":true}" : ",\"unlocked\":false}";
   }
   return out + "],\"best\":" + std::to_string(games_.bestScore()) + '}';
+}
+
+std::string WebGame::Ranges() const {
+  std::string out = "{";
+  for (const risveglio::Statistica& statistica : risveglio::kStatistiche) {
+    if (statistica.slider == nullptr || !statistica.massimo) continue;
+    if (out.size() > 1) out += ',';
+    out += engine::json::Quote("GameManager." + std::string(statistica.nomeSlider));
+    out += ":[0," + engine::json::Number(*statistica.massimo) + ']';
+  }
+  return out + '}';
 }
 
 }  // namespace web

@@ -50,6 +50,9 @@ class WebGame {
   // the best score: {"achievements":[{"key":"Novizio","constant":"…","unlocked":true},…],
   // "best":42}
   std::string Achievements() const;
+  // The range of each statistic's slider, from the statistic table, for the page's gauges:
+  // {"GameManager.aria":[0,100],…}
+  std::string Ranges() const;
 
  private:
   // Hands aspect_ to the loaded scene's cameras.

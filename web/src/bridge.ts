@@ -48,6 +48,9 @@ export interface Achievements {
   best: number;
 }
 
+// Each statistic slider's [min, max], by the slider's name.
+export type Ranges = Record<string, [number, number]>;
+
 export interface PageHost {
   read(key: string): string | null;
   write(key: string, text: string): boolean;
@@ -68,6 +71,7 @@ export interface Game {
   takeLog(): string;
   finishVideo(watched: boolean): void;
   achievements(): string;
+  ranges(): string;
 }
 
 export interface Module {

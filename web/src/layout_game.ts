@@ -22,14 +22,14 @@ const DECISIONS: [code: string, caption: string, cost?: string][] = [
   ['DEIND', 'DENO', 'SNO'],
 ];
 
-// The statistics: slider, caption, the captions of its two ends, and its top.
-const STATS: [slider: string, caption: string, ends?: [string, string], max?: number][] = [
+// The statistics: slider, caption and the captions of its two ends; their ranges are the game's.
+const STATS: [slider: string, caption: string, ends?: [string, string]][] = [
   ['aria', 'aria'],
   ['acqua', 'acqua'],
   ['terra', 'terra'],
   ['compinq', 'compinq', ['compinqMin', 'compinqMax']],
   ['comppol', 'Comppol', ['comppolMin', 'comppolMax']],
-  ['followers', 'followers', ['FollowMin', 'FollowMax'], 10000],
+  ['followers', 'followers', ['FollowMin', 'FollowMax']],
   ['bolla', 'Sfera', ['SferaMin', 'SferaMax']],
   ['industrialeEnergetico', 'industria', ['induMin', 'induMax']],
   ['fazioni', 'coalizioni', ['CoalizMin', 'CoalizMax']],
@@ -296,8 +296,8 @@ const HELP: [string, string][] = [
 for (const part of ['faccia', 'maglia', 'testa', 'testaDonna', 'barba', 'oratore', 'amico', 'beone', 'corrotto', 'vandalo',
   'influencer', 'marchiato', 'Meme', 'politicante', 'sopravvissuto', 'spendaccione', 'venduto'])
   places[`Stilista.${part}`] = { cls: 'layer' };
-for (const [slider, caption, ends, max] of STATS) {
-  places[`GameManager.${slider}`] = { slot: `gauge-${slider}`, max: max ?? 100 };
+for (const [slider, caption, ends] of STATS) {
+  places[`GameManager.${slider}`] = { slot: `gauge-${slider}` };
   places[`LinguaInterfaccia.${caption}`] = { slot: `caption-${caption}` };
   for (const end of ends ?? []) places[`LinguaInterfaccia.${end}`] = { slot: `end-${end}` };
 }

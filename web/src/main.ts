@@ -3,7 +3,7 @@
 
 import createRisveglio from '@wasm/risveglio.mjs';
 import wasmUrl from '@wasm/risveglio.wasm?url';
-import type { Achievements, Frame, Module } from './bridge';
+import type { Achievements, Frame, Module, Ranges } from './bridge';
 import { gameLayout } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
@@ -27,7 +27,7 @@ async function start(): Promise<void> {
     music.follow(audio.track ?? '', audio.playing ?? false);
     document.body.dataset.track = audio.track;
     document.body.dataset.playing = String(audio.playing);
-  });
+  }, JSON.parse(game.ranges()) as Ranges);
   const seen = { achievements: 0, leaderboard: 0 };
   const achievements = () => JSON.parse(game.achievements()) as Achievements;
 

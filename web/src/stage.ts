@@ -3,7 +3,7 @@
 // scene's layout (layout_title.ts, layout_game.ts); an object the layout does not know still
 // shows, inside its parent, in the plain look of its kind.
 
-import type { Frame, NodeState, Rgba } from './bridge';
+import type { Frame, NodeState, Ranges, Rgba } from './bridge';
 import { h } from './dom';
 import { art } from './art/index';
 
@@ -14,9 +14,8 @@ export interface Place {
   // Pressing the element calls this control, with this argument.
   press?: string;
   arg?: string;
-  // A slider the player moves (else a gauge), and a gauge's top.
+  // A slider the player moves (else a gauge, whose range the game gives).
   input?: { min: number; max: number; step: number };
-  max?: number;
   // The element itself, with slots inside for the objects that go in it.
   build?: (state: NodeState) => HTMLElement;
   // The picture drawn while the object names none.
@@ -63,6 +62,7 @@ export class Stage {
     private readonly root: HTMLElement,
     private readonly layouts: Record<number, SceneLayout>,
     private readonly onAudio: (state: NodeState) => void,
+    private readonly ranges: Ranges,
   ) {}
 
   apply(frame: Frame): void {
@@ -175,8 +175,8 @@ export class Stage {
       if (el instanceof HTMLInputElement) {
         el.value = String(state.value);
       } else {
-        const max = view.place.max ?? 100;
-        const share = Math.max(0, Math.min(1, (state.value ?? 0) / max));
+        const [min, max] = this.ranges[state.name] ?? [0, 1];
+        const share = Math.max(0, Math.min(1, ((state.value ?? 0) - min) / (max - min)));
         (el.firstElementChild as HTMLElement).style.width = `${share * 100}%`;
         el.dataset.value = String(state.value);
       }
