@@ -4,7 +4,8 @@
 //
 // Index of the operations, by file:
 //   core/eventi.cpp          start values, bounds, info pop-ups, pause
-//   core/caricamento.cpp     the scene's start: the load of the saved game
+//   core/caricamento.cpp     the scene's start: the load of the saved game (table:
+//                            core/partita_salvata.cpp)
 //   core/orologio.cpp        the frame tick (days, event block, industry, planet)
 //   core/estrazione.cpp      the draw table of the event block
 //   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione

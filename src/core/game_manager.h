@@ -3,7 +3,8 @@
 //
 // Index of the operations, by file:
 //   core/pannello.cpp        the stat panel
-//   core/salvataggio.cpp     Salvataggio (the load of the world state is Eventi's start)
+//   core/salvataggio.cpp     Salvataggio (table: core/partita_salvata.cpp; the load of the
+//                            world state is Eventi's start)
 //   character/tratti.cpp     TrattoAcquisito, TogliTratto, EventoRappresentato
 //   frontend/menu_gioco.cpp  Menu, GuidaPersonaggio, GuidaDecisioni, Exit
 #pragma once

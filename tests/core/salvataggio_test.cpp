@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "character/tabella_tratti.h"
 #include "core/barra_alta.h"
 #include "core/game_manager.h"
 #include "core/partita_di_prova.h"
+#include "core/partita_salvata.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
@@ -51,6 +54,14 @@ TEST(Salvataggio, WritesEveryKeyInItsOrderAndTypeThenSavesOnce) {
           "sesso:int", "capelli:int", "barba:int", "toxic:float", "CARPOL:float", "PRO:int",
           "CONTRO:int", "PROCESSO:int", "GOVERNO:int", "CORTEO:int", "mandato:int",
           "DettaglioGrafico:int", "GIORNO:int", "AUDIOSINO:int", "Save"));
+}
+
+TEST(PartitaSalvata, EachKeyHasOneRowAndIsWrittenOrReadByIt) {
+  std::set<std::string_view> chiavi;
+  for (const ChiaveSalvata& riga : PartitaSalvata()) {
+    EXPECT_TRUE(chiavi.insert(riga.chiave).second) << riga.chiave;
+    EXPECT_TRUE(riga.scrivi || riga.leggi) << riga.chiave;
+  }
 }
 
 // A game on a store prepared before the scene loads.
