@@ -8,7 +8,8 @@
 //   achievements          Identificativi (the keys behind the identifiers reported)
 //   the commands          Console::Execute, then one member per command in the order of the
 //                         table: seed, roll, today, store, load, frame, press, slide, get, set,
-//                         widget, popups, achievements, log, text
+//                         widget, popups, achievements, log, text, services, video, aspect,
+//                         starts
 #include "apps/console/console.h"
 
 #include <charconv>
@@ -305,6 +306,10 @@ std::string Console::Execute(std::string_view line) {
       {"achievements", &Console::Achievements},
       {"log", &Console::Log},
       {"text", &Console::Text},
+      {"services", &Console::Services},
+      {"video", &Console::Video},
+      {"aspect", &Console::Aspect},
+      {"starts", &Console::Starts},
   };
   if (command.empty()) return Error("empty command");
   auto it = kCommands.find(command);
@@ -504,6 +509,52 @@ std::string Console::Text(std::string_view args) {
   Eventi fresh;
   fresh.lingua = partita_.store().GetString("LINGUA", fresh.lingua);
   return Quote(fresh.Testo(*tabella, key));
+}
+
+std::string Console::Services(std::string_view args) {
+  if (!args.empty()) return Error("services takes nothing more");
+  std::string out = "[";
+  for (const engine::ServiceCall& call : partita_.serviceCalls().Take()) {
+    if (out.size() > 1) out += ',';
+    out += "{\"service\":" + Quote(call.service) + ",\"call\":" + Quote(call.call);
+    if (!call.id.empty()) out += ",\"id\":" + Quote(call.id);
+    if (call.progress) out += ",\"progress\":" + Number(*call.progress);
+    if (call.score) out += ",\"score\":" + std::to_string(*call.score);
+    out += '}';
+  }
+  return out + "]";
+}
+
+std::string Console::Video(std::string_view args) {
+  engine::LocalVideoService& videos = partita_.videos();
+  if (args == "reward")
+    videos.NotifyReward();
+  else if (args == "close")
+    videos.NotifyClosed();
+  else if (args == "fail")
+    videos.FailLoad();
+  else
+    return Error("video takes reward, close or fail");
+  partita_.game().AfterHandler();
+  return kOk;
+}
+
+std::string Console::Aspect(std::string_view args) {
+  const auto [width, height] = Split(args);
+  const auto w = AsFloat(ReadValue(width)), h = AsFloat(ReadValue(height));
+  const float aspect = w && h && *h > 0 ? *w / *h : 0;
+  if (!(aspect > 0) || !std::isfinite(aspect) || height.find(' ') != std::string_view::npos)
+    return Error("aspect takes the screen's width and height");
+  partita_.game().SetScreenAspect(aspect);
+  return kOk;
+}
+
+std::string Console::Starts(std::string_view args) {
+  engine::Scene* scene = partita_.scene();
+  if (scene == nullptr) return Error("no scene loaded");
+  const engine::AudioNode* audio = scene->FindAudio(args);
+  if (audio == nullptr) return Error("unknown music source: " + std::string(args));
+  return std::to_string(audio->starts());
 }
 
 }  // namespace risveglio::console

@@ -37,6 +37,10 @@ class Console {
   std::string Achievements(std::string_view args);
   std::string Log(std::string_view args);
   std::string Text(std::string_view args);
+  std::string Services(std::string_view args);
+  std::string Video(std::string_view args);
+  std::string Aspect(std::string_view args);
+  std::string Starts(std::string_view args);
 
   struct Popup {
     int kind;

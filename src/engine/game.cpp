@@ -17,6 +17,8 @@ void Game::Load(int index) {
   scene_.reset();
   scene_ = factory_(index, host_);
   if (scene_ == nullptr) return;
+  // Before waking, so a camera's first frame already fits the screen.
+  if (screen_aspect_) scene_->SetScreenAspect(*screen_aspect_);
   scene_->Wake();
   scene_->Start();
   ApplyPendingLoad();
@@ -38,6 +40,12 @@ bool Game::Press(std::string_view control, std::string_view argument, std::strin
   (*operation)(argument);
   AfterHandler();
   return true;
+}
+
+void Game::SetScreenAspect(float aspect) {
+  if (screen_aspect_ == aspect) return;
+  screen_aspect_ = aspect;
+  if (scene_ != nullptr) scene_->SetScreenAspect(aspect);
 }
 
 void Game::ApplyPendingLoad() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class Game final : public platform::Application {
   // Called between two frames, e.g. to deliver a video service's notifications.
   void BetweenFrames(std::function<void()> step) { between_frames_.push_back(std::move(step)); }
   bool quitRequested() const { return quit_; }
+  // The screen's width over its height, as every scene's cameras read it from now on; until the
+  // host tells it, cameras keep the aspect they were laid out for.
+  void SetScreenAspect(float aspect);
   // Told of every copy made from a template (tools watch the info pop-ups this way).
   void OnCopy(std::function<void(platform::Template& original)> observer) {
     copy_observer_ = std::move(observer);
@@ -62,6 +66,7 @@ class Game final : public platform::Application {
   std::function<void(platform::Template&)> copy_observer_;
   int pending_load_ = -1;
   bool quit_ = false;
+  std::optional<float> screen_aspect_;
 };
 
 }  // namespace engine

@@ -30,7 +30,30 @@ void LocalGameService::Keep() {
   store_->Save();
 }
 
+void LocalGameService::Recorded(std::string_view call, ServiceCall details) {
+  if (calls_ == nullptr) return;
+  details.service = "game";
+  details.call = call;
+  calls_->Add(std::move(details));
+}
+
+void LocalGameService::Activate() {
+  Recorded("activate");
+  activated_ = true;
+}
+
+void LocalGameService::ShowAchievements() {
+  Recorded("showAchievements");
+  ++achievement_screens_;
+}
+
+void LocalGameService::ShowLeaderboards() {
+  Recorded("showLeaderboards");
+  ++leaderboard_screens_;
+}
+
 void LocalGameService::SignIn(const Completion& done) {
+  Recorded("signIn");
   ++sign_in_requests_;
   signed_in_ = accept_sign_in_;
   if (done) done(signed_in_);
@@ -38,6 +61,7 @@ void LocalGameService::SignIn(const Completion& done) {
 
 void LocalGameService::ReportProgress(std::string_view id, double progress,
                                       const Completion& done) {
+  Recorded("unlock", {.id = std::string(id), .progress = progress});
   reports_.push_back({std::string(id), progress});
   if (progress >= 100.0 && unlocked_.emplace(id).second) Keep();
   if (done) done(true);
@@ -45,6 +69,7 @@ void LocalGameService::ReportProgress(std::string_view id, double progress,
 
 void LocalGameService::ReportScore(std::int64_t score, std::string_view board,
                                    const Completion& done) {
+  Recorded("score", {.id = std::string(board), .score = score});
   scores_.push_back(score);
   leaderboard_.assign(board);
   if (score > best_score_) {
@@ -54,13 +79,24 @@ void LocalGameService::ReportScore(std::int64_t score, std::string_view board,
   if (done) done(true);
 }
 
+void LocalVideoService::Recorded(std::string_view call, std::string_view id) {
+  if (calls_ != nullptr) calls_->Add({.service = "video", .call = call, .id = std::string(id)});
+}
+
+void LocalVideoService::Initialize(std::string_view applicationId) {
+  Recorded("initialize", applicationId);
+  application_id_ = applicationId;
+}
+
 void LocalVideoService::Load(std::string_view unitId) {
+  Recorded("load", unitId);
   ++loads_;
   unit_id_.assign(unitId);
   loaded_ = fill_;
 }
 
 void LocalVideoService::Show() {
+  Recorded("show");
   if (!loaded_) return;
   loaded_ = false;
   showing_ = true;
@@ -69,13 +105,17 @@ void LocalVideoService::Show() {
 void LocalVideoService::FinishShown(bool watched, double amount) {
   if (!showing_) return;
   showing_ = false;
-  if (watched)
-    queued_.push_back([this, amount] {
-      if (on_reward_) on_reward_(amount);
-    });
-  queued_.push_back([this] {
-    if (on_closed_) on_closed_();
-  });
+  if (watched) queued_.push_back([this, amount] { NotifyReward(amount); });
+  queued_.push_back([this] { NotifyClosed(); });
+}
+
+void LocalVideoService::NotifyReward(double amount) {
+  if (on_reward_) on_reward_(amount);
+}
+
+void LocalVideoService::NotifyClosed() {
+  showing_ = false;
+  if (on_closed_) on_closed_();
 }
 
 void LocalVideoService::Deliver() {

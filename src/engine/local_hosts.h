@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,6 +40,25 @@ class MemoryLog : public platform::DiagnosticLog {
   std::vector<std::string> lines_;
 };
 
+// One call the game made to an online service, as tools read it back.
+struct ServiceCall {
+  std::string_view service = {};  // "game" or "video"
+  std::string_view call = {};
+  std::string id = {};                     // the identifier sent, empty when the call sends none
+  std::optional<double> progress = {};     // unlock
+  std::optional<std::int64_t> score = {};  // score
+};
+
+// The calls made to both services, in the order they were made.
+class ServiceCalls {
+ public:
+  void Add(ServiceCall call) { calls_.push_back(std::move(call)); }
+  std::vector<ServiceCall> Take() { return std::exchange(calls_, {}); }
+
+ private:
+  std::vector<ServiceCall> calls_;
+};
+
 class LocalGameService : public platform::GameService {
  public:
   struct Report {
@@ -50,13 +70,16 @@ class LocalGameService : public platform::GameService {
   // show the player the achievements unlocked and the best score.
   explicit LocalGameService(platform::SettingsStore& store);
 
-  void Activate() override { activated_ = true; }
+  void Activate() override;
   bool SignedIn() const override { return signed_in_; }
   void SignIn(const Completion& done) override;
   void ReportProgress(std::string_view id, double progress, const Completion& done) override;
   void ReportScore(std::int64_t score, std::string_view board, const Completion& done) override;
-  void ShowAchievements() override { ++achievement_screens_; }
-  void ShowLeaderboards() override { ++leaderboard_screens_; }
+  void ShowAchievements() override;
+  void ShowLeaderboards() override;
+
+  // Every call from now on is also written to `calls`, which must outlive this service.
+  void RecordCalls(ServiceCalls& calls) { calls_ = &calls; }
 
   // Whether a sign-in succeeds; the player can refuse it.
   void SetAcceptSignIn(bool accept) { accept_sign_in_ = accept; }
@@ -73,8 +96,10 @@ class LocalGameService : public platform::GameService {
 
  private:
   void Keep();
+  void Recorded(std::string_view call, ServiceCall details = {});
 
   platform::SettingsStore* store_ = nullptr;
+  ServiceCalls* calls_ = nullptr;
   bool activated_ = false;
   bool signed_in_ = false;
   bool accept_sign_in_ = true;
@@ -91,16 +116,23 @@ class LocalGameService : public platform::GameService {
 // Notifications are queued and handed over by Deliver(), which the host calls between frames.
 class LocalVideoService : public platform::VideoService {
  public:
-  void Initialize(std::string_view applicationId) override { application_id_ = applicationId; }
+  void Initialize(std::string_view applicationId) override;
   void Load(std::string_view unitId) override;
   bool IsLoaded() const override { return loaded_; }
   void Show() override;
   void OnReward(std::function<void(double)> handler) override { on_reward_ = std::move(handler); }
   void OnClosed(std::function<void()> handler) override { on_closed_ = std::move(handler); }
 
+  // Every call from now on is also written to `calls`, which must outlive this service.
+  void RecordCalls(ServiceCalls& calls) { calls_ = &calls; }
   // The player watches the shown video to its end (reward, then close) or closes it early.
   void FinishShown(bool watched, double amount = 1);
   void Deliver();
+  // One notification handed to the game at once, as the service does between two frames.
+  void NotifyReward(double amount = 1);
+  void NotifyClosed();
+  // The video loaded, or the load under way, fails: none is ready until the next load.
+  void FailLoad() { loaded_ = false; }
   // Whether the next load finds a video (no network: tests decide).
   void SetFill(bool fill) { fill_ = fill; }
   bool showing() const { return showing_; }
@@ -110,6 +142,9 @@ class LocalVideoService : public platform::VideoService {
   const std::string& unitId() const { return unit_id_; }
 
  private:
+  void Recorded(std::string_view call, std::string_view id = {});
+
+  ServiceCalls* calls_ = nullptr;
   std::string application_id_;
   std::string unit_id_;
   bool fill_ = true;

@@ -43,10 +43,15 @@ class AudioNode final : public platform::AudioSource {
     journal_.Record(id_, Property::kTrack);
   }
   const std::string& track() const override { return track_; }
-  void Play() override { SetPlaying(true); }
+  // Play starts the track again even when it is playing, so every call counts as a start.
+  void Play() override {
+    ++starts_;
+    SetPlaying(true);
+  }
   void Pause() override { SetPlaying(false); }
   void Stop() override { SetPlaying(false); }
   bool playing() const override { return playing_; }
+  int starts() const { return starts_; }
 
  private:
   void SetPlaying(bool playing) {
@@ -59,6 +64,7 @@ class AudioNode final : public platform::AudioSource {
   std::string name_;
   std::string track_;
   bool playing_ = false;
+  int starts_ = 0;
 };
 
 class CameraNode final : public platform::Camera {

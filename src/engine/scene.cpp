@@ -61,6 +61,10 @@ CameraNode& Scene::AddCamera(std::string name, float aspect) {
   return *cameras_.back();
 }
 
+void Scene::SetScreenAspect(float aspect) {
+  for (const auto& camera : cameras_) camera->SetAspect(aspect);
+}
+
 TemplateNode& Scene::AddTemplate(Node& original, TemplateNode::Recipe recipe) {
   templates_.push_back(std::make_unique<TemplateNode>(original, std::move(recipe)));
   return *templates_.back();

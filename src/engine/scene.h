@@ -75,6 +75,7 @@ class Scene {
   void Start();
   void Tick();
   platform::Object& Instantiate(TemplateNode& original);
+  void SetScreenAspect(float aspect);
   void DestroyAfter(platform::Object& copy, float seconds);
 
   // Tools.

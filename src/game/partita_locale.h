@@ -30,6 +30,8 @@ class PartitaLocale {
   // The game service's own store of unlocks and best score, apart from the save.
   engine::MemoryStore& serviceStore() { return service_store_; }
   engine::LocalVideoService& videos() { return videos_; }
+  // The calls made to both services, in order.
+  engine::ServiceCalls& serviceCalls() { return service_calls_; }
 
   void Load(int scene) { game_.Load(scene); }
   void Frames(int count) {
@@ -45,6 +47,7 @@ class PartitaLocale {
   engine::ScriptedRandom random_;
   engine::FixedDate date_;
   engine::MemoryStore service_store_;
+  engine::ServiceCalls service_calls_;
   engine::LocalGameService games_;
   engine::LocalVideoService videos_;
   engine::Game game_;

@@ -254,6 +254,91 @@ TEST(Console, TextsAreLookedUpInTheCurrentLanguage) {
             });
 }
 
+// What the game asks of the online services, with the identifiers of the deployment settings.
+TEST(Console, ServicesAnswerEveryCallWithTheIdentifiersSent) {
+  Console c;
+  Esegui(
+      c,
+      {{"services", "[]"},
+       {"load 1", "ok"},
+       {"services", R"([{"service":"game","call":"activate"},)"
+                    R"({"service":"video","call":"initialize","id":"PLACEHOLDER_APPLICATION"},)"
+                    R"({"service":"video","call":"load","id":"PLACEHOLDER_REWARDED_VIDEO_UNIT"}])"},
+       {"frame", "ok"},
+       {"services", "[]"},
+       {"set GiornoDiGioco 149", "ok"},
+       {"set ore2 100", "ok"},
+       {"frame", "ok"},
+       {"services",
+        R"([{"service":"game","call":"unlock","id":"PLACEHOLDER_ACHIEVEMENT_01","progress":100}])"},
+       {"set Toxic 100", "ok"},
+       {"set ore2 100", "ok"},
+       {"frame", "ok"},
+       {"services",
+        R"([{"service":"game","call":"unlock","id":"PLACEHOLDER_ACHIEVEMENT_03","progress":100},)"
+        R"({"service":"game","call":"signIn"}])"},
+       {"frame", "ok"},
+       {"services",
+        R"([{"service":"game","call":"score","id":"PLACEHOLDER_LEADERBOARD","score":151}])"}});
+}
+
+// A video pays when the service says it was watched, never on its closing or a failed load.
+TEST(Console, ARewardedVideoPaysOnlyOnItsRewardNotification) {
+  Console c;
+  Esegui(c, {{"load 1", "ok"},
+             {"frame", "ok"},
+             {"set Pausa true", "ok"},
+             {"set denaro 0", "ok"},
+             {"set sponsor 0", "ok"},
+             {"services", "~.*"},
+             {"press Ads.ShowRewardVideo soldi", "ok"},
+             {"services", R"([{"service":"video","call":"show"}])"},
+             {"video close", "ok"},
+             {"get denaro", "0"},
+             {"services",
+              R"([{"service":"video","call":"load","id":"PLACEHOLDER_REWARDED_VIDEO_UNIT"}])"},
+             {"video fail", "ok"},
+             {"press Ads.ShowRewardVideo soldi", "ok"},
+             {"frame", "ok"},
+             {"get denaro", "0"},
+             {"video reward", "ok"},
+             {"get denaro", "2000"},
+             {"get Ads.rewardAdmount", "1"}});
+}
+
+// The cameras follow the screen the host reports, in every scene loaded after it too.
+TEST(Console, CamerasFitTheAspectOfTheScreen) {
+  Console c;
+  Esegui(c, {{"load 1", "ok"},
+             {"frame", "ok"},
+             {"widget CameraGioco", R"({"kind":"camera","orthographicSize":5,"aspect":0.6})"},
+             {"aspect 390 780", "ok"},
+             {"frame", "ok"},
+             {"widget CameraGioco", R"({"kind":"camera","orthographicSize":6,"aspect":0.5})"},
+             {"aspect 3 4", "ok"},
+             {"frame", "ok"},
+             {"widget CameraGioco", R"({"kind":"camera","orthographicSize":4,"aspect":0.75})"},
+             {"load 0", "ok"},
+             {"frame", "ok"},
+             {"widget CameraMenu", R"({"kind":"camera","orthographicSize":4,"aspect":0.75})"}});
+}
+
+// The game-over music starts once, however many frames the ended game stays on screen.
+TEST(Console, TheGameOverTrackStartsOnce) {
+  Console c;
+  Esegui(c, {{"load 1", "ok"},
+             {"frame", "ok"},
+             {"starts AudioManager.traccia", "1"},
+             {"set Toxic 100", "ok"},
+             {"set ore2 100", "ok"},
+             {"frame 120", "ok"},
+             {"widget AudioManager.traccia",
+              R"({"kind":"audio","track":"MusicaGameOver","playing":true})"},
+             {"starts AudioManager.traccia", "2"},
+             {"load 0", "ok"},
+             {"starts AudioManagerIntro.traccia", "1"}});
+}
+
 // Lines a script may get wrong: each is refused and leaves the game exactly as it was.
 const char* const kSbagliati[] = {
     "",
@@ -334,6 +419,20 @@ const char* const kSbagliati[] = {
     "text",
     "text Nope terra",
     "text dizionario terra",
+    "services now",
+    "video",
+    "video pay",
+    "video reward now",
+    "aspect",
+    "aspect 1",
+    "aspect x 2",
+    "aspect 0 2",
+    "aspect 1 0",
+    "aspect -1 2",
+    "aspect 1 2 3",
+    "aspect 3e38 1e-38",
+    "starts",
+    "starts nope",
 };
 
 // Instances are per thread, so the games compared here run one after the other.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "changes.h"
 #include "core/statistiche.h"
@@ -57,11 +58,7 @@ int WebGame::Advance(double milliseconds) {
   const int real = int(pending_ms_ / kTickMs);
   pending_ms_ -= real * kTickMs;
   int ran = 0;
-  for (; ran < real * speed_ && !game_.quitRequested(); ++ran) {
-    // The scene's camera follows the screen from the first tick of a scene.
-    if (aspect_load_ != loads_) PushAspect();
-    game_.Frame();
-  }
+  for (; ran < real * speed_ && !game_.quitRequested(); ++ran) game_.Frame();
   return ran;
 }
 
@@ -92,17 +89,8 @@ std::string WebGame::Slide(const std::string& slider, double value) {
 }
 
 void WebGame::SetAspect(double aspect) {
-  if (!(aspect > 0) || (aspect == aspect_ && aspect_load_ == loads_)) return;
-  aspect_ = aspect;
-  PushAspect();
-}
-
-void WebGame::PushAspect() {
-  aspect_load_ = loads_;
-  engine::Scene* scene = game_.scene();
-  if (scene == nullptr) return;
-  for (int id = 0; id < scene->idCount(); ++id)
-    if (engine::CameraNode* camera = scene->CameraById(id)) camera->SetAspect(float(aspect_));
+  if (aspect > 0 && aspect <= std::numeric_limits<float>::max())
+    game_.SetScreenAspect(float(aspect));
 }
 
 void WebGame::SetToday(const std::string& today) {

@@ -55,9 +55,6 @@ class WebGame {
   std::string Ranges() const;
 
  private:
-  // Hands aspect_ to the loaded scene's cameras.
-  void PushAspect();
-
   engine::MemoryLog log_;
   BrowserStore store_;
   BrowserStore service_store_;
@@ -70,8 +67,6 @@ class WebGame {
   int drawn_load_ = -1;
   int speed_ = 1;
   double pending_ms_ = 0;
-  double aspect_ = 0.6;
-  int aspect_load_ = -1;  // the load whose cameras last heard aspect_
 };
 
 }  // namespace web
