@@ -2,6 +2,8 @@
 // the bounds and the sphere of knowledge; every 300 the industry and toxicity; every 200 the
 // term of office, the planet state and the element achievements.
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <string>
 
 #include "character/tabella_tratti.h"
@@ -21,9 +23,45 @@ namespace risveglio {
 namespace {
 constexpr int kGiorno = 100, kBloccoEventi = 600, kBloccoIndustria = 300, kBloccoPianeta = 200;
 
-void Segnala(std::string_view chiave) {
+void Sblocca(std::string_view chiave) {
   AchievementManagement::CheckAchievement(chiave);
 }
+
+// The industry's level by industry and energy, and what it does to the planet's health every
+// 300 frames on hard difficulty: the first row the value does not exceed (a value that is no
+// number takes the last).
+struct LivelloIndustria {
+  float finoA;
+  float variazione;
+  int livello;
+};
+constexpr LivelloIndustria kLivelliIndustria[] = {
+    {20, -0.5f, 1},                                      // toxic
+    {50, -0.05f, 2},                                     // mixed
+    {std::numeric_limits<float>::infinity(), +0.5f, 3},  // renewable
+};
+
+const LivelloIndustria& LivelloDi(float industrieEnergia) {
+  for (const LivelloIndustria& riga : kLivelliIndustria)
+    if (industrieEnergia <= riga.finoA) return riga;
+  return kLivelliIndustria[std::size(kLivelliIndustria) - 1];
+}
+
+// The planet's states, the first that holds taken: the look the planet takes, the health that
+// wears away meanwhile, and the tension music. None holding: the planet looks well and the
+// music is normal.
+struct StatoPianeta {
+  bool (*vale)(const Eventi&);
+  bool Terra::*aspetto;
+  float Eventi::*consumata;  // null: none
+};
+constexpr float kConsumo = 0.00005f;
+constexpr StatoPianeta kStatiPianeta[] = {
+    {[](const Eventi& e) { return e.acqua < 10 && e.terra > 10 && e.aria > 10; },
+     &Terra::acquaputrida, nullptr},
+    {[](const Eventi& e) { return e.terra < 10 && e.aria > 10; }, &Terra::desert, &Eventi::acqua},
+    {[](const Eventi& e) { return e.aria < 10; }, &Terra::serra, &Eventi::terra},
+};
 
 }  // namespace
 
@@ -44,7 +82,7 @@ void Eventi::Update() {
     ++ore3;
     ++ore4;
   }
-  if (denaro > 1000000) Segnala("il milione verde");
+  if (denaro > 1000000) Sblocca("il milione verde");
 }
 
 void Eventi::AvanzaGiorno() {
@@ -54,10 +92,10 @@ void Eventi::AvanzaGiorno() {
   }
   ore2 = 0;
   ++GiornoDiGioco;
-  if (GiornoDiGioco == 150) Segnala("Novizio");
-  if (GiornoDiGioco == 365) Segnala("Anno");
+  if (GiornoDiGioco == 150) Sblocca("Novizio");
+  if (GiornoDiGioco == 365) Sblocca("Anno");
   if (Toxic == 100) {
-    Segnala("Loose");
+    Sblocca("Loose");
     GameOver = true;
   }
 }
@@ -85,7 +123,7 @@ void Eventi::BloccoEventi() {
     if (GameManager::instance) GameManager::instance->TrattoAcquisito("TRPOL");
     TRPOL = 1;
     CreaInformazioni(Dizionario("politicante+"), 3);
-    Segnala("Politicante");
+    Sblocca("Politicante");
   }
 
   // The sphere of knowledge steers the industry.
@@ -120,13 +158,7 @@ void Eventi::EstraiEvento() {
 }
 
 void Eventi::BloccoIndustria() {
-  struct Effetto {
-    float variazione;  // on the planet, on hard difficulty
-    int livello;
-  };
-  const Effetto effetto = industrieEnergia > 20 && industrieEnergia <= 50 ? Effetto{-0.05f, 2}
-                          : industrieEnergia <= 20                        ? Effetto{-0.5f, 1}
-                                                                          : Effetto{0.5f, 3};
+  const LivelloIndustria& effetto = LivelloDi(industrieEnergia);
   if (Difficult == 2) {
     for (const Stat stat : {Stat::aria, Stat::terra, Stat::acqua}) {
       float& salute = Valore(*this, stat);
@@ -162,33 +194,24 @@ void Eventi::BloccoPianeta() {
     ++mandato;
     if (Ambizione) Ambizione->SetText(Dizionario("Mandato") + Numero(mandato));
     if (!Bloccomandato && mandato >= 4) {
-      Segnala("Mandato100");
+      Sblocca("Mandato100");
       Bloccomandato = true;
     }
   }
 
-  struct Stato {
-    bool acquaputrida, desert, serra;
-    int musica;
-  };
-  Stato stato{false, false, false, 0};
-  if (acqua < 10 && terra > 10 && aria > 10) {
-    stato = {true, false, false, 1};
-  } else if (terra < 10 && aria > 10) {
-    stato = {false, true, false, 1};
-    if (acqua > 0) acqua -= 0.00005f;
-  } else if (aria < 10) {
-    stato = {false, false, true, 1};
-    if (terra > 0) terra -= 0.00005f;
-  }
-  if (Terra* pianeta = Terra::instance) {
-    pianeta->acquaputrida = stato.acquaputrida;
-    pianeta->desert = stato.desert;
-    pianeta->serra = stato.serra;
-  }
-  if (stato.musica != MusicaStatus) {
-    MusicaStatus = stato.musica;
-    TracciaMusicale(stato.musica);
+  const StatoPianeta* stato = nullptr;
+  for (const StatoPianeta& riga : kStatiPianeta)
+    if (riga.vale(*this)) {
+      stato = &riga;
+      break;
+    }
+  if (stato && stato->consumata && this->*stato->consumata > 0) this->*stato->consumata -= kConsumo;
+  if (Terra* pianeta = Terra::instance)
+    for (const StatoPianeta& riga : kStatiPianeta) pianeta->*riga.aspetto = &riga == stato;
+  const int musica = stato ? 1 : 0;
+  if (musica != MusicaStatus) {
+    MusicaStatus = musica;
+    TracciaMusicale(musica);
   }
 
   if (CORTEO) CorteoInt = 1;
@@ -211,7 +234,7 @@ void Eventi::BloccoPianeta() {
   };
   for (const Traguardo& traguardo : traguardi) {
     if (!traguardo.raggiunto || this->*traguardo.blocco) continue;
-    Segnala(traguardo.chiave);
+    Sblocca(traguardo.chiave);
     this->*traguardo.blocco = true;
   }
   ore3 = 0;

@@ -134,7 +134,7 @@ std::span<const Regola> Regole() {
          {Pianeta{+30}, Segnala{"WinInfluencer"}, Popup{3}},
          kVerde},
         {Almeno(Stat::bolla, 75), Chiusura{"\n", "EVSOC14_FC_2"}, {Pianeta{-30}, Popup{1}}, kRosso},
-        // Green although the planet suffers.
+        // A green pop-up, although the planet suffers and the ending shows in red.
         {Entrambe(AlPiu(Stat::bolla, 30), Almeno(Stat::compinq, 51)),
          Chiusura{"\n", "EVSOC14_FC_3"},
          {Pianeta{-15}, Popup{3}},
