@@ -84,6 +84,24 @@ class Faults(unittest.TestCase):
             {"interfaccia/a.tsv": "LinguaMenu.esci\tEsci\tEsci\n"},
             "key 'LinguaMenu.esci': English equals Italian",
         ),
+        # Buttons and titles that would not fit a phone; sex forms count at their longer, a
+        # friend at the longest name.
+        (
+            {"discorsi/a.tsv": "EVSOC3_1\t" + "a" * 45 + "\tb\n"},
+            "discorsi/a.tsv:1: key 'EVSOC3_1': the Italian label has 45 characters, over the 44",
+        ),
+        ({"discorsi/a.tsv": "EVPOL9_2_1\ta\t" + "b" * 45 + "\n"}, "the English label has 45"),
+        ({"scelte/a.tsv": "EVBAR1_1.1\t" + "a" * 40 + "{m:o|f:aaaaa}\tb\n"}, "label has 45"),
+        ({"discorsi/a.tsv": "EVBAR2_1\t" + "a" * 38 + "{amico}\tb {amico}\n"}, "label has 45"),
+        ({"discorsi/a.tsv": "EVSOC3_SC1_T\t" + "a" * 47 + "\tb\n"}, "the Italian title has 47 characters, over the 46"),
+        (
+            {"dizionario/a.tsv": "ciao\tCiao\tHi\n", "testi_fissi.txt": "# c\nciao\nEVSOC3_T\n"},
+            "testi_fissi.txt:3: key 'EVSOC3_T' is listed as fixed but no table holds it",
+        ),
+        (
+            {"discorsi/a.tsv": "EVCAT1_1\ta\tb\n", "racconti.txt": "EVCAT1\nEVCAT9\n"},
+            "racconti.txt:2: window 'EVCAT9' is listed as told but has no option text",
+        ),
     ]
 
     def test_every_fault_stops_the_build_with_its_place(self):
@@ -96,6 +114,21 @@ class Faults(unittest.TestCase):
 
 
 class SoundRows(unittest.TestCase):
+    def test_long_texts_pass_where_no_button_or_title_shows_them(self):
+        ita, eng = "a" * 60, "b" * 60
+        code, errors, _ = build(
+            {
+                "discorsi/a.tsv": f"EVCAT1_1\t{ita}\t{eng}\nEVSOC3_2\t{ita}\t{eng}\n"
+                f"EVSOC3_D\t{ita}\t{eng}\nEVBAR3SC1_1\t{ita}\t{eng}\n"
+                f"EVSOC3_1\t{'a' * 37}{{amico}}\t{'b' * 37}{{amico}}\nEVSOC3_T\t{'a' * 46}\tb\n",
+                "scelte/a.tsv": f"DECOMSC1_2\t{ita}\t{eng}\nEVSOC14_FC_1\t{ita}\t{eng}\n"
+                f"EVBAR1_1.1\t{'a' * 39}{{m:o|f:aaaaa}}\tb\n",
+                "racconti.txt": "EVCAT1\n",
+                "testi_fissi.txt": "EVSOC3_2\n",
+            }
+        )
+        self.assertEqual((code, errors), (0, ""))
+
     def test_accepted_rows_compile_to_sorted_escaped_literals(self):
         code, errors, generated = build(
             {
