@@ -1,7 +1,6 @@
 #include "engine/json.h"
 
 #include <cmath>
-#include <cstdio>
 #include "platform/float_chars.h"
 
 namespace engine::json {
@@ -9,19 +8,33 @@ namespace engine::json {
 namespace {
 
 template <class T>
-std::string Shortest(T value) {
-  if (!std::isfinite(value)) return "null";  // JSON has no infinities
-  if (value == 0) return "0";
+void AppendShortest(std::string& out, T value) {
+  if (!std::isfinite(value)) {
+    out += "null";  // JSON has no infinities
+    return;
+  }
+  if (value == 0) {
+    out += '0';
+    return;
+  }
   char buffer[64];
   const double magnitude = std::fabs(double(value));
-  const auto format = magnitude >= 1e-6 && magnitude < 1e21 ? std::chars_format::fixed
-                                                            : std::chars_format::scientific;
-  const auto result = platform::ToChars(buffer, buffer + sizeof buffer, value, format);
-  std::string text(buffer, result.ptr);
+  const bool fixed = magnitude >= 1e-6 && magnitude < 1e21;
+  const auto result =
+      platform::ToChars(buffer, buffer + sizeof buffer, value,
+                        fixed ? std::chars_format::fixed : std::chars_format::scientific);
+  const char* end = result.ptr;
+  if (fixed) {
+    out.append(buffer, std::size_t(end - buffer));
+    return;
+  }
   // "1e-07" reads "1e-7" in JavaScript: no leading zeros in the exponent.
-  if (const auto e = text.find('e'); e != std::string::npos)
-    while (text.size() > e + 3 && text[e + 2] == '0') text.erase(e + 2, 1);
-  return text;
+  const char* e = buffer;
+  while (*e != 'e') ++e;
+  out.append(buffer, std::size_t(e + 2 - buffer));
+  const char* digits = e + 2;
+  while (digits + 1 < end && *digits == '0') ++digits;
+  out.append(digits, std::size_t(end - digits));
 }
 
 void AppendUtf8(std::string& out, unsigned code) {
@@ -146,14 +159,30 @@ bool IsJsonNumber(std::string_view t) {
 }  // namespace
 
 std::string Number(double value) {
-  return Shortest(value);
+  std::string out;
+  AppendShortest(out, value);
+  return out;
 }
 std::string Number(float value) {
-  return Shortest(value);
+  std::string out;
+  AppendShortest(out, value);
+  return out;
+}
+void AppendNumber(std::string& out, double value) {
+  AppendShortest(out, value);
+}
+void AppendNumber(std::string& out, float value) {
+  AppendShortest(out, value);
 }
 
 std::string Quote(std::string_view text) {
-  std::string out = "\"";
+  std::string out;
+  AppendQuoted(out, text);
+  return out;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
   for (const char c : text) {
     switch (c) {
       case '"':
@@ -173,15 +202,16 @@ std::string Quote(std::string_view text) {
         break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
-          out += escaped;
+          constexpr char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[(c >> 4) & 0xF];
+          out += kHex[c & 0xF];
         } else {
           out += c;
         }
     }
   }
-  return out + "\"";
+  out += '"';
 }
 
 std::optional<Scalar> ParseScalar(std::string_view text) {

@@ -14,6 +14,10 @@ namespace engine::json {
 std::string Number(double value);
 std::string Number(float value);
 std::string Quote(std::string_view text);
+// The same, added to the end of `out` (a renderer's buffer, reused from frame to frame).
+void AppendNumber(std::string& out, double value);
+void AppendNumber(std::string& out, float value);
+void AppendQuoted(std::string& out, std::string_view text);
 
 struct Null {
   friend bool operator==(Null, Null) = default;

@@ -15,7 +15,6 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("setAspect", &web::WebGame::SetAspect)
       .function("setToday", &web::WebGame::SetToday)
       .function("takeFrame", &web::WebGame::TakeFrame)
-      .function("takeLog", &web::WebGame::TakeLog)
       .function("finishVideo", &web::WebGame::FinishVideo)
       .function("achievements", &web::WebGame::Achievements)
       .function("ranges", &web::WebGame::Ranges);

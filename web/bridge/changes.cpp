@@ -1,15 +1,23 @@
 #include "changes.h"
 
-#include <vector>
-
 #include "engine/json.h"
 
 namespace web {
 
 namespace {
 
-using engine::json::Number;
-using engine::json::Quote;
+using engine::Property;
+using engine::json::AppendNumber;
+using engine::json::AppendQuoted;
+
+constexpr int kProperties = int(Property::kDestroyed) + 1;
+
+// The record's name of each journal property, in the journal's order.
+constexpr const char* kRecordNames[kProperties] = {
+    "active", "text",         "color",    "fontSize", "value",    "picture",
+    "tint",   "interactable", "material", "rotation", "particle", "trigger",
+    "bools",  "track",        "playing",  "size",     "new",      "gone",
+};
 
 const char* KindName(engine::NodeKind kind) {
   switch (kind) {
@@ -29,119 +37,199 @@ const char* KindName(engine::NodeKind kind) {
   return "object";
 }
 
-class Writer {
- public:
-  std::string& out() { return out_; }
-  void Head(int id, const std::string& name, const char* kind) {
-    out_ += first_ ? "{\"id\":" : ",{\"id\":";
-    first_ = false;
-    out_ += std::to_string(id);
-    Member("name", Quote(name));
-    Member("kind", std::string("\"") + kind + '"');
-  }
-  void Member(const char* name, const std::string& json) {
-    out_ += ",\"";
-    out_ += name;
-    out_ += "\":";
-    out_ += json;
-  }
-  void Flag(const char* name, bool value) { Member(name, value ? "true" : "false"); }
-  void Colour(const char* name, platform::Color c) {
-    Member(name,
-           '[' + Number(c.r) + ',' + Number(c.g) + ',' + Number(c.b) + ',' + Number(c.a) + ']');
-  }
-  void End() { out_ += '}'; }
-
- private:
-  std::string out_;
-  bool first_ = true;
-};
-
-void WriteNode(Writer& w, const engine::Node& node) {
-  const engine::NodeKind kind = node.kind();
-  w.Head(node.id(), node.name(), KindName(kind));
-  w.Member("parent", std::to_string(node.parent() ? node.parent()->id() : -1));
-  w.Flag("active", node.active());
-  if (kind == engine::NodeKind::kLabel || kind == engine::NodeKind::kButton) {
-    w.Member("text", Quote(node.text()));
-    w.Colour("color", node.color());
-    w.Member("fontSize", std::to_string(node.fontSize()));
-  }
-  if (kind == engine::NodeKind::kSlider) w.Member("value", Number(node.value()));
-  if (kind == engine::NodeKind::kImage || kind == engine::NodeKind::kButton) {
-    w.Member("picture", Quote(node.picture()));
-    w.Colour("tint", node.tint());
-  }
-  if (kind == engine::NodeKind::kButton) w.Flag("interactable", node.interactable());
-  if (kind == engine::NodeKind::kBody) {
-    const float* r = node.rotation();
-    w.Member("material", Quote(node.material()));
-    w.Member("rotation", '[' + Number(r[0]) + ',' + Number(r[1]) + ',' + Number(r[2]) + ']');
-    w.Colour("particle", node.particleColor());
-  }
-  w.End();
+// The properties each kind of widget has, in the order a snapshot writes them.
+std::vector<Property> PropertiesOf(engine::NodeKind kind) {
+  std::vector<Property> properties = {Property::kActive};
+  const bool label = kind == engine::NodeKind::kLabel || kind == engine::NodeKind::kButton;
+  const bool image = kind == engine::NodeKind::kImage || kind == engine::NodeKind::kButton;
+  if (label)
+    properties.insert(properties.end(), {Property::kText, Property::kColor, Property::kFontSize});
+  if (kind == engine::NodeKind::kSlider) properties.push_back(Property::kValue);
+  if (image) properties.insert(properties.end(), {Property::kPicture, Property::kTint});
+  if (kind == engine::NodeKind::kButton) properties.push_back(Property::kInteractable);
+  if (kind == engine::NodeKind::kBody)
+    properties.insert(properties.end(),
+                      {Property::kMaterial, Property::kRotation, Property::kParticleColor});
+  return properties;
 }
 
-// Writes whatever the id names; false when it names nothing any more.
-bool WriteId(Writer& w, const engine::Scene& scene, int id) {
-  if (const engine::Node* node = scene.NodeById(id)) {
-    WriteNode(w, *node);
-  } else if (const engine::AnimatorNode* animator = scene.AnimatorById(id)) {
-    w.Head(id, animator->name(), "animator");
-    w.Member("trigger", Quote(animator->lastTrigger()));
-    w.Member("triggers", std::to_string(animator->triggerCount()));
-    std::string bools = "{";
-    for (const auto& [name, value] : animator->bools())
-      bools += (bools.size() > 1 ? "," : "") + Quote(name) + (value ? ":true" : ":false");
-    w.Member("bools", bools + '}');
-    w.End();
-  } else if (const engine::MaterialNode* material = scene.MaterialById(id)) {
-    w.Head(id, material->name(), "material");
-    w.Colour("color", material->color());
-    w.End();
-  } else if (const engine::AudioNode* audio = scene.AudioById(id)) {
-    w.Head(id, audio->name(), "audio");
-    w.Member("track", Quote(audio->track()));
-    w.Flag("playing", audio->playing());
-    w.End();
-  } else if (const engine::CameraNode* camera = scene.CameraById(id)) {
-    w.Head(id, camera->name(), "camera");
-    w.Member("size", Number(camera->orthographicSize()));
-    w.End();
-  } else {
-    return false;
+void Open(std::string& out, int id, Property property) {
+  OpenRecord(out, id, kRecordNames[int(property)]);
+}
+
+void Numbers(std::string& out, std::initializer_list<float> values) {
+  for (const float value : values) {
+    out += ',';
+    AppendNumber(out, value);
   }
-  return true;
+}
+
+void Colour(std::string& out, platform::Color c) {
+  Numbers(out, {c.r, c.g, c.b, c.a});
+}
+
+void Text(std::string& out, std::string_view text) {
+  out += ',';
+  AppendQuoted(out, text);
+}
+
+void Flag(std::string& out, bool value) {
+  out += value ? ",true" : ",false";
+}
+
+void NodeValue(std::string& out, const engine::Node& node, Property property) {
+  switch (property) {
+    case Property::kActive:
+      return Flag(out, node.active());
+    case Property::kText:
+      return Text(out, node.text());
+    case Property::kColor:
+      return Colour(out, node.color());
+    case Property::kFontSize:
+      out += ',';
+      out += std::to_string(node.fontSize());
+      return;
+    case Property::kValue:
+      return Numbers(out, {node.value()});
+    case Property::kPicture:
+      return Text(out, node.picture());
+    case Property::kTint:
+      return Colour(out, node.tint());
+    case Property::kInteractable:
+      return Flag(out, node.interactable());
+    case Property::kMaterial:
+      return Text(out, node.material());
+    case Property::kRotation: {
+      const float* r = node.rotation();
+      return Numbers(out, {r[0], r[1], r[2]});
+    }
+    case Property::kParticleColor:
+      return Colour(out, node.particleColor());
+    default:
+      return;
+  }
+}
+
+void AnimatorValue(std::string& out, const engine::AnimatorNode& animator, Property property) {
+  if (property == Property::kTrigger) {
+    Text(out, animator.lastTrigger());
+    out += ',';
+    out += std::to_string(animator.triggerCount());
+    return;
+  }
+  out += ",{";
+  bool first = true;
+  for (const auto& [name, value] : animator.bools()) {
+    if (!first) out += ',';
+    first = false;
+    AppendQuoted(out, name);
+    out += value ? ":true" : ":false";
+  }
+  out += '}';
 }
 
 }  // namespace
 
-std::string TakeChanges(engine::Scene& scene, bool full) {
+void OpenRecord(std::string& out, int id, const char* name) {
+  out += out.size() > 1 ? ",[" : "[";
+  out += std::to_string(id);
+  out += ",\"";
+  out += name;
+  out += '"';
+}
+
+void ChangeWriter::Take(engine::Scene& scene, bool full, std::string& out) {
   engine::Journal& journal = scene.journal();
-  full = full || journal.overflowed();
-  const int ids = scene.idCount();
-  std::vector<int> changed;
+  ++round_;
+  const std::size_t pairs = std::size_t(scene.idCount()) * kProperties;
+  if (written_.size() < pairs) written_.resize(pairs, 0);
   if (full) {
-    for (int id = 0; id < ids; ++id) changed.push_back(id);
+    for (int id = 0; id < scene.idCount(); ++id) Snapshot(scene, id, out);
   } else {
-    // One entry per object, in the order of its first change: parents come before the
-    // children made with them.
-    std::vector<bool> seen(ids, false);
     for (const engine::Change& change : journal.changes()) {
-      if (change.node < 0 || change.node >= ids || seen[change.node]) continue;
-      seen[change.node] = true;
-      changed.push_back(change.node);
+      if (change.node < 0 || change.node >= scene.idCount()) continue;
+      std::uint32_t& written =
+          written_[std::size_t(change.node) * kProperties + int(change.property)];
+      const bool created =
+          written_[std::size_t(change.node) * kProperties + int(Property::kCreated)] == round_;
+      if (written == round_ || created) continue;
+      written = round_;
+      if (change.property == Property::kCreated)
+        Snapshot(scene, change.node, out);
+      else
+        Write(scene, change.node, change.property, out);
     }
   }
   journal.Clear();
+}
 
-  Writer w;
-  std::string gone;
-  w.out() = full ? "{\"full\":true,\"nodes\":[" : "{\"full\":false,\"nodes\":[";
-  for (int id : changed)
-    if (!WriteId(w, scene, id) && !full) gone += (gone.empty() ? "" : ",") + std::to_string(id);
-  w.out() += "],\"gone\":[" + gone + "]}";
-  return std::move(w.out());
+// The object's "new" record, then each of its properties.
+void ChangeWriter::Snapshot(const engine::Scene& scene, int id, std::string& out) {
+  std::string_view name, kind;
+  int parent = -1;
+  std::vector<Property> properties;
+  if (const engine::Node* node = scene.NodeById(id)) {
+    name = node->name();
+    kind = KindName(node->kind());
+    parent = node->parent() ? node->parent()->id() : -1;
+    properties = PropertiesOf(node->kind());
+  } else if (const engine::AnimatorNode* animator = scene.AnimatorById(id)) {
+    name = animator->name();
+    kind = "animator";
+    properties = {Property::kTrigger, Property::kBool};
+  } else if (const engine::MaterialNode* material = scene.MaterialById(id)) {
+    name = material->name();
+    kind = "material";
+    properties = {Property::kColor};
+  } else if (const engine::AudioNode* audio = scene.AudioById(id)) {
+    name = audio->name();
+    kind = "audio";
+    properties = {Property::kTrack, Property::kPlayback};
+  } else if (const engine::CameraNode* camera = scene.CameraById(id)) {
+    name = camera->name();
+    kind = "camera";
+    properties = {Property::kCameraSize};
+  } else {
+    return;
+  }
+  Open(out, id, Property::kCreated);
+  Text(out, name);
+  Text(out, kind);
+  out += ',';
+  out += std::to_string(parent);
+  out += ']';
+  for (const Property property : properties) Write(scene, id, property, out);
+}
+
+void ChangeWriter::Write(const engine::Scene& scene, int id, engine::Property property,
+                         std::string& out) {
+  if (property == Property::kDestroyed) {
+    Open(out, id, property);
+    out += ']';
+    return;
+  }
+  const std::size_t before = out.size();
+  Open(out, id, property);
+  const std::size_t opened = out.size();
+  if (const engine::Node* node = scene.NodeById(id)) {
+    NodeValue(out, *node, property);
+  } else if (const engine::AnimatorNode* animator = scene.AnimatorById(id)) {
+    AnimatorValue(out, *animator, property);
+  } else if (const engine::MaterialNode* material = scene.MaterialById(id)) {
+    Colour(out, material->color());
+  } else if (const engine::AudioNode* audio = scene.AudioById(id)) {
+    if (property == Property::kTrack)
+      Text(out, audio->track());
+    else
+      Flag(out, audio->playing());
+  } else if (const engine::CameraNode* camera = scene.CameraById(id)) {
+    Numbers(out, {camera->orthographicSize()});
+  }
+  // A property of nothing (an object gone since) is left out.
+  if (out.size() == opened)
+    out.resize(before);
+  else
+    out += ']';
 }
 
 }  // namespace web

@@ -1,23 +1,44 @@
-// What the page must redraw since it last asked: the change journal of the scene, coalesced to
-// one entry per object with that object's whole state, as JSON. A full snapshot (every object)
-// is sent for a newly loaded scene and when the journal overflowed.
+// What the page must redraw since it last asked: the scene's change journal at the level of
+// properties, as a JSON array of records, one per changed property of an object with its new
+// value, in the order of the first change (so an object's "new" comes before its properties,
+// and a parent before the children made with it). Two changes of one property in a frame are
+// one record, with the value it ends with.
 //
-//   {"full":true,"nodes":[{"id":3,"name":"Eventi.TitoloMultiplo","kind":"label","parent":2,
-//     "active":true,"text":"…","color":[1,1,1,1],"fontSize":14}, …],"gone":[41]}
+//   [[7,"new","Eventi.TitoloMultiplo","label",2],[7,"text","…"],[12,"rotation",0,359.9,0],
+//    [41,"gone"]]
 //
-// Kinds and their members: object (active); label (text, color, fontSize); slider (value);
-// image (picture, tint); button (the members of label and image, and interactable); body
-// (material, rotation, particle); animator (trigger, triggers: how many so far, bools);
-// material (color); audio (track, playing); camera (size). "gone" lists destroyed copies.
+// Records: new (name, kind, parent id or -1), active, text, color (r, g, b, a), fontSize,
+// value, picture, tint (r, g, b, a), interactable, material, rotation (x, y, z), particle
+// (r, g, b, a), trigger (the last trigger's name, how many so far), bools (an object of every
+// boolean), track, playing, size (a camera's), gone (a copy destroyed). Kinds: object, label,
+// slider, image, button, body, animator, material, audio, camera. A material's colour is its
+// "color". A full snapshot (every object, then each of its properties) is written for a newly
+// loaded scene and after the journal overflowed (the caller asks for it then).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 
 namespace web {
 
-// Reads the journal and clears it.
-std::string TakeChanges(engine::Scene& scene, bool full);
+// Adds a comma before a record unless `out` holds only the array's opening bracket.
+void OpenRecord(std::string& out, int id, const char* name);
+
+class ChangeWriter {
+ public:
+  // Reads the journal, adds its records to `out` (an array still open) and clears it.
+  void Take(engine::Scene& scene, bool full, std::string& out);
+
+ private:
+  void Snapshot(const engine::Scene& scene, int id, std::string& out);
+  void Write(const engine::Scene& scene, int id, engine::Property property, std::string& out);
+
+  // Which (object, property) pairs this call already wrote: the round they were written in.
+  std::vector<std::uint32_t> written_;
+  std::uint32_t round_ = 0;
+};
 
 }  // namespace web

@@ -99,25 +99,38 @@ void WebGame::SetToday(const std::string& today) {
 
 std::string WebGame::TakeFrame() {
   engine::Scene* scene = game_.scene();
-  const bool full = drawn_load_ != loads_;
+  // A new scene, or a journal that overflowed: the page starts again from a full snapshot.
+  const bool full = drawn_load_ != loads_ || (scene && scene->journal().overflowed());
   drawn_load_ = loads_;
-  std::string out = "{\"scene\":" + std::to_string(scene ? scene->index() : -1);
-  out += ",\"load\":" + std::to_string(loads_);
-  out += game_.quitRequested() ? ",\"quit\":true" : ",\"quit\":false";
-  out += videos_.showing() ? ",\"video\":true" : ",\"video\":false";
-  out += English(store_) ? ",\"language\":\"ENG\"" : ",\"language\":\"ITA\"";
-  out += ",\"achievementScreens\":" + std::to_string(games_.achievementScreens());
-  out += ",\"leaderboardScreens\":" + std::to_string(games_.leaderboardScreens());
-  out += ",\"changes\":";
-  out += scene ? TakeChanges(*scene, full) : "{\"full\":true,\"nodes\":[],\"gone\":[]}";
-  return out + '}';
-}
-
-std::string WebGame::TakeLog() {
-  std::string out = "[";
-  for (const std::string& line : log_.Take())
-    out += (out.size() > 1 ? "," : "") + engine::json::Quote(line);
-  return out + ']';
+  const HostState now = {scene ? scene->index() : -1, game_.quitRequested(),
+                         videos_.showing(),           English(store_),
+                         games_.achievementScreens(), games_.leaderboardScreens()};
+  frame_ = "[";
+  auto host = [&](const char* name, auto shown, auto value, const char* json) {
+    if (!full && shown == value) return;
+    OpenRecord(frame_, -1, name);
+    frame_ += ',';
+    frame_ += json;
+    frame_ += ']';
+  };
+  host("scene", shown_.scene, now.scene, std::to_string(now.scene).c_str());
+  host("quit", shown_.quit, now.quit, now.quit ? "true" : "false");
+  host("video", shown_.video, now.video, now.video ? "true" : "false");
+  host("language", shown_.english, now.english, now.english ? "\"ENG\"" : "\"ITA\"");
+  host("achievementScreens", shown_.achievementScreens, now.achievementScreens,
+       std::to_string(now.achievementScreens).c_str());
+  host("leaderboardScreens", shown_.leaderboardScreens, now.leaderboardScreens,
+       std::to_string(now.leaderboardScreens).c_str());
+  shown_ = now;
+  for (const std::string& line : log_.Take()) {
+    OpenRecord(frame_, -1, "log");
+    frame_ += ',';
+    engine::json::AppendQuoted(frame_, line);
+    frame_ += ']';
+  }
+  if (scene) changes_.Take(*scene, full, frame_);
+  frame_ += ']';
+  return frame_;
 }
 
 void WebGame::FinishVideo(bool watched) {

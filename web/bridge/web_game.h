@@ -11,6 +11,7 @@
 #include <string>
 
 #include "browser_store.h"
+#include "changes.h"
 #include "engine/game.h"
 #include "engine/local_hosts.h"
 #include "engine/scripted_random.h"
@@ -38,12 +39,13 @@ class WebGame {
   void SetAspect(double aspect);
   void SetToday(const std::string& today);
 
-  // JSON: the changes since the last call (changes.h), and the host's own state:
-  // {"scene":1,"load":3,"quit":false,"video":false,"language":"ITA","achievementScreens":0,
-  //  "leaderboardScreens":0,"changes":{…}}
+  // JSON: the records of what changed since the last call (changes.h), after those of the
+  // host's own state, the object -1, when it changed: scene (the loaded scene's index: the
+  // page starts again, a full snapshot follows), quit, video (a video is showing), language
+  // ("ITA" or "ENG"), achievementScreens and leaderboardScreens (how many times the game asked
+  // for them so far), and log (a line of the diagnostic log, one record each).
+  //   [[-1,"video",true],[12,"rotation",0,359.9,0]]
   std::string TakeFrame();
-  // Drains the diagnostic log: a JSON array of lines.
-  std::string TakeLog();
   // The player finished watching the shown video (reward, then close) or closed it early.
   void FinishVideo(bool watched);
   // The achievements (table order) with their service identifiers and whether unlocked, and
@@ -55,6 +57,12 @@ class WebGame {
   std::string Ranges() const;
 
  private:
+  struct HostState {
+    int scene = -1;
+    bool quit = false, video = false, english = false;
+    int achievementScreens = 0, leaderboardScreens = 0;
+  };
+
   engine::MemoryLog log_;
   BrowserStore store_;
   BrowserStore service_store_;
@@ -67,6 +75,9 @@ class WebGame {
   int drawn_load_ = -1;
   int speed_ = 1;
   double pending_ms_ = 0;
+  ChangeWriter changes_;
+  HostState shown_;  // as the page last heard it
+  std::string frame_;
 };
 
 }  // namespace web

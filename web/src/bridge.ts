@@ -8,11 +8,12 @@ export type Kind =
 
 export type Rgba = [number, number, number, number];
 
+// What an object of the scene is: its "new" record.
 export interface NodeState {
   id: number;
   name: string;
   kind: Kind;
-  parent?: number;
+  parent: number;
   active?: boolean;
   text?: string;
   color?: Rgba;
@@ -32,16 +33,20 @@ export interface NodeState {
   size?: number;
 }
 
-export interface Frame {
-  scene: number;
-  load: number;
-  quit: boolean;
-  video: boolean;
-  language: Language;
-  achievementScreens: number;
-  leaderboardScreens: number;
-  changes: { full: boolean; nodes: NodeState[]; gone: number[] };
-}
+// One record of a frame (web/bridge/changes.h): an object's id, what changed, its new value.
+// The id -1 is the host itself: scene (a new scene: the records of every object follow),
+// quit, video, language, achievementScreens, leaderboardScreens, log (a diagnostic line).
+export type ChangeRecord =
+  | [id: number, property: 'new', name: string, kind: Kind, parent: number]
+  | [id: number, property: 'gone']
+  | [id: number, property: 'color' | 'tint' | 'particle', r: number, g: number, b: number, a: number]
+  | [id: number, property: 'rotation', x: number, y: number, z: number]
+  | [id: number, property: 'trigger', name: string, count: number]
+  | [id: number, property: 'bools', values: Record<string, boolean>]
+  | [id: number, property: 'active' | 'interactable' | 'playing' | 'quit' | 'video', value: boolean]
+  | [id: number, property: 'text' | 'picture' | 'material' | 'track' | 'log', value: string]
+  | [id: number, property: 'language', value: Language]
+  | [id: number, property: 'fontSize' | 'value' | 'size' | 'scene' | 'achievementScreens' | 'leaderboardScreens', value: number];
 
 export interface Achievements {
   achievements: { key: string; constant: string; unlocked: boolean }[];
@@ -68,7 +73,6 @@ export interface Game {
   setAspect(aspect: number): void;
   setToday(today: string): void;
   takeFrame(): string;
-  takeLog(): string;
   finishVideo(watched: boolean): void;
   achievements(): string;
   ranges(): string;

@@ -3,7 +3,7 @@
 
 import createRisveglio from '@wasm/risveglio.mjs';
 import wasmUrl from '@wasm/risveglio.wasm?url';
-import type { Achievements, Frame, Module, Ranges } from './bridge';
+import type { Achievements, ChangeRecord, Module, Ranges } from './bridge';
 import { gameLayout } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
@@ -37,23 +37,48 @@ async function start(): Promise<void> {
     for (const el of root.querySelectorAll('.speed-value')) el.textContent = `×${speed}`;
   };
 
-  const pull = () => {
-    const frame = JSON.parse(game.takeFrame()) as Frame;
-    stage.apply(frame);
-    if (frame.changes.full) setSpeed(game.speed());
-    if (frame.changes.full || frame.language !== screens.language) {
-      screens.language = frame.language;
-      document.documentElement.lang = PAGE_LANG[frame.language];
-      for (const el of root.querySelectorAll('[data-page="achievements"]')) el.setAttribute('aria-label', word('achievements', frame.language));
+  // The host's own records (the object -1) are the page's; the others go to the stage.
+  let redrawn = false, spoken = false;
+  const host = (record: ChangeRecord) => {
+    switch (record[1]) {
+      case 'scene':
+        stage.reset(record[2]);
+        redrawn = true;
+        break;
+      case 'language':
+        screens.language = record[2];
+        document.documentElement.lang = PAGE_LANG[screens.language];
+        spoken = true;
+        break;
+      case 'video':
+        screens.video(record[2], (watched) => game.finishVideo(watched));
+        break;
+      case 'achievementScreens':
+        if (record[2] > seen.achievements) screens.achievements(achievements());
+        seen.achievements = record[2];
+        break;
+      case 'leaderboardScreens':
+        if (record[2] > seen.leaderboard) screens.leaderboard(achievements());
+        seen.leaderboard = record[2];
+        break;
+      case 'quit':
+        if (record[2]) screens.goodbye();
+        break;
+      case 'log':
+        if (debug) console.debug(record[2]);
+        break;
     }
-    screens.video(frame.video, (watched) => game.finishVideo(watched));
-    if (frame.achievementScreens > seen.achievements) screens.achievements(achievements());
-    if (frame.leaderboardScreens > seen.leaderboard) screens.leaderboard(achievements());
-    seen.achievements = frame.achievementScreens;
-    seen.leaderboard = frame.leaderboardScreens;
-    if (frame.quit) screens.goodbye();
-    const log = game.takeLog();
-    if (debug && log !== '[]') console.debug(JSON.parse(log));
+  };
+  const pull = () => {
+    const text = game.takeFrame();
+    if (text === '[]') return;
+    const records = JSON.parse(text) as ChangeRecord[];
+    for (const record of records) if (record[0] === -1) host(record);
+    stage.apply(records);
+    // The page's own controls in a new scene, and their captions in a new language.
+    if (redrawn) setSpeed(game.speed());
+    if (spoken) for (const el of root.querySelectorAll('[data-page="achievements"]')) el.setAttribute('aria-label', word('achievements', screens.language));
+    redrawn = spoken = false;
   };
 
   const fit = () => game.setAspect(root.clientWidth / Math.max(1, root.clientHeight));

@@ -1,9 +1,11 @@
-// The renderer: one element per object of the loaded scene, kept up to date from the changes
-// the game reports each frame. Where an object's element goes and what it looks like is the
-// scene's layout (layout_title.ts, layout_game.ts); an object the layout does not know still
-// shows, inside its parent, in the plain look of its kind.
+// The renderer: one element per object of the loaded scene, kept up to date from the records
+// of what changed that the game reports each frame. A record is applied as it comes, and only
+// where the page does not show that value already, so an element is written only when what it
+// shows changes. Where an object's element goes and what it looks like is the scene's layout
+// (layout_title.ts, layout_game.ts); an object the layout does not know still shows, inside its
+// parent, in the plain look of its kind.
 
-import type { Frame, NodeState, Ranges, Rgba } from './bridge';
+import type { ChangeRecord, Kind, NodeState, Ranges, Rgba } from './bridge';
 import { h } from './dom';
 import { art } from './art/index';
 
@@ -20,8 +22,9 @@ export interface Place {
   build?: (state: NodeState) => HTMLElement;
   // The picture drawn while the object names none.
   icon?: string;
-  // Anything beyond the plain look, after every change of the object.
-  update?: (view: View, stage: Stage) => void;
+  // Anything beyond the plain look, after a change of the object's `property` (a body hears
+  // "material" also when its material's colour changes).
+  update?: (view: View, stage: Stage, property: ChangeRecord[1]) => void;
 }
 
 export interface SceneLayout {
@@ -49,11 +52,17 @@ function placeName(name: string): string {
   return name.replace('(Clone)', '');
 }
 
+// The state of an element the page has just made, before any record: what needs no write.
+const FRESH: Partial<NodeState> = { active: true, text: '', color: [1, 1, 1, 1], interactable: true };
+const DRAWN: Kind[] = ['object', 'label', 'slider', 'image', 'button', 'body'];
+
 export class Stage {
   readonly views = new Map<number, View>();
   readonly byName = new Map<string, View>();
   readonly materials = new Map<string, Rgba>();
-  private readonly animators = new Map<number, NodeState>();
+  // The objects of the scene without an element: animators, materials, music sources, cameras.
+  private readonly others = new Map<number, NodeState>();
+  private readonly sounding = new Set<NodeState>();
   private slots = new Map<string, HTMLElement>();
   private layout: SceneLayout | null = null;
   private sceneRoot: HTMLElement | null = null;
@@ -65,18 +74,12 @@ export class Stage {
     private readonly ranges: Ranges,
   ) {}
 
-  apply(frame: Frame): void {
-    const { changes } = frame;
-    if (changes.full) this.reset(frame.scene);
-    for (const state of changes.nodes) this.update(state);
-    for (const id of changes.gone) this.remove(id);
-  }
-
-  private reset(scene: number): void {
+  // A new scene: the records of each of its objects follow.
+  reset(scene: number): void {
     this.views.clear();
     this.byName.clear();
     this.materials.clear();
-    this.animators.clear();
+    this.others.clear();
     this.slots.clear();
     this.layout = this.layouts[scene] ?? null;
     this.sceneRoot = this.layout ? this.layout.skeleton() : h('div');
@@ -86,31 +89,39 @@ export class Stage {
     document.body.dataset.scene = String(scene);
   }
 
+  // The records of one frame about the scene's objects, in order (the host's own are not the
+  // stage's).
+  apply(records: ChangeRecord[]): void {
+    for (const record of records) {
+      const [id, property] = record;
+      if (property === 'new') {
+        const state: NodeState = { id, name: record[2], kind: record[3], parent: record[4] };
+        if (DRAWN.includes(state.kind)) this.create(state);
+        else this.others.set(id, state);
+        continue;
+      }
+      if (property === 'gone') {
+        this.remove(id);
+        continue;
+      }
+      const view = this.views.get(id);
+      if (view) {
+        this.paint(view, record);
+        continue;
+      }
+      const other = this.others.get(id);
+      if (other?.kind === 'animator') this.animate(other, record);
+      else if (other?.kind === 'material' && property === 'color') this.recolour(other, record.slice(2) as Rgba);
+      else if (other?.kind === 'audio') this.listen(other, record);
+    }
+    for (const audio of this.sounding) this.onAudio(audio);
+    this.sounding.clear();
+  }
+
   private registerSlots(el: HTMLElement): void {
     if (el.dataset.slot) this.slots.set(el.dataset.slot, el);
     for (const inner of el.querySelectorAll<HTMLElement>('[data-slot]'))
       this.slots.set(inner.dataset.slot!, inner);
-  }
-
-  private update(state: NodeState): void {
-    switch (state.kind) {
-      case 'animator':
-        return this.animate(state);
-      case 'material':
-        this.materials.set(state.name, state.color!);
-        for (const view of this.views.values())
-          if (view.state.kind === 'body') view.place.update?.(view, this);
-        return;
-      case 'audio':
-        return this.onAudio(state);
-      case 'camera':
-        return;
-    }
-    let view = this.views.get(state.id);
-    if (!view) view = this.create(state);
-    const before = view.state;
-    view.state = state;
-    this.paint(view, before);
   }
 
   private create(state: NodeState): View {
@@ -125,7 +136,7 @@ export class Stage {
       el.dataset.press = place.press;
       if (place.arg !== undefined) el.dataset.arg = place.arg;
     }
-    const view: View = { el, state: { id: state.id, name: state.name, kind: state.kind }, place };
+    const view: View = { el, state: { ...state, ...FRESH }, place };
     if (state.kind === 'button' || state.kind === 'image') {
       view.pictureBox = el.querySelector<HTMLElement>('.pic') ?? el;
     }
@@ -164,45 +175,111 @@ export class Stage {
     }
   }
 
-  private paint(view: View, before: NodeState): void {
+  // A music source's track or playing changed: the page's music hears it once per frame.
+  private listen(audio: NodeState, record: ChangeRecord): void {
+    if (record[1] === 'track' && audio.track !== record[2]) audio.track = record[2];
+    else if (record[1] === 'playing' && audio.playing !== record[2]) audio.playing = record[2];
+    else return;
+    this.sounding.add(audio);
+  }
+
+  private recolour(material: NodeState, colour: Rgba): void {
+    if (String(colour) === String(material.color)) return;
+    material.color = colour;
+    this.materials.set(material.name, colour);
+    for (const view of this.views.values()) if (view.state.kind === 'body') view.place.update?.(view, this, 'material');
+  }
+
+  // One record about an object with an element: nothing is written when the value is the one
+  // shown already.
+  private paint(view: View, record: ChangeRecord): void {
     const { el, state } = view;
-    if (state.active !== before.active) el.hidden = !state.active;
-    const textTarget = view.caption ?? (state.kind === 'button' ? undefined : el);
-    if (state.text !== undefined && state.text !== before.text && textTarget) textTarget.textContent = state.text;
-    if (state.color && String(state.color) !== String(before.color))
-      el.style.color = String(state.color) === WHITE ? '' : css(state.color);
-    if (state.kind === 'slider' && state.value !== before.value) {
-      if (el instanceof HTMLInputElement) {
-        el.value = String(state.value);
-      } else {
-        const [min, max] = this.ranges[state.name] ?? [0, 1];
-        const share = Math.max(0, Math.min(1, ((state.value ?? 0) - min) / (max - min)));
-        (el.firstElementChild as HTMLElement).style.width = `${share * 100}%`;
-        el.dataset.value = String(state.value);
+    const property = record[1];
+    switch (property) {
+      case 'active':
+        if (state.active === record[2]) return;
+        state.active = record[2];
+        el.hidden = !state.active;
+        break;
+      case 'text': {
+        if (state.text === record[2]) return;
+        state.text = record[2];
+        const target = view.caption ?? (state.kind === 'button' ? undefined : el);
+        if (target) target.textContent = state.text;
+        break;
       }
+      case 'color':
+      case 'tint':
+      case 'particle': {
+        const colour = record.slice(2) as Rgba;
+        if (String(colour) === String(state[property])) return;
+        if (property === 'color') el.style.color = String(colour) === WHITE ? '' : css(colour);
+        state[property] = colour;
+        break;
+      }
+      case 'value':
+        if (state.value === record[2]) return;
+        state.value = record[2];
+        if (el instanceof HTMLInputElement) {
+          el.value = String(state.value);
+        } else if (state.kind === 'slider') {
+          const [min, max] = this.ranges[state.name] ?? [0, 1];
+          const share = Math.max(0, Math.min(1, (state.value - min) / (max - min)));
+          (el.firstElementChild as HTMLElement).style.width = `${share * 100}%`;
+          el.dataset.value = String(state.value);
+        }
+        break;
+      case 'picture': {
+        state.picture = record[2];
+        if (state.picture === view.shownPicture || !view.pictureBox) return;
+        view.shownPicture = state.picture;
+        el.dataset.picture = state.picture;
+        const drawn = art(state.picture || view.place.icon || placeName(state.name));
+        // A name we draw nothing for keeps the element's own icon.
+        if (drawn) view.pictureBox.replaceChildren(drawn);
+        break;
+      }
+      case 'interactable':
+        if (state.interactable === record[2]) return;
+        state.interactable = record[2];
+        if (el instanceof HTMLButtonElement) el.disabled = !state.interactable;
+        break;
+      case 'rotation': {
+        const rotation = record.slice(2) as [number, number, number];
+        if (String(rotation) === String(state.rotation)) return;
+        state.rotation = rotation;
+        break;
+      }
+      case 'material':
+        if (state.material === record[2]) return;
+        state.material = record[2];
+        break;
+      case 'fontSize':
+        if (state.fontSize === record[2]) return;
+        state.fontSize = record[2];
+        break;
+      default:
+        return;
     }
-    if (state.picture !== undefined && state.picture !== view.shownPicture && view.pictureBox) {
-      view.shownPicture = state.picture;
-      el.dataset.picture = state.picture;
-      const drawn = art(state.picture || view.place.icon || placeName(state.name));
-      // A name we draw nothing for keeps the element's own icon.
-      if (drawn) view.pictureBox.replaceChildren(drawn);
-    }
-    if (state.kind === 'button' && state.interactable !== before.interactable && el instanceof HTMLButtonElement)
-      el.disabled = !state.interactable;
-    view.place.update?.(view, this);
+    view.place.update?.(view, this, property);
   }
 
   // An animator drives the element of the object it is named after ("X.animator" moves "X"):
   // its booleans become data attributes, and each trigger restarts a class's animation.
-  private animate(state: NodeState): void {
-    const before = this.animators.get(state.id);
-    this.animators.set(state.id, state);
-    const target = this.byName.get(state.name.replace(/\.animator$/, ''))?.el;
-    if (!target) return;
-    for (const [name, value] of Object.entries(state.bools ?? {})) target.dataset[`on${name}`] = String(value);
-    if (state.trigger && (state.triggers ?? 0) > (before?.triggers ?? 0)) {
-      const cls = `trig-${state.trigger}`;
+  private animate(animator: NodeState, record: ChangeRecord): void {
+    const target = this.byName.get(animator.name.replace(/\.animator$/, ''))?.el;
+    if (record[1] === 'bools') {
+      if (!target) return;
+      const before = animator.bools ?? {};
+      animator.bools = record[2];
+      for (const [name, value] of Object.entries(record[2]))
+        if (before[name] !== value) target.dataset[`on${name}`] = String(value);
+    } else if (record[1] === 'trigger') {
+      const fired = record[3] > (animator.triggers ?? 0);
+      animator.trigger = record[2];
+      animator.triggers = record[3];
+      if (!target || !fired || !record[2]) return;
+      const cls = `trig-${record[2]}`;
       target.classList.remove(cls);
       void target.offsetWidth;  // restarts the animation
       target.classList.add(cls);
