@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "codegen"))
 from cpp_source import Faults, cpp_literal, write_source  # noqa: E402
+from glossario import GLOSSARY_FILE, check_glossary, read_glossary  # noqa: E402
 from lunghezze import check_lengths  # noqa: E402
 
 # Folder name -> name of the table in the game.
@@ -348,6 +349,8 @@ def main(argv):
     told_windows = read_key_list(data_dir, TOLD_WINDOWS_FILE)
     check_listed_keys(tables, fixed_keys, told_windows, faults)
     check_lengths(tables, told_windows, fixed_keys, faults)
+    glossary = read_glossary(os.path.join(data_dir, GLOSSARY_FILE), faults)
+    check_glossary(tables, glossary, fixed_keys, faults)
     excused = set()
     for folder in FIXED_TEXT_TABLES:
         excused |= check_crossed_captions(tables[folder], same_texts, faults)

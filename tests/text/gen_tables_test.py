@@ -30,6 +30,13 @@ def build(files):
         return run.returncode, run.stderr.replace(data + os.sep, ""), generated
 
 
+GLOSSARY = (
+    "# term, Italian, variants, English, variants\n"
+    "terra\tterra\t-\tground\tland, soil status\n"
+    "followers\tfollowers\tfollower, seguaci\tfollowers\t-\n"
+)
+
+
 class Faults(unittest.TestCase):
     CASES = [
         # (files, expected message)
@@ -102,6 +109,19 @@ class Faults(unittest.TestCase):
             {"discorsi/a.tsv": "EVCAT1_1\ta\tb\n", "racconti.txt": "EVCAT1\nEVCAT9\n"},
             "racconti.txt:2: window 'EVCAT9' is listed as told but has no option text",
         ),
+        # Words off the glossary, whatever their capitals; a malformed glossary row.
+        (
+            {"discorsi/a.tsv": "EVSOC3_D\tterra\tAir and Land\n", "glossario.tsv": GLOSSARY},
+            "discorsi/a.tsv:1: key 'EVSOC3_D': the English 'Land' is off the glossary; "
+            "terra is 'ground' (glossario.tsv:2)",
+        ),
+        (
+            {"scelte/a.tsv": "EVBAR1_1.1\tNuovi seguaci\tNew followers\n", "glossario.tsv": GLOSSARY},
+            "key 'EVBAR1_1.1': the Italian 'seguaci' is off the glossary; followers is 'followers'",
+        ),
+        ({"glossario.tsv": "terra\tterra\t-\tground\n"}, "glossario.tsv:1: a glossary row is TERM"),
+        ({"glossario.tsv": "terra\tterra\t-\tground\tGround\n"}, "'Ground' cannot be a variant"),
+        ({"glossario.tsv": GLOSSARY + GLOSSARY}, "glossario.tsv:5: term 'terra' already in the glossary"),
     ]
 
     def test_every_fault_stops_the_build_with_its_place(self):
@@ -114,6 +134,18 @@ class Faults(unittest.TestCase):
 
 
 class SoundRows(unittest.TestCase):
+    def test_the_glossary_passes_whole_words_in_their_language_and_fixed_texts(self):
+        code, errors, _ = build(
+            {
+                "discorsi/a.tsv": "EVSOC3_D\tLand\tA landslide on the ground\n"
+                "EVSOC3_T\tLa terra\tArid land\n",
+                "scelte/a.tsv": "EVBAR1_1.1\tNuovi followers\tNew followers\n",
+                "testi_fissi.txt": "EVSOC3_T\n",
+                "glossario.tsv": GLOSSARY,
+            }
+        )
+        self.assertEqual((code, errors), (0, ""))
+
     def test_long_texts_pass_where_no_button_or_title_shows_them(self):
         ita, eng = "a" * 60, "b" * 60
         code, errors, _ = build(
