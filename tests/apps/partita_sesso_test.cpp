@@ -4,12 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "apps/console/console.h"
 #include "core/estrazione.h"
 #include "core/eventi.h"
 #include "engine/scene.h"
+#include "text/tabelle.h"
+#include "text/testi_fissi.h"
 
 namespace risveglio::console {
 namespace {
@@ -25,6 +29,10 @@ struct Giocatore {
   // Texts with forms, as this player reads them.
   const char *vestito, *nudo, *famoso, *vivo;
 };
+
+void PrintTo(const Giocatore& g, std::ostream* os) {
+  *os << g.nome;
+}
 
 const Giocatore kGiocatori[] = {
     {"woman", 15, "faccia_femmina", "Ti presenti vestita da albero",
@@ -46,12 +54,13 @@ class PartitaSesso : public ::testing::TestWithParam<Giocatore> {
   static std::string Json(std::string_view testo) { return "\"" + std::string(testo) + "\""; }
 
   // The title menu's new game with this player's sex, up to the game scene.
-  void NuovaPartita(const char* lingua) {
+  void NuovaPartita(const char* lingua) { NuovaPartita(lingua, GetParam().sesso); }
+  void NuovaPartita(const char* lingua, int sesso) {
     Fai("store clear");
     Fai("load 0");
     if (std::string(lingua) == "ENG") Fai("press InizioPartita.Lingua");
     Fai("press InizioPartita.NuovoGioco");
-    Fai("press InizioPartita.AvanzamentoAMenu " + std::to_string(GetParam().sesso));
+    Fai("press InizioPartita.AvanzamentoAMenu " + std::to_string(sesso));
     Fai("press InizioPartita.NuovoGiocoFacile");
     for (int i = 0; i < 20 && c.partita().scene()->index() == 0; ++i) Fai("frame 60");
     ASSERT_EQ(c.partita().scene()->index(), 1);
@@ -109,6 +118,46 @@ TEST_P(PartitaSesso, EnglishReadsTheSameForBoth) {
   Chiudi();
   EXPECT_EQ(Fai("text ScelteTraduzione EVMAF2SC3_3.1"), Json("I'm famous!"));
   EXPECT_EQ(Fai("text Dizionario povero"), Json("You're too poor for this decision"));
+}
+
+// Every text written with sex forms, as the console reads it in a woman's game and in a man's:
+// the Italian differs and shows no form marks, the English is one text for both.
+TEST_P(PartitaSesso, EveryTextWithFormsFollowsThePlayer) {
+  struct Letta {
+    std::string tabella, chiave, ita, eng;
+  };
+  std::vector<Letta> lette;
+  for (const auto& [tabella, nome] :
+       {std::pair{text::Tabella::DiscorsiTraduzione, "DiscorsiTraduzione"},
+        std::pair{text::Tabella::ScelteTraduzione, "ScelteTraduzione"}})
+    for (const text::Voce& v : text::Voci(tabella))
+      if (v.ita.find("{m:") != std::string_view::npos)
+        lette.push_back({nome, std::string(v.chiave), "", ""});
+  ASSERT_GE(lette.size(), 21u);
+
+  const auto Leggi = [&](const Letta& l) { return Fai("text " + l.tabella + " " + l.chiave); };
+  NuovaPartita("ITA");
+  for (Letta& l : lette) l.ita = Leggi(l);
+  NuovaPartita("ENG");
+  for (Letta& l : lette) l.eng = Leggi(l);
+
+  const int altroSesso = GetParam().sesso == 15 ? 5 : 15;
+  NuovaPartita("ITA", altroSesso);
+  for (const Letta& l : lette) {
+    EXPECT_NE(Leggi(l), l.ita) << l.chiave;
+    EXPECT_EQ(l.ita.find_first_of("{|}"), std::string::npos) << l.ita;
+  }
+  NuovaPartita("ENG", altroSesso);
+  for (const Letta& l : lette) EXPECT_EQ(Leggi(l), l.eng) << l.chiave;
+}
+
+// The whole phrase table, fixed word for word, reads the same in a woman's and a man's game.
+TEST_P(PartitaSesso, FixedPhrasesStayAsWritten) {
+  NuovaPartita("ITA");
+  for (const text::TestoFisso& t : text::kFrasi) {
+    if (t.chiave == "Finito") continue;  // counts the days played
+    EXPECT_EQ(Fai("text Dizionario " + std::string(t.chiave)), Json(t.ita)) << t.chiave;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Giocatori, PartitaSesso, ::testing::ValuesIn(kGiocatori),
