@@ -39,13 +39,19 @@ export async function launch() {
   });
 }
 
-// A phone-shaped page; `errors` collects what the page threw or logged as an error.
-export async function phone(browser) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 780 }, deviceScaleFactor: 1 });
-  const page = await context.newPage();
+// A tab: `errors` collects what it threw or logged as an error.
+function watch(page) {
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.on('console', (message) => message.type() === 'error' && page.errors.push(message.text()));
+}
+
+// A phone-shaped browser profile with one tab; more tabs on the same storage come from
+// context.newPage() and are watched the same way.
+export async function phone(browser) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 780 }, deviceScaleFactor: 1 });
+  context.on('page', watch);
+  const page = await context.newPage();
   return { context, page };
 }
 
@@ -73,4 +79,14 @@ export async function fastest(page) {
   await page.click(control('SpostamentoSchede.ApriChiudi'));
   while ((await page.locator('.speed-value').innerText()) !== '×4') await page.click('[data-page="speed"]');
   await page.click(`${node('SpostamentoSchede.btn2')}`);
+}
+
+// Waits for the game date on the top bar to leave `from`.
+export async function dateMoves(page, from, timeout = 10000) {
+  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText !== before, ['BarraAltaScript.data', from], { timeout });
+}
+
+// The text of the page's own notices: the standing warning (role alert) and passing news.
+export async function notice(page, role) {
+  return page.evaluate((r) => document.querySelector(`.notice[role="${r}"]`)?.textContent ?? '', role);
 }

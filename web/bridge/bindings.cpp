@@ -16,6 +16,7 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("setToday", &web::WebGame::SetToday)
       .function("takeFrame", &web::WebGame::TakeFrame)
       .function("finishVideo", &web::WebGame::FinishVideo)
+      .function("flush", &web::WebGame::Flush)
       .function("achievements", &web::WebGame::Achievements)
       .function("ranges", &web::WebGame::Ranges);
 }

@@ -13,7 +13,12 @@ BrowserStore::BrowserStore(emscripten::val page, std::string key)
 }
 
 void BrowserStore::Save() {
-  page_.call<bool>("write", key_, engine::EncodeSave(values()));
+  pending_ = !page_.call<bool>("write", key_, engine::EncodeSave(values()));
+}
+
+bool BrowserStore::Flush() {
+  if (pending_) Save();
+  return !pending_;
 }
 
 }  // namespace web

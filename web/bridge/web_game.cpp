@@ -137,6 +137,11 @@ void WebGame::FinishVideo(bool watched) {
   videos_.FinishShown(watched);
 }
 
+bool WebGame::Flush() {
+  const bool game = store_.Flush();
+  return service_store_.Flush() && game;
+}
+
 std::string WebGame::Achievements() const {
   const auto identifiers =
       risveglio::Achievements::FromSettings(risveglio::distribuzione::kAchievements);

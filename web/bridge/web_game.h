@@ -48,6 +48,8 @@ class WebGame {
   std::string TakeFrame();
   // The player finished watching the shown video (reward, then close) or closed it early.
   void FinishVideo(bool watched);
+  // Writes again what a failed save left pending; true once the storage holds it all.
+  bool Flush();
   // The achievements (table order) with their service identifiers and whether unlocked, and
   // the best score: {"achievements":[{"key":"Novizio","constant":"…","unlocked":true},…],
   // "best":42}

@@ -76,6 +76,7 @@ export interface Game {
   finishVideo(watched: boolean): void;
   achievements(): string;
   ranges(): string;
+  flush(): boolean;
 }
 
 export interface Module {

@@ -3,26 +3,46 @@
 
 import createRisveglio from '@wasm/risveglio.mjs';
 import wasmUrl from '@wasm/risveglio.wasm?url';
-import type { Achievements, ChangeRecord, Module, Ranges } from './bridge';
+import type { Achievements, ChangeRecord, Game, Module, Ranges } from './bridge';
 import { gameLayout } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
+import { Notices } from './notices';
 import { Screens } from './screens';
 import { Stage } from './stage';
-import { SPEED_KEY, pageHost, read, write } from './storage';
-import { PAGE_LANG, word } from './words';
+import { PageStorage, SPEED_KEY, pageHost } from './storage';
+import { Watchdog } from './watchdog';
+import { PAGE_LANG, type Word, word } from './words';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
 const debug = new URLSearchParams(location.search).has('debug');
 
+const root = document.getElementById('app')!;
+const layer = document.getElementById('screens')!;
+const screens = new Screens(layer);
+const say = (name: Word) => word(name, screens.language);
+const notices = new Notices(document.getElementById('frame')!, [root, layer], say);
+const watchdog = new Watchdog((error) => {
+  // A core that trapped may hold half a change: nothing of it goes to the save.
+  if (error instanceof WebAssembly.RuntimeError) storage.writable = false;
+  notices.ask('broken', 'broken', 'reload', () => location.reload());
+});
+let running: Game | null = null;
+const storage = new PageStorage({
+  failed: (trouble) => notices.warn('saveFailed', trouble),
+  recovered: () => {
+    notices.clearWarning();
+    notices.tell('saveRecovered');
+  },
+  retry: () => watchdog.run(() => running?.flush()),
+});
+
 async function start(): Promise<void> {
-  const root = document.getElementById('app')!;
-  const layer = document.getElementById('screens')!;
   const module = (await createRisveglio({ locateFile: () => wasmUrl })) as Module;
-  const game = new module.Game(pageHost());
+  const game = new module.Game(pageHost(storage));
+  running = game;
   const music = new Music();
-  const screens = new Screens(layer);
   const stage = new Stage(root, { 0: titleLayout, 1: gameLayout }, (audio) => {
     music.follow(audio.track ?? '', audio.playing ?? false);
     document.body.dataset.track = audio.track;
@@ -33,7 +53,7 @@ async function start(): Promise<void> {
 
   const setSpeed = (speed: number) => {
     game.setSpeed(speed);
-    write(SPEED_KEY, String(speed));
+    storage.write(SPEED_KEY, String(speed));
     for (const el of root.querySelectorAll('.speed-value')) el.textContent = `×${speed}`;
   };
 
@@ -48,6 +68,7 @@ async function start(): Promise<void> {
       case 'language':
         screens.language = record[2];
         document.documentElement.lang = PAGE_LANG[screens.language];
+        notices.relabel();
         spoken = true;
         break;
       case 'video':
@@ -85,7 +106,7 @@ async function start(): Promise<void> {
   addEventListener('resize', fit);
   fit();
 
-  root.addEventListener('click', (event) => {
+  root.addEventListener('click', (event) => watchdog.run(() => {
     const target = (event.target as Element).closest<HTMLElement>('[data-press],[data-page]');
     if (!target || (target as HTMLButtonElement).disabled) return;
     if (target.dataset.page === 'speed') {
@@ -97,24 +118,24 @@ async function start(): Promise<void> {
       if (answer) console.warn(answer);
     }
     pull();
-  });
-  root.addEventListener('input', (event) => {
+  }));
+  root.addEventListener('input', (event) => watchdog.run(() => {
     const input = event.target as HTMLInputElement;
     if (!input.dataset.slide) return;
     game.slide(input.dataset.slide, Number(input.value));
     pull();
-  });
+  }));
 
-  game.setSpeed(Number(read(SPEED_KEY)) || 1);
+  game.setSpeed(Number(storage.read(SPEED_KEY)) || 1);
   pull();
   let last = performance.now();
-  const frame = (now: number) => {
-    game.advance(now - last);
+  watchdog.everyFrame((now) => {
+    // Time that passed in a failed frame is not made up: the clock goes on from now.
+    const elapsed = now - last;
     last = now;
+    game.advance(elapsed);
     pull();
-    requestAnimationFrame(frame);
-  };
-  requestAnimationFrame(frame);
+  });
   document.body.dataset.ready = 'true';
   performance.mark('risveglio-interactive');
   // Tools (the end-to-end tests, a tester's console) reach the game with ?debug.
@@ -123,4 +144,4 @@ async function start(): Promise<void> {
   if (import.meta.env.PROD && 'serviceWorker' in navigator) void navigator.serviceWorker.register('./sw.js');
 }
 
-void start();
+start().catch((error) => watchdog.stop(error));

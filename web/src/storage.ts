@@ -1,22 +1,68 @@
 // The page's side of the settings store: one storage value per document. The browser may
-// refuse storage (a private window, a full quota); the game then plays on without saving.
+// refuse storage (a private window, a blocked site, a full quota): the game then plays on, the
+// player is told once, and the save is tried again until it gets through.
 
 import type { PageHost } from './bridge';
 
-export function read(key: string): string | null {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
+const RETRY_SECONDS = 5;
+
+// Why a storage call failed, in the words the player is told.
+export type StorageTrouble = 'full' | 'blocked' | 'refused';
+
+function trouble(error: unknown): StorageTrouble {
+  const name = error instanceof DOMException ? error.name : '';
+  if (name === 'QuotaExceededError' || name === 'NS_ERROR_DOM_QUOTA_REACHED') return 'full';
+  if (name === 'SecurityError') return 'blocked';
+  return 'refused';
 }
 
-export function write(key: string, text: string): boolean {
-  try {
-    localStorage.setItem(key, text);
+export interface StorageReports {
+  failed(trouble: StorageTrouble): void;
+  recovered(): void;
+  // Asked RETRY_SECONDS after a failure: write what is still pending.
+  retry(): void;
+}
+
+export class PageStorage {
+  private failing = false;
+  private retryTimer = 0;
+  // Whether this tab may write: it plays the game, and the game is sound.
+  writable = true;
+
+  constructor(private readonly reports: StorageReports) {}
+
+  read(key: string): string | null {
+    try {
+      return localStorage.getItem(key);
+    } catch (error) {
+      this.failed(error);
+      return null;
+    }
+  }
+
+  write(key: string, text: string): boolean {
+    if (!this.writable) return false;
+    try {
+      localStorage.setItem(key, text);
+    } catch (error) {
+      this.failed(error);
+      return false;
+    }
+    if (this.failing) {
+      this.failing = false;
+      this.reports.recovered();
+    }
     return true;
-  } catch {
-    return false;
+  }
+
+  private failed(error: unknown): void {
+    if (!this.failing) {
+      this.failing = true;
+      console.warn('Risveglio: the browser refused its storage:', error);
+      this.reports.failed(trouble(error));
+    }
+    clearTimeout(this.retryTimer);
+    this.retryTimer = window.setTimeout(() => this.writable && this.reports.retry(), RETRY_SECONDS * 1000);
   }
 }
 
@@ -25,11 +71,11 @@ function localDate(now: Date): string {
   return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
 }
 
-export function pageHost(): PageHost {
+export function pageHost(storage: PageStorage): PageHost {
   const seed = Number(new URLSearchParams(location.search).get('seed'));
   return {
-    read,
-    write,
+    read: (key) => storage.read(key),
+    write: (key, text) => storage.write(key, text),
     seed: Number.isFinite(seed) && seed > 0 ? seed : Math.floor(Math.random() * 2 ** 52),
     today: localDate(new Date()),
   };

@@ -12,6 +12,13 @@ const WORDS = {
   leaderboard: ['Giorni per cambiare', 'Days to change'],
   video: ['Video', 'Video'],
   playAgain: ['Gioca ancora', 'Play again'],
+  broken: ['Qualcosa si è rotto e il gioco non può continuare. I progressi salvati sono al sicuro.', 'Something broke and the game cannot go on. Your saved progress is safe.'],
+  reload: ['Ricarica', 'Reload'],
+  saveFailed: ['I progressi non si possono salvare:', 'Progress cannot be saved:'],
+  full: ['lo spazio del browser è pieno. Riprovo tra poco.', "the browser's storage is full. Trying again shortly."],
+  blocked: ['il browser non lascia conservare dati a questa pagina. Il gioco continua.', 'the browser does not let this page keep data. The game goes on.'],
+  refused: ['il browser ha rifiutato. Riprovo tra poco.', 'the browser refused. Trying again shortly.'],
+  saveRecovered: ['I progressi sono di nuovo salvati.', 'Progress is being saved again.'],
 } satisfies Record<string, [string, string]>;
 
 const ACHIEVEMENTS: Record<string, [string, string]> = {
@@ -49,7 +56,9 @@ const ACHIEVEMENTS: Record<string, [string, string]> = {
 
 const column = (language: Language) => (language === 'ENG' ? 1 : 0);
 
-export function word(name: keyof typeof WORDS, language: Language): string {
+export type Word = keyof typeof WORDS;
+
+export function word(name: Word, language: Language): string {
   return WORDS[name][column(language)];
 }
 
