@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ python3 libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+# clang with its runtimes, for libFuzzer and the sanitizers of the fuzz targets.
+packages+=(clang libclang-rt-14-dev)
 # The browser game: Emscripten for the WebAssembly core, Chromium for its end-to-end tests, and
 # Node.js with npm for the page (a Node.js that already brings npm is kept).
 packages+=(emscripten chromium)

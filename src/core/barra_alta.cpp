@@ -29,7 +29,7 @@ void BarraAltaScript::AvanzamentoTempo() {
 }
 
 void BarraAltaScript::Calendario() {
-  const platform::Date prossima = dataAttuale + std::chrono::days(7);
+  const platform::Date prossima = dataAttuale + kSettimana;
   if (Eventi::instance)
     Eventi::instance->DataSettimanaProssima = platform::FormatShortDate(prossima);
   if (GameManager::instance && GameManager::instance->prossimadecisione)

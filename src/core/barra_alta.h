@@ -1,6 +1,7 @@
 // BarraAltaScript: the top bar and the keeper of the game calendar.
 #pragma once
 
+#include <chrono>
 #include <string_view>
 
 #include "platform/component.h"
@@ -16,6 +17,8 @@ class BarraAltaScript : public platform::Component, public platform::Registered<
   platform::Image *Teschio = nullptr, *StatusIndustrie = nullptr;
   static constexpr std::string_view IndustriaNo = "IndustriaNo", IndustriaMezzo = "IndustriaMezzo",
                                     IndustriaSi = "IndustriaSi";
+  // How far the next-decision date is set from the day a decision is taken.
+  static constexpr std::chrono::days kSettimana{7};
 
   void Awake() override { Register(); }
   void Start() override;

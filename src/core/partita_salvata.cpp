@@ -31,13 +31,18 @@ void Metti(SettingsStore& store, std::string_view chiave, platform::Date valore)
 }
 
 // A present key overwrites the field; the field's own value is the fallback, so a value of the
-// wrong type leaves it as it was. A key is used only when the store holds it.
+// wrong type leaves it as it was. A key is used only when the store holds it, and a number only
+// within the limits of its row.
 template <class T>
 bool Leggi(const SettingsStore& store, std::string_view chiave, T& campo) {
   if (!store.HasKey(chiave)) return false;
-  if constexpr (std::is_same_v<T, int>) campo = store.GetInt(chiave, campo);
-  if constexpr (std::is_same_v<T, float>) campo = store.GetFloat(chiave, campo);
-  if constexpr (std::is_same_v<T, std::string>) campo = store.GetString(chiave, campo);
+  T letto = campo;
+  if constexpr (std::is_same_v<T, int>) letto = store.GetInt(chiave, campo);
+  if constexpr (std::is_same_v<T, float>) letto = store.GetFloat(chiave, campo);
+  if constexpr (std::is_same_v<T, std::string>) letto = store.GetString(chiave, campo);
+  if constexpr (!std::is_same_v<T, std::string>)
+    if (!NeiLimiti(chiave, double(letto))) return false;
+  campo = std::move(letto);
   return true;
 }
 
@@ -75,10 +80,26 @@ void LeggiStatistica(const Lettura& l, std::string_view chiave) {
   if (statistica.assente) campo = *statistica.assente;
   if (Leggi(l.store, chiave, campo) || statistica.assente) MostraStatistica(stat, campo);
 }
+// A bounded statistic may stand outside its range until the next bounds check, and the save
+// comes just before that check, so a save can hold it there: it loads within ten ranges either
+// side, and the bounds bring it back. Money has no bound; a thousand green millions is beyond
+// any game.
 template <Stat stat>
 constexpr ChiaveSalvata ChiaveDi() {
-  return {StatisticaDi(stat).chiave, ScriviStatistica<stat>, LeggiStatistica<stat>};
+  const Statistica& statistica = StatisticaDi(stat);
+  const Limiti limiti = statistica.massimo
+                            ? Limiti{-10.0 * *statistica.massimo, 11.0 * *statistica.massimo}
+                            : Limiti{-1e9, 1e9};
+  return {statistica.chiave, ScriviStatistica<stat>, LeggiStatistica<stat>, limiti};
 }
+
+// A trait counter grows by one a gain and scales amounts by up to 100 a level: a million gains
+// is beyond any game and far from overflowing those amounts.
+constexpr Limiti kLivelli = {0, 1e6};
+// An int mirror of a flag.
+constexpr Limiti kBandiera = {0, 1};
+// One game day a day of the calendar, whose years have four digits; one term a year.
+constexpr Limiti kGiorni = {0, 10000 * 366}, kMandati = {0, 10000};
 
 // A flag saved as its int mirror: a value above 0 sets the flag, and shows its badge if it has
 // one.
@@ -96,7 +117,8 @@ void LeggiBandiera(const Lettura& l, std::string_view chiave) {
 void LeggiDecisione(const Lettura& l, std::string_view chiave) {
   std::optional<platform::Date> decisione;
   if (l.store.HasKey(chiave)) decisione = platform::ParseShortDate(l.store.GetString(chiave));
-  if (!decisione) decisione = l.oggi;
+  // One further off than a decision ever sets it would lock the decisions for good.
+  if (!decisione || *decisione > l.oggi + BarraAltaScript::kSettimana) decisione = l.oggi;
   l.eventi.DataSettimanaProssima = platform::FormatShortDate(*decisione);
   if (l.pannello && l.pannello->prossimadecisione)
     l.pannello->prossimadecisione->SetText("Prossima decisione dopo il " +
@@ -112,7 +134,7 @@ void LeggiCarriera(const Lettura& l, std::string_view chiave) {
 }
 
 // Trait counters are read here; the held traits fill their slots once every key is read
-// (Eventi's start).
+// (Eventi's start). A number's row ends with its limits where it has any.
 // clang-format off
 constexpr ChiaveSalvata kPartitaSalvata[] = {
   ChiaveDi<Stat::compinq>(),
@@ -127,44 +149,44 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   ChiaveDi<Stat::denaro>(),
   {"DataAttuale",      Scrivi<&BarraAltaScript::dataAttuale>,   nullptr},  // BarraAltaScript's start
   {"DataDecisione",    Scrivi<&Eventi::DataSettimanaProssima>,  LeggiDecisione},
-  {"TRORA",            Scrivi<&Eventi::TRORA>,                  Rileggi<&Eventi::TRORA>},
-  {"TRFOT",            nullptr,                                 Rileggi<&Eventi::TRFOT>},  // written by nobody
-  {"TRPRO",            Scrivi<&Eventi::TRPRO>,                  Rileggi<&Eventi::TRPRO>},
-  {"TRANI",            Scrivi<&Eventi::TRANI>,                  Rileggi<&Eventi::TRANI>},
-  {"TRINF",            Scrivi<&Eventi::TRINF>,                  Rileggi<&Eventi::TRINF>},
-  {"TRSOP",            Scrivi<&Eventi::TRSOP>,                  Rileggi<&Eventi::TRSOP>},
+  {"TRORA",            Scrivi<&Eventi::TRORA>,                  Rileggi<&Eventi::TRORA>, kLivelli},
+  {"TRFOT",            nullptr,                                 Rileggi<&Eventi::TRFOT>, kLivelli},  // written by nobody
+  {"TRPRO",            Scrivi<&Eventi::TRPRO>,                  Rileggi<&Eventi::TRPRO>, kLivelli},
+  {"TRANI",            Scrivi<&Eventi::TRANI>,                  Rileggi<&Eventi::TRANI>, kLivelli},
+  {"TRINF",            Scrivi<&Eventi::TRINF>,                  Rileggi<&Eventi::TRINF>, kLivelli},
+  {"TRSOP",            Scrivi<&Eventi::TRSOP>,                  Rileggi<&Eventi::TRSOP>, kLivelli},
   {"TRAMI",            Scrivi<&Eventi::TRVIT>,                  nullptr},  // read by nobody
-  {"TRCOM",            Scrivi<&Eventi::TRCOM>,                  Rileggi<&Eventi::TRCOM>},
-  {"TRVEN",            Scrivi<&Eventi::TRVEN>,                  Rileggi<&Eventi::TRVEN>},
-  {"TRMEM",            Scrivi<&Eventi::TRMEM>,                  Rileggi<&Eventi::TRMEM>},
-  {"TRSPE",            Scrivi<&Eventi::TRSPE>,                  Rileggi<&Eventi::TRSPE>},
-  {"TRBAN",            Scrivi<&Eventi::TRBAN>,                  Rileggi<&Eventi::TRBAN>},
-  {"TRBEO",            Scrivi<&Eventi::TRBEO>,                  Rileggi<&Eventi::TRBEO>},
-  {"TRINDAC",          Scrivi<&Eventi::TRINDAC>,                Rileggi<&Eventi::TRINDAC>},
-  {"TRINDAV",          Scrivi<&Eventi::TRINDAV>,                Rileggi<&Eventi::TRINDAV>},
-  {"TRVIT",            Scrivi<&Eventi::TRVIT>,                  Rileggi<&Eventi::TRVIT>},
-  {"TRMAR",            Scrivi<&Eventi::TRMAR>,                  Rileggi<&Eventi::TRMAR>},
-  {"TREST",            Scrivi<&Eventi::TREST>,                  Rileggi<&Eventi::TREST>},
-  {"TRPOL",            Scrivi<&Eventi::TRPOL>,                  Rileggi<&Eventi::TRPOL>},
-  {"AMINF",            Scrivi<&Eventi::aminf>,                  LeggiBandiera<&Eventi::aminf, &Eventi::AMINF, nullptr>},
-  {"AMPOL",            Scrivi<&Eventi::ampol>,                  LeggiBandiera<&Eventi::ampol, &Eventi::AMPOL, nullptr>},
-  {"MOV",              Scrivi<&Eventi::mov>,                    LeggiBandiera<&Eventi::mov, &Eventi::MOV, &kMovimento>},
+  {"TRCOM",            Scrivi<&Eventi::TRCOM>,                  Rileggi<&Eventi::TRCOM>, kLivelli},
+  {"TRVEN",            Scrivi<&Eventi::TRVEN>,                  Rileggi<&Eventi::TRVEN>, kLivelli},
+  {"TRMEM",            Scrivi<&Eventi::TRMEM>,                  Rileggi<&Eventi::TRMEM>, kLivelli},
+  {"TRSPE",            Scrivi<&Eventi::TRSPE>,                  Rileggi<&Eventi::TRSPE>, kLivelli},
+  {"TRBAN",            Scrivi<&Eventi::TRBAN>,                  Rileggi<&Eventi::TRBAN>, kLivelli},
+  {"TRBEO",            Scrivi<&Eventi::TRBEO>,                  Rileggi<&Eventi::TRBEO>, kLivelli},
+  {"TRINDAC",          Scrivi<&Eventi::TRINDAC>,                Rileggi<&Eventi::TRINDAC>, kLivelli},
+  {"TRINDAV",          Scrivi<&Eventi::TRINDAV>,                Rileggi<&Eventi::TRINDAV>, kLivelli},
+  {"TRVIT",            Scrivi<&Eventi::TRVIT>,                  Rileggi<&Eventi::TRVIT>, kLivelli},
+  {"TRMAR",            Scrivi<&Eventi::TRMAR>,                  Rileggi<&Eventi::TRMAR>, kLivelli},
+  {"TREST",            Scrivi<&Eventi::TREST>,                  Rileggi<&Eventi::TREST>, kLivelli},
+  {"TRPOL",            Scrivi<&Eventi::TRPOL>,                  Rileggi<&Eventi::TRPOL>, kLivelli},
+  {"AMINF",            Scrivi<&Eventi::aminf>,                  LeggiBandiera<&Eventi::aminf, &Eventi::AMINF, nullptr>, kBandiera},
+  {"AMPOL",            Scrivi<&Eventi::ampol>,                  LeggiBandiera<&Eventi::ampol, &Eventi::AMPOL, nullptr>, kBandiera},
+  {"MOV",              Scrivi<&Eventi::mov>,                    LeggiBandiera<&Eventi::mov, &Eventi::MOV, &kMovimento>, kBandiera},
   ChiaveDi<Stat::industrieEnergia>(),
   {"sesso",            Scrivi<&Stilista::bool_sesso>,           nullptr},  // Stilista's start
   {"capelli",          Scrivi<&Stilista::bool_capelli>,         nullptr},  // Stilista's start
   {"barba",            Scrivi<&Stilista::bool_barba>,           nullptr},  // Stilista's start
-  {"toxic",            Scrivi<&Eventi::Toxic>,                  Rileggi<&Eventi::Toxic>},
-  {"CARPOL",           Scrivi<&Eventi::carriera_politica>,      LeggiCarriera},
-  {"PRO",              Scrivi<&Eventi::ProInt>,                 LeggiBandiera<&Eventi::ProInt, &Eventi::PRO, nullptr>},
-  {"CONTRO",           Scrivi<&Eventi::ControInt>,              LeggiBandiera<&Eventi::ControInt, &Eventi::CONTRO, nullptr>},
-  {"PROCESSO",         Scrivi<&Eventi::ProcessoInt>,            LeggiBandiera<&Eventi::ProcessoInt, &Eventi::PROCESSO, nullptr>},
-  {"GOVERNO",          Scrivi<&Eventi::GovernoInt>,             LeggiBandiera<&Eventi::GovernoInt, &Eventi::GOVERNO, &kGoverno>},
-  {"CORTEO",           Scrivi<&Eventi::CorteoInt>,              LeggiBandiera<&Eventi::CorteoInt, &Eventi::CORTEO, nullptr>},
-  {"mandato",          Scrivi<&Eventi::mandato>,                Rileggi<&Eventi::mandato>},
-  {"DettaglioGrafico", Scrivi<&Cittadine::IntDettaglio>,        nullptr},  // Cittadine's start
-  {"GIORNO",           Scrivi<&Eventi::GiornoDiGioco>,          Rileggi<&Eventi::GiornoDiGioco>},
+  {"toxic",            Scrivi<&Eventi::Toxic>,                  Rileggi<&Eventi::Toxic>, {0, 100}},
+  {"CARPOL",           Scrivi<&Eventi::carriera_politica>,      LeggiCarriera, {0, 1}},
+  {"PRO",              Scrivi<&Eventi::ProInt>,                 LeggiBandiera<&Eventi::ProInt, &Eventi::PRO, nullptr>, kBandiera},
+  {"CONTRO",           Scrivi<&Eventi::ControInt>,              LeggiBandiera<&Eventi::ControInt, &Eventi::CONTRO, nullptr>, kBandiera},
+  {"PROCESSO",         Scrivi<&Eventi::ProcessoInt>,            LeggiBandiera<&Eventi::ProcessoInt, &Eventi::PROCESSO, nullptr>, kBandiera},
+  {"GOVERNO",          Scrivi<&Eventi::GovernoInt>,             LeggiBandiera<&Eventi::GovernoInt, &Eventi::GOVERNO, &kGoverno>, kBandiera},
+  {"CORTEO",           Scrivi<&Eventi::CorteoInt>,              LeggiBandiera<&Eventi::CorteoInt, &Eventi::CORTEO, nullptr>, kBandiera},
+  {"mandato",          Scrivi<&Eventi::mandato>,                Rileggi<&Eventi::mandato>, kMandati},
+  {"DettaglioGrafico", Scrivi<&Cittadine::IntDettaglio>,        nullptr, {0, 2}},  // Cittadine's start
+  {"GIORNO",           Scrivi<&Eventi::GiornoDiGioco>,          Rileggi<&Eventi::GiornoDiGioco>, kGiorni},
   {"AUDIOSINO",        Scrivi<&AudioManager::RecordAudio>,      nullptr},  // AudioManager's start
-  {"Difficolta",       nullptr,                                 Rileggi<&Eventi::Difficult>},  // the title menu's
+  {"Difficolta",       nullptr,                                 Rileggi<&Eventi::Difficult>, {1, 2}},  // the title menu's
   {"LINGUA",           nullptr,                                 Rileggi<&Eventi::lingua>},     // the title menu's
 };
 // clang-format on
@@ -173,6 +195,13 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
 
 std::span<const ChiaveSalvata> PartitaSalvata() {
   return kPartitaSalvata;
+}
+
+bool NeiLimiti(std::string_view chiave, double valore) {
+  Limiti limiti;
+  for (const ChiaveSalvata& riga : kPartitaSalvata)
+    if (riga.chiave == chiave) limiti = riga.limiti;
+  return valore >= limiti.minimo && valore <= limiti.massimo;  // false for NaN and infinities
 }
 
 }  // namespace risveglio

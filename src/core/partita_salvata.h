@@ -5,6 +5,7 @@
 // the portrait, the detail level, the music switch) have no reader here.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,6 +26,16 @@ struct Lettura {
   platform::Date oggi;    // the calendar's date
 };
 
+// What a saved number may hold when it is read back: the range in which its field can neither
+// overflow nor stand in a state the rules never reach. A value outside it, and a float that is
+// not a number, count as absent, so a damaged or hostile save starts that field from its
+// default instead of, say, a day counter one day from overflowing or a toxicity of 1000. The
+// default takes any finite value.
+struct Limiti {
+  double minimo = std::numeric_limits<double>::lowest();
+  double massimo = std::numeric_limits<double>::max();
+};
+
 struct ChiaveSalvata {
   std::string_view chiave;
   // Writes the key from the current state; null: the save leaves it alone (the title menu
@@ -32,9 +43,14 @@ struct ChiaveSalvata {
   void (*scrivi)(platform::SettingsStore& store, std::string_view chiave);
   // Reads the key back at the game scene's start; null: read elsewhere, or by nobody.
   void (*leggi)(const Lettura& lettura, std::string_view chiave);
+  Limiti limiti = {};
 };
 
 // In the order of the save.
 std::span<const ChiaveSalvata> PartitaSalvata();
+
+// Whether `valore`, read from `chiave`, is within the limits of its row (a key without a row:
+// any finite value). Every reader of a saved number asks this, here or at its own start.
+bool NeiLimiti(std::string_view chiave, double valore);
 
 }  // namespace risveglio

@@ -55,6 +55,7 @@ std::optional<platform::SettingValue> ParseValue(std::string_view type, std::str
 
 // One key line: `"KEY" TYPE VALUE`.
 void ReadEntry(std::string_view line, platform::Settings& settings) {
+  if (line.size() > kLongestEntry) return;
   const auto length = QuotedLength(line);
   if (!length) return;
   const auto key = json::ParseScalar(line.substr(0, *length));
@@ -88,6 +89,7 @@ std::string EncodeSave(const platform::Settings& settings) {
 }
 
 std::optional<platform::Settings> DecodeSave(std::string_view text) {
+  if (text.size() > kLargestSave) return std::nullopt;
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const auto end = text.find('\n');

@@ -8,12 +8,14 @@
 //   end 3                          the shortest text that reads back as the same float), then
 //                                  "end" and the number of key lines.
 //
-// Reading forgives what it can: a line whose value does not suit its type, an unknown type or
-// a float that is not finite loses that key only. A document it cannot trust (another format
-// or version, no end line, a count that does not match: a cut or damaged file) reads as
-// nothing.
+// Reading forgives what it can: a line whose value does not suit its type, an unknown type, a
+// float that is not finite or a line longer than any the game writes (kLongestEntry) loses that
+// key only, so a giant key is not carried into every later save. A document it cannot trust
+// (another format or version, no end line, a count that does not match: a cut or damaged
+// file; or one larger than kLargestSave, far beyond what the game writes) reads as nothing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,8 @@
 namespace engine {
 
 inline constexpr int kSaveFormatVersion = 1;
+inline constexpr std::size_t kLongestEntry = 4096;
+inline constexpr std::size_t kLargestSave = std::size_t(1) << 20;
 
 std::string EncodeSave(const platform::Settings& settings);
 std::optional<platform::Settings> DecodeSave(std::string_view text);

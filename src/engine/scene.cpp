@@ -249,4 +249,16 @@ std::vector<std::string> Scene::ComponentNames() const {
   return names;
 }
 
+std::vector<std::string> Scene::ControlNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, operation] : controls_) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> Scene::SliderNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, operation] : sliders_) names.push_back(name);
+  return names;
+}
+
 }  // namespace engine

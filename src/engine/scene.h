@@ -91,6 +91,9 @@ class Scene {
   const Operation* FindControl(std::string_view name, std::string* error) const;
   const SliderOperation* FindSlider(std::string_view name) const;
   std::vector<std::string> ComponentNames() const;
+  // Every bound control ("Component.Operation") and every slider with an operation, by name.
+  std::vector<std::string> ControlNames() const;
+  std::vector<std::string> SliderNames() const;
   // Renderers: what an id of the journal names (null when it is not of that kind), and the
   // number of ids handed out so far.
   AnimatorNode* AnimatorById(int id) const;

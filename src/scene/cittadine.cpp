@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/partita_salvata.h"
 #include "platform/fields.h"
 #include "platform/host.h"
 
@@ -24,8 +25,11 @@ constexpr Livello kLivelli[] = {
 }  // namespace
 
 void Cittadine::Start() {
-  if (host().store.HasKey("DettaglioGrafico"))
-    IntDettaglio = host().store.GetInt("DettaglioGrafico", IntDettaglio);
+  // A saved level the slider cannot show counts as absent.
+  if (const platform::SettingsStore& store = host().store; store.HasKey("DettaglioGrafico")) {
+    const int salvato = store.GetInt("DettaglioGrafico", IntDettaglio);
+    if (NeiLimiti("DettaglioGrafico", salvato)) IntDettaglio = salvato;
+  }
   if (dettaglio) dettaglio->SetValue(float(IntDettaglio));
   MostraCitta(IntDettaglio);
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "character/tabella_tratti.h"
@@ -133,8 +135,9 @@ TEST_F(Caricamento, HeldTraitsFillTheSlotsInTheLoadOrder) {
     for (const auto& [codice, livello] : caso.salvati) store().SetInt(codice, livello);
     Eventi& ev = Carica();
     EXPECT_EQ(SlotMostrati(), caso.slot);
+    // A counter below 0, which no rule reaches, counts as absent.
     for (const auto& [codice, livello] : caso.salvati)
-      EXPECT_EQ(ev.*CercaTratto(codice)->contatore, livello) << codice;
+      EXPECT_EQ(ev.*CercaTratto(codice)->contatore, std::max(livello, 0)) << codice;
   }
   EXPECT_EQ(GameManager::instance->politicante, 3);
   EXPECT_EQ(GameManager::instance->spendaccione, 2);
@@ -143,14 +146,14 @@ TEST_F(Caricamento, HeldTraitsFillTheSlotsInTheLoadOrder) {
 TEST_F(Caricamento, FlagsComeBackFromTheirMirrorsWithTheirBadges) {
   store().SetFloat("CARPOL", 0);
   store().SetInt("MOV", 1);
-  store().SetInt("PRO", 2);
+  store().SetInt("PRO", 1);
   store().SetInt("CONTRO", 0);
   store().SetInt("CORTEO", 1);
   Eventi& ev = Carica();
   EXPECT_EQ(ev.carriera_politica, 0);
   EXPECT_TRUE(ev.MOV);
   EXPECT_TRUE(ev.PRO);
-  EXPECT_EQ(ev.ProInt, 2);
+  EXPECT_EQ(ev.ProInt, 1);
   EXPECT_TRUE(ev.CORTEO);
   EXPECT_FALSE(ev.CONTRO);
   EXPECT_FALSE(ev.GOVERNO);
@@ -209,6 +212,37 @@ TEST_F(Caricamento, AKeyOfTheWrongTypeCountsAsAbsent) {
   EXPECT_EQ(ev.lingua, "ITA");
   EXPECT_EQ(ev.DataSettimanaProssima, "2026-03-01");
   EXPECT_THAT(SlotMostrati(), ::testing::IsEmpty());
+}
+
+// A number outside what its field can hold, or that no rule reaches, counts as absent; a
+// statistic the bounds will bring back loads as it is.
+TEST_F(Caricamento, ANumberTheGameCannotHoldCountsAsAbsent) {
+  store().SetInt("GIORNO", 2147483647);  // one day from overflowing
+  store().SetFloat("toxic", 1000);
+  store().SetInt("TRINF", -1);
+  store().SetInt("PRO", 7);
+  store().SetFloat("CARPOL", std::numeric_limits<float>::quiet_NaN());
+  store().SetFloat("followers", std::numeric_limits<float>::infinity());
+  store().SetFloat("aria", 105);
+  store().SetString("DataDecisione", "2099-01-01");  // later than a decision ever sets it
+  store().SetInt("DettaglioGrafico", 7);
+  Eventi& ev = Carica();
+  EXPECT_EQ(ev.GiornoDiGioco, 0);
+  EXPECT_EQ(ev.Toxic, 0);
+  EXPECT_EQ(ev.TRINF, 0);
+  EXPECT_FALSE(ev.PRO);
+  EXPECT_EQ(ev.carriera_politica, 0);
+  EXPECT_EQ(ev.followers, 0);
+  EXPECT_EQ(ev.aria, 105);
+  EXPECT_EQ(ev.DataSettimanaProssima, "2026-03-01");
+  EXPECT_EQ(Nodo("Cittadine.dettaglio").value(), 2);
+  g.Frames(601);
+  EXPECT_EQ(ev.aria, 100);
+  EXPECT_EQ(ev.GiornoDiGioco, 6);
+
+  store().DeleteAll();
+  store().SetString("DataDecisione", "2026-03-08");  // a decision taken today
+  EXPECT_EQ(Carica().DataSettimanaProssima, "2026-03-08");
 }
 
 TEST_F(Caricamento, WhatIsSavedComesBack) {

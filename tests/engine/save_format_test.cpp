@@ -38,11 +38,12 @@ TEST(FormatoSalvataggio, ADocumentThatCannotBeTrustedReadsAsNothing) {
       "risveglio-save 2\nend 0\n",  // a later format
       "risveglio-save x\nend 0\n",
       "salvataggio 1\nend 0\n",
-      "risveglio-save 1\n\"aria\" float 20\nend 2\n",    // count does not match
-      "risveglio-save 1\n\"aria\" float 20\nend 1\n\n",  // something after the end
-      whole.substr(0, whole.size() - 3),                 // cut inside the end line
-      whole.substr(0, whole.find("\"LINGUA\"") + 4),     // cut inside a key line
-      whole.substr(0, whole.find("end")),                // cut before the end line
+      "risveglio-save 1\n\"aria\" float 20\nend 2\n",       // count does not match
+      "risveglio-save 1\n\"aria\" float 20\nend 1\n\n",     // something after the end
+      whole.substr(0, whole.size() - 3),                    // cut inside the end line
+      whole.substr(0, whole.find("\"LINGUA\"") + 4),        // cut inside a key line
+      whole.substr(0, whole.find("end")),                   // cut before the end line
+      EncodeSave({{"a", std::string(kLargestSave, 'a')}}),  // far larger than any save
   };
   for (const std::string& text : damaged) EXPECT_EQ(DecodeSave(text), std::nullopt) << text;
 }
@@ -69,11 +70,17 @@ TEST(FormatoSalvataggio, ALineThatDoesNotSuitItsTypeLosesOnlyItsKey) {
       "\"k int 1",
       "",
       "\"k\" int 1 2",
+      "\"k\" string \"" + std::string(kLongestEntry, 'x') + "\"",  // a giant key is not carried
   };
   for (const std::string& line : lines) {
     const std::string text = "risveglio-save 1\n\"aria\" float 20\n" + line + "\nend 2\n";
-    EXPECT_EQ(DecodeSave(text), (Settings{{"aria", 20.0f}})) << line;
+    EXPECT_EQ(DecodeSave(text), (Settings{{"aria", 20.0f}})) << line.substr(0, 80);
   }
+  // The longest line the reader keeps.
+  const std::string longest = "\"k\" string \"" + std::string(kLongestEntry - 13, 'x') + "\"";
+  ASSERT_EQ(longest.size(), kLongestEntry);
+  EXPECT_EQ(DecodeSave("risveglio-save 1\n" + longest + "\nend 1\n"),
+            (Settings{{"k", std::string(kLongestEntry - 13, 'x')}}));
 }
 
 TEST(FormatoSalvataggio, TheLastOfTwoLinesForOneKeyStands) {
