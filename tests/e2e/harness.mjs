@@ -1,7 +1,7 @@
 // What the browser tests share: the built page served from web/dist on a free localhost port,
 // and Debian's Chromium driven by playwright-core. Waits are for conditions, each bounded.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -46,13 +46,48 @@ function watch(page) {
   page.on('console', (message) => message.type() === 'error' && page.errors.push(message.text()));
 }
 
-// A phone-shaped browser profile with one tab; more tabs on the same storage come from
+// A browser profile of that size with one tab; more tabs on the same storage come from
 // context.newPage() and are watched the same way.
-export async function phone(browser) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 780 }, deviceScaleFactor: 1 });
+export async function sized(browser, size) {
+  const { name, ...options } = size;
+  const context = await browser.newContext({ deviceScaleFactor: 1, ...options });
   context.on('page', watch);
   const page = await context.newPage();
   return { context, page };
+}
+
+export function phone(browser) {
+  return sized(browser, { name: 'tall', viewport: { width: 390, height: 780 } });
+}
+
+// The two screens every player-facing test runs on: a small touch phone and a desktop.
+export const SIZES = [
+  { name: 'phone', viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true },
+  { name: 'desktop', viewport: { width: 1280, height: 800 } },
+];
+
+// Pictures of the screens for people to look at, in the build's own folder.
+export const shots = resolve(here, '../../build/e2e-shots');
+export async function shoot(page, size, what) {
+  mkdirSync(shots, { recursive: true });
+  await page.screenshot({ path: join(shots, `${what}-${size.name}.png`) });
+}
+
+// Tab (at most `limit` times) until the focused element matches `selector`.
+export async function tabTo(page, selector, limit = 80) {
+  for (let n = 0; n < limit; n++) {
+    if (await page.evaluate((sel) => document.activeElement?.matches(sel) ?? false, selector)) return;
+    await page.keyboard.press('Tab');
+  }
+  throw new Error(`Tab never reached ${selector}`);
+}
+
+// Every scroll offset of the page and its fixed parts, which must all stay 0.
+export async function scrolled(page) {
+  return page.evaluate(() => {
+    const els = [document.scrollingElement, ...document.querySelectorAll('#frame, #app, #screens, .scene, .game-screen, .title-screen, .world, .tabs, .topbar, .panels, .windows')];
+    return [window.scrollX, window.scrollY, ...els.flatMap((el) => [el.scrollLeft, el.scrollTop])].filter((v) => v !== 0);
+  });
 }
 
 export const node = (name) => `[data-node="${name}"]`;

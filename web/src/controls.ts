@@ -31,4 +31,22 @@ export function panel(cls: string, header: HTMLElement[] = [], ...inside: HTMLEl
   return () => h('div', { class: `panel ${cls}` }, header.length ? h('div', { class: 'panel-head' }, ...header) : '', ...inside);
 }
 
+// A panel that stands over the screen: a modal dialog, named after its scene object (names.ts).
+export function dialog(build: () => HTMLElement): () => HTMLElement {
+  return withRole(build, { role: 'dialog', 'aria-modal': 'true' });
+}
+
+// A part of the screen the player moves to: a named region (names.ts).
+export function region(build: () => HTMLElement): () => HTMLElement {
+  return withRole(build, { role: 'region' });
+}
+
+function withRole(build: () => HTMLElement, attrs: Record<string, string>): () => HTMLElement {
+  return () => {
+    const el = build();
+    for (const [name, value] of Object.entries(attrs)) el.setAttribute(name, value);
+    return el;
+  };
+}
+
 export { slot };

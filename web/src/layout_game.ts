@@ -3,7 +3,9 @@
 
 import { atmosphere, city, factory, globe, placeOnGlobe, turnAtmosphere, turnGlobe } from './art/planet';
 import { h } from './dom';
-import { icon, iconButton, labelButton, panel, pressButton, slot } from './controls';
+import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot } from './controls';
+import { nameControl } from './names';
+import type { NodeState } from './bridge';
 import type { Place, SceneLayout, Stage, View } from './stage';
 
 // The decisions panel: each decision's code, its caption and its cost caption.
@@ -52,16 +54,23 @@ const VIDEOS: [string, string][] = [['soldi', 'soldi'], ['followers', 'followers
 
 function skeleton(): HTMLElement {
   return h(
-    'div',
+    'main',
     { class: 'game-screen' },
-    slot('topbar', 'topbar'),
-    slot('world', 'world'),
-    slot('tabs', 'tabs'),
+    part(slot('topbar', 'topbar'), 'topbar', 'region'),
+    part(slot('world', 'world'), 'world', 'region'),
+    part(slot('tabs', 'tabs'), 'tabs', 'navigation'),
     slot('panels', 'panels'),
     slot('windows', 'windows'),
     slot('popups', 'popups'),
     slot('misc', 'misc'),
   );
+}
+
+// A landmark of the screen, named in the game's language (names.ts).
+function part(el: HTMLElement, name: string, role: string): HTMLElement {
+  el.dataset.part = name;
+  el.setAttribute('role', role);
+  return el;
 }
 
 const close = (control: string) => pressButton(control, undefined, 'round close', icon('chiudi'));
@@ -123,7 +132,7 @@ function statsBlock(): HTMLElement {
       h(
         'div',
         { class: `stat stat-${slider}` },
-        slot(`caption-${caption}`, 'stat-name'),
+        h('div', { class: 'stat-head' }, h('div', { 'data-slot': `caption-${caption}`, class: 'stat-name', id: `stat-${slider}` }), h('span', { class: 'stat-value', 'aria-hidden': 'true' })),
         h('div', { class: 'stat-bar' }, ends ? slot(`end-${ends[0]}`, 'end') : '', slot(`gauge-${slider}`, 'gauge-box'), ends ? slot(`end-${ends[1]}`, 'end') : ''),
       ),
     ),
@@ -131,16 +140,17 @@ function statsBlock(): HTMLElement {
 }
 
 function eventWindow(single: boolean): () => HTMLElement {
+  const id = single ? 'window-single' : 'window-multiple';
   return () =>
     h(
       'div',
-      { class: `window ${single ? 'single' : 'multiple'}`, role: 'dialog' },
+      { class: `window ${single ? 'single' : 'multiple'}`, role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': `${id}-title`, 'aria-describedby': `${id}-text` },
       h('div', { class: 'pic backdrop-box' }),
       h(
         'div',
         { class: 'window-body' },
-        slot(single ? 'unico-titolo' : 'multiplo-titolo', 'window-title'),
-        slot(single ? 'unico-descrizione' : 'multiplo-descrizione', 'window-text'),
+        h('div', { 'data-slot': single ? 'unico-titolo' : 'multiplo-titolo', class: 'window-title', id: `${id}-title` }),
+        h('div', { 'data-slot': single ? 'unico-descrizione' : 'multiplo-descrizione', class: 'window-text', id: `${id}-text` }),
         h(
           'div',
           { class: 'answers' },
@@ -199,8 +209,9 @@ const places: Record<string, Place> = {
   'BarraAltaScript.Teschio': { slot: 'bar-right', cls: 'bar-icon' },
   'BarraAltaScript.status': { slot: 'bar-right', cls: 'toxic' },
   'BarraAltaScript.StatusIndustrie': { slot: 'bar-right', cls: 'bar-icon' },
-  'Eventi.btn_pausa': { slot: 'bar-right', press: 'Eventi.PausaStart', cls: 'round pause' },
-  'Eventi.TxtPausa': { slot: 'world', cls: 'paused' },
+  'Eventi.btn_pausa': { slot: 'bar-right', press: 'Eventi.PausaStart', cls: 'round pause', update: (view) => nameControl(view.el) },
+  // The scene's pause text is empty: the page says it in words.
+  'Eventi.TxtPausa': { slot: 'world', cls: 'paused', build: () => h('div', { class: 'label' }, h('span', { class: 'caption' }), h('span', { 'data-word': 'paused' })) },
 
   // The planet.
   SpostaPianeta: { slot: 'world', cls: 'planet-group' },
@@ -215,9 +226,9 @@ const places: Record<string, Place> = {
   'SpostamentoSchedaPersonaggio.btn_decisioni': { slot: 'tabs', press: 'SpostamentoSchedaPersonaggio.ApriChiudi', build: iconButton('personaggio', 'tab'), icon: 'personaggio' },
   'SpostamentoSchede.btn1': { slot: 'tabs', press: 'SpostamentoSchede.ApriChiudi', build: iconButton('apri', 'tab'), icon: 'apri' },
   'SpostamentoSchede.btn2': { slot: 'menu-close', press: 'SpostamentoSchede.ApriChiudi', build: iconButton('chiudi', 'round close'), icon: 'chiudi' },
-  SpostamentoSchedaDecisioni: { slot: 'panels', build: decisionsPanel },
-  SpostamentoSchedaPersonaggio: { slot: 'panels', build: characterPanel },
-  SpostamentoSchede: { slot: 'panels', build: menuPanel },
+  SpostamentoSchedaDecisioni: { slot: 'panels', build: region(decisionsPanel) },
+  SpostamentoSchedaPersonaggio: { slot: 'panels', build: region(characterPanel) },
+  SpostamentoSchede: { slot: 'panels', build: region(menuPanel) },
 
   // Decisions panel.
   'GameManager.denaro': { slot: 'dec-money', build: () => h('div', { class: 'chip' }, icon('moneta'), h('span', { class: 'caption' })) },
@@ -227,13 +238,14 @@ const places: Record<string, Place> = {
 
   // Character panel.
   Stilista: { slot: 'portrait', cls: 'portrait-frame' },
-  'Eventi.Ambizione': { slot: 'ambition', press: 'SchedaAmbizioni.AppariScompari', cls: 'ambition-button' },
+  // Its caption empties once an ambition is taken: then it is named by the page.
+  'Eventi.Ambizione': { slot: 'ambition', press: 'SchedaAmbizioni.AppariScompari', cls: 'ambition-button', update: (view) => nameControl(view.el) },
   'LinguaInterfaccia.Tratti': { slot: 'tratti-button', press: 'SchedaAmbizioni.TrattiVisibili', build: labelButton('pill', 'tratti') },
   GameManager: { slot: 'stats', build: statsBlock },
   ...Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`GameManager.tratto${i + 1}`, { slot: 'traits', cls: 'trait' }])),
   'GameManager.Movimento': { slot: 'traits', cls: 'trait badge' },
   'GameManager.Governo': { slot: 'traits', cls: 'trait badge' },
-  'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair' }, h('div', { class: 'option' }, slot('amb-inf'), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge')), h('div', { class: 'option' }, slot('amb-pol'), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge')))) },
+  'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair' }, h('div', { class: 'option' }, slot('amb-inf'), h('span', { class: 'option-name', 'data-word': 'influencer' }), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge')), h('div', { class: 'option' }, slot('amb-pol'), h('span', { class: 'option-name', 'data-word': 'politician' }), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge')))) },
   'LinguaInterfaccia.Ambizione_titolo': { slot: 'amb-title', cls: 'heading' },
   'SchedaAmbizioni.ambizioneinfluencer': { slot: 'amb-inf', press: 'Eventi.Decisione', arg: 'AMINF', cls: 'big', icon: 'AMBINFLUENCER' },
   'SchedaAmbizioni.ambizionepolitico': { slot: 'amb-pol', press: 'Eventi.Decisione', arg: 'AMPOL', cls: 'big', icon: 'AMBPOLITICO' },
@@ -249,7 +261,7 @@ const places: Record<string, Place> = {
   'LinguaInterfaccia.medi': { slot: 'detail-steps' },
   'LinguaInterfaccia.alti': { slot: 'detail-steps' },
   'Cittadine.dettagli': { slot: 'detail-caption', cls: 'hint' },
-  'AudioManager.bottoneaudio': { slot: 'menu-audio', press: 'AudioManager.AbilitaDisabilitaAudio', cls: 'round' },
+  'AudioManager.bottoneaudio': { slot: 'menu-audio', press: 'AudioManager.AbilitaDisabilitaAudio', cls: 'round', update: (view) => nameControl(view.el) },
   'LinguaInterfaccia.Esci': { slot: 'menu-exit', press: 'GameManager.Exit', build: labelButton('pill', 'esci') },
 
   // Windows.
@@ -268,8 +280,8 @@ const places: Record<string, Place> = {
     build: () =>
       h('div', { class: 'game-over' }, icon('BarraAltaScript.Teschio', 'pic skull'), h('div', { class: 'pair' }, pressButton('GameManager.Menu', undefined, 'round big-round', icon('casa')), pressButton('GameManager.Exit', undefined, 'round big-round', icon('esci')))),
   },
-  'GameManager.manualePersonaggio': { slot: 'windows', build: panel('sheet guide', [close('GameManager.GuidaPersonaggio')]) },
-  'GameManager.manualeDecisioni': { slot: 'windows', build: panel('sheet guide', [close('GameManager.GuidaDecisioni')]) },
+  'GameManager.manualePersonaggio': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaPersonaggio')])) },
+  'GameManager.manualeDecisioni': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaDecisioni')])) },
   FInestraInfo: { slot: 'popups', build: () => h('div', { class: 'info-window' }) },
   'FInestraInfo.posPanel': { build: () => h('div', { class: 'info-panel good' }, slot('info-pos')) },
   'FInestraInfo.negPanel': { build: () => h('div', { class: 'info-panel bad' }, slot('info-neg')) },
@@ -281,6 +293,20 @@ const places: Record<string, Place> = {
   'Ads.PubblicitaFollowers': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('followers')) },
   'Ads.PubblicitaSponsor': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('sponsor')) },
 };
+
+// A statistic's bar: a meter with the game's range for screen readers, its number beside it.
+function meter(slider: string): (state: NodeState) => HTMLElement {
+  return () => h('div', { class: 'gauge', role: 'meter', 'aria-labelledby': `stat-${slider}` }, h('div', { class: 'fill' }));
+}
+
+function showStat(view: View, stage: Stage): void {
+  const value = Math.round(view.state.value ?? 0);
+  const [min, max] = stage.ranges[view.state.name] ?? [0, 100];
+  for (const [name, number] of [['aria-valuemin', min], ['aria-valuemax', max], ['aria-valuenow', Math.max(min, Math.min(max, value))]] as const)
+    if (view.el.getAttribute(name) !== String(number)) view.el.setAttribute(name, String(number));
+  const number = view.el.closest('.stat')?.querySelector('.stat-value');
+  if (number && number.textContent !== String(value)) number.textContent = String(value);
+}
 
 // The help lines of the two guides, each beside the icon of what it explains.
 const HELP: [string, string][] = [
@@ -297,7 +323,7 @@ for (const part of ['faccia', 'maglia', 'testa', 'testaDonna', 'barba', 'oratore
   'influencer', 'marchiato', 'Meme', 'politicante', 'sopravvissuto', 'spendaccione', 'venduto'])
   places[`Stilista.${part}`] = { cls: 'layer' };
 for (const [slider, caption, ends] of STATS) {
-  places[`GameManager.${slider}`] = { slot: `gauge-${slider}` };
+  places[`GameManager.${slider}`] = { slot: `gauge-${slider}`, build: meter(slider), update: showStat };
   places[`LinguaInterfaccia.${caption}`] = { slot: `caption-${caption}` };
   for (const end of ends ?? []) places[`LinguaInterfaccia.${end}`] = { slot: `end-${end}` };
 }

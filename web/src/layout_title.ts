@@ -2,14 +2,15 @@
 
 import { globe, turnGlobe } from './art/planet';
 import { h } from './dom';
-import { icon, panel, pressButton, slot } from './controls';
+import { dialog, icon, panel, pressButton, slot } from './controls';
+import { nameControl } from './names';
 import type { SceneLayout } from './stage';
 
 function skeleton(): HTMLElement {
   const planet = globe();
   turnGlobe(planet, 30);
   return h(
-    'div',
+    'main',
     { class: 'title-screen' },
     h('div', { class: 'dawn' }, h('div', { class: 'sun' }), h('div', { class: 'title-planet' }, planet)),
     h('h1', { class: 'logo' }, 'Risveglio'),
@@ -37,12 +38,12 @@ export const titleLayout: SceneLayout = {
     'InizioPartita.Versione': { slot: 'versione', cls: 'version' },
     'InizioPartita.btn_Continua': { slot: 'continua', press: 'InizioPartita.Continua', cls: 'btn menu-item primary' },
     'InizioPartita.bottoneLingua': { slot: 'corner', press: 'InizioPartita.Lingua', cls: 'round' },
-    'AudioManagerIntro.bottoneaudio': { slot: 'corner', press: 'AudioManagerIntro.Suono', cls: 'round' },
+    'AudioManagerIntro.bottoneaudio': { slot: 'corner', press: 'AudioManagerIntro.Suono', cls: 'round', update: (view) => nameControl(view.el) },
     'InizioPartita.caricamento': { slot: 'overlays', cls: 'loading' },
-    'InizioPartita.manuale': { slot: 'overlays', build: panel('sheet guide', [close('Manuale.Chiudi')]) },
+    'InizioPartita.manuale': { slot: 'overlays', build: dialog(panel('sheet guide', [close('Manuale.Chiudi')])) },
     'InizioPartita.Sesso': {
       slot: 'overlays',
-      build: panel(
+      build: dialog(panel(
         'sheet choice',
         [close('InizioPartita.EsciDaSesso')],
         h(
@@ -51,11 +52,11 @@ export const titleLayout: SceneLayout = {
           pressButton('InizioPartita.AvanzamentoAMenu', '5', 'big', icon('maschio'), face('faccia_maschio', 'magliaUomo', 'capelli2')),
           pressButton('InizioPartita.AvanzamentoAMenu', '15', 'big', icon('femmina'), face('faccia_femmina', 'magliaDonna', 'acconciatura2')),
         ),
-      ),
+      )),
     },
     'InizioPartita.difficolta': {
       slot: 'overlays',
-      build: panel(
+      build: dialog(panel(
         'sheet choice',
         [close('InizioPartita.EsciDaDifficolta')],
         h(
@@ -64,7 +65,7 @@ export const titleLayout: SceneLayout = {
           pressButton('InizioPartita.NuovoGiocoFacile', undefined, 'big', icon('relax'), slot('relax', 'mode')),
           pressButton('InizioPartita.NuovoGiocoDifficile', undefined, 'big', icon('guerra'), slot('guerra', 'mode')),
         ),
-      ),
+      )),
     },
     'InizioPartita.Intro': { slot: 'overlays', build: () => h('div', { class: 'intro' }) },
     'LinguaMenu.Nuova': { slot: 'nuova' },

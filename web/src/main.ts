@@ -7,6 +7,9 @@ import type { Achievements, ChangeRecord, Game, Module, Ranges } from './bridge'
 import { gameLayout } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
+import { listenToKeys } from './keys';
+import { Layers } from './layers';
+import { nameAll, nameControl } from './names';
 import { Notices } from './notices';
 import { Screens } from './screens';
 import { Stage } from './stage';
@@ -21,6 +24,7 @@ const debug = new URLSearchParams(location.search).has('debug');
 const root = document.getElementById('app')!;
 const layer = document.getElementById('screens')!;
 const screens = new Screens(layer);
+const layers = new Layers(root, layer);
 const say = (name: Word) => word(name, screens.language);
 const notices = new Notices(document.getElementById('frame')!, [root, layer], say);
 const watchdog = new Watchdog((error) => {
@@ -54,7 +58,10 @@ async function start(): Promise<void> {
   const setSpeed = (speed: number) => {
     game.setSpeed(speed);
     storage.write(SPEED_KEY, String(speed));
-    for (const el of root.querySelectorAll('.speed-value')) el.textContent = `×${speed}`;
+    for (const el of root.querySelectorAll<HTMLElement>('.speed-value')) {
+      el.textContent = `×${speed}`;
+      nameControl(el.closest('[data-page="speed"]')!);
+    }
   };
 
   // The host's own records (the object -1) are the page's; the others go to the stage.
@@ -98,7 +105,7 @@ async function start(): Promise<void> {
     stage.apply(records);
     // The page's own controls in a new scene, and their captions in a new language.
     if (redrawn) setSpeed(game.speed());
-    if (spoken) for (const el of root.querySelectorAll('[data-page="achievements"]')) el.setAttribute('aria-label', word('achievements', screens.language));
+    if (redrawn || spoken) nameAll(root, screens.language);
     redrawn = spoken = false;
   };
 
@@ -125,6 +132,27 @@ async function start(): Promise<void> {
     game.slide(input.dataset.slide, Number(input.value));
     pull();
   }));
+
+  // The intro plays out at once: its ticks run ahead, as fast as the game can run them.
+  const skipIntro = () => {
+    if (!root.querySelector('[data-node="InizioPartita.Intro"]:not([hidden])')) return false;
+    const speed = game.speed();
+    game.setSpeed(8);
+    for (let step = 0; step < 20 && document.body.dataset.scene === '0'; step++) {
+      game.advance(250);
+      pull();
+    }
+    game.setSpeed(speed);
+    return true;
+  };
+  root.addEventListener('pointerdown', (event) => watchdog.run(() => {
+    if ((event.target as Element).closest('[data-node="InizioPartita.Intro"]')) skipIntro();
+  }));
+  listenToKeys(root, layers, () => {
+    let skipped = false;
+    watchdog.run(() => (skipped = skipIntro()));
+    return skipped;
+  });
 
   game.setSpeed(Number(storage.read(SPEED_KEY)) || 1);
   pull();

@@ -71,7 +71,7 @@ export class Stage {
     private readonly root: HTMLElement,
     private readonly layouts: Record<number, SceneLayout>,
     private readonly onAudio: (state: NodeState) => void,
-    private readonly ranges: Ranges,
+    readonly ranges: Ranges,
   ) {}
 
   // A new scene: the records of each of its objects follow.
