@@ -21,14 +21,19 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   auto console = file ? std::make_unique<risveglio::console::Console>(*file)
                       : std::make_unique<risveglio::console::Console>();
-  std::string line, reported;
+  // A save that failed leaves the previous file whole, and a file that cannot be read is not
+  // saved to at all; say so once, off the answer channel, at start and when it changes.
+  std::string reported;
+  auto report = [&] {
+    if (!file || file->error() == reported) return;
+    reported = file->error();
+    if (!reported.empty()) std::cerr << "risveglio-console: " << reported << '\n';
+  };
+  report();
+  std::string line;
   while (std::getline(std::cin, line)) {
     std::cout << console->Execute(line) << '\n' << std::flush;
-    // A save that failed leaves the previous file whole; say so once, off the answer channel.
-    if (file && file->error() != reported) {
-      reported = file->error();
-      if (!reported.empty()) std::cerr << "risveglio-console: " << reported << '\n';
-    }
+    report();
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string_view>
 
@@ -13,20 +14,29 @@ namespace engine {
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
+// The whole file, or the reason it cannot be read; no file reads as empty.
+struct Read {
   std::string text;
+  std::string failure;
+};
+
+Read ReadWhole(const std::string& path) {
+  Read read;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return text;
+  if (fd < 0) {
+    if (errno != ENOENT) read.failure = std::strerror(errno);
+    return read;
+  }
   char buffer[8192];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) text.clear();  // half a file is no file
+    if (n < 0) read.failure = std::strerror(errno);  // half a file is no file
     if (n <= 0) break;
-    text.append(buffer, std::size_t(n));
+    read.text.append(buffer, std::size_t(n));
   }
   ::close(fd);
-  return text;
+  return read;
 }
 
 bool WriteWhole(int fd, std::string_view data) {
@@ -49,10 +59,22 @@ std::string Folder(const std::string& path) {
 }  // namespace
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) {
-  if (auto settings = DecodeSave(ReadWhole(path_))) Replace(std::move(*settings));
+  std::signal(SIGXFSZ, SIG_IGN);
+  Read read = ReadWhole(path_);
+  if (read.failure.empty() && read.text.empty()) return;
+  if (auto settings = DecodeSave(read.text); settings && read.failure.empty()) {
+    Replace(std::move(*settings));
+    return;
+  }
+  kept_ = true;
+  error_ = "cannot save to " + path_ + ": " +
+           (read.failure.empty() ? "it is not a save this game can read"
+                                 : "it cannot be read (" + read.failure + ")") +
+           "; it is left as it is and this game is not saved";
 }
 
 void FileStore::Save() {
+  if (kept_) return;
   const std::string text = EncodeSave(values());
   const std::string temporary = path_ + ".tmp";
   auto fail = [&](std::string_view step) {

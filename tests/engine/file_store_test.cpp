@@ -1,7 +1,8 @@
 // The save file: kept across runs only when saved, replaced whole, never left half written,
-// and a file that cannot be read starts an empty store.
+// and a file that cannot be read is never overwritten.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,20 +66,48 @@ TEST_F(FileStoreTest, OnlyWhatWasSavedOutlivesTheStore) {
   EXPECT_TRUE(FileStore(path_).Entries().empty());
 }
 
-TEST_F(FileStoreTest, AnUnreadableFileStartsAnEmptyStoreAndTheNextSaveReplacesIt) {
-  for (const std::string_view text : {"\x7f"
-                                      "ELF garbage",
-                                      "risveglio-save 1\n\"aria\" float 2"}) {
+// A file that is there but is no save this game can read may be a later version's, or the
+// player's only copy of a game: it stays byte for byte, and the game plays on in memory.
+TEST_F(FileStoreTest, AnUnreadableSaveIsLeftByteForByteAndTheGamePlaysInMemory) {
+  const std::string cases[] = {
+      "\x7f"
+      "ELF garbage",
+      "risveglio-save 1\n\"aria\" float 2",           // cut
+      "risveglio-save 2\n\"aria\" float 2\nend 1\n",  // a later version's
+      EncodeSave({{"a", std::string(kLargestSave, 'a')}}),
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
     Write(text);
     FileStore store(path_);
-    EXPECT_TRUE(store.Entries().empty()) << text;
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_NE(store.error(), "");
     store.SetInt("GIORNO", 1);
     store.Save();
-    EXPECT_EQ(FileStore(path_).GetInt("GIORNO", 0), 1);
+    EXPECT_NE(store.error(), "");
+    EXPECT_EQ(store.GetInt("GIORNO", 0), 1);
+    EXPECT_TRUE(Contents() == text);
+    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
   }
   fs::remove(path_);
   fs::create_directory(path_);  // not even a file
-  EXPECT_TRUE(FileStore(path_).Entries().empty());
+  FileStore folder(path_);
+  folder.Save();
+  EXPECT_NE(folder.error(), "");
+  EXPECT_TRUE(fs::is_directory(path_));
+}
+
+TEST_F(FileStoreTest, NoFileOrAnEmptyOneIsANewGameThatSaves) {
+  for (bool empty : {false, true}) {
+    fs::remove(path_);
+    if (empty) Write("");
+    FileStore store(path_);
+    EXPECT_EQ(store.error(), "");
+    store.SetInt("GIORNO", 1);
+    store.Save();
+    EXPECT_EQ(store.error(), "");
+    EXPECT_EQ(FileStore(path_).GetInt("GIORNO", 0), 1);
+  }
 }
 
 TEST_F(FileStoreTest, ASaveThatFailsLeavesThePreviousSaveWhole) {
@@ -98,6 +127,33 @@ TEST_F(FileStoreTest, ASaveThatFailsLeavesThePreviousSaveWhole) {
   store.Save();
   EXPECT_EQ(store.error(), "");
   EXPECT_EQ(FileStore(path_).GetInt("GIORNO", 0), 6);
+}
+
+// Under a file-size limit the write fails instead of ending the game: it is reported, the
+// half-written save removed and the previous one kept.
+TEST_F(FileStoreTest, AFileSizeLimitIsReportedAndLeavesThePreviousSaveWhole) {
+  {
+    FileStore store(path_);
+    store.SetInt("GIORNO", 5);
+    store.Save();
+  }
+  const std::string before = Contents();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit = {1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    FileStore store(path_);
+    store.SetString("giant", std::string(4000, 'x'));
+    store.Save();
+    ::_exit(store.error().find("File too large") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Contents(), before);
+  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
 }
 
 // Save number n holds n in every key, so a file that mixed two saves would show two numbers.
