@@ -98,12 +98,18 @@ std::optional<platform::Settings> DecodeSave(std::string_view text) {
   }
   if (lines.size() < 2 || !lines.front().starts_with(kMagic) || !lines.back().starts_with(kEnd))
     return std::nullopt;
-  if (Parse<int>(lines.front().substr(kMagic.size())) != kSaveFormatVersion) return std::nullopt;
+  if (SaveVersion(lines.front()) != kSaveFormatVersion) return std::nullopt;
   const std::size_t entries = lines.size() - 2;
   if (Parse<std::size_t>(lines.back().substr(kEnd.size())) != entries) return std::nullopt;
   platform::Settings settings;
   for (std::size_t i = 1; i <= entries; ++i) ReadEntry(lines[i], settings);
   return settings;
+}
+
+std::optional<int> SaveVersion(std::string_view text) {
+  if (!text.starts_with(kMagic)) return std::nullopt;
+  const std::string_view first = text.substr(0, text.find('\n'));
+  return Parse<int>(first.substr(kMagic.size()));
 }
 
 }  // namespace engine

@@ -30,5 +30,8 @@ inline constexpr std::size_t kLargestSave = std::size_t(1) << 20;
 
 std::string EncodeSave(const platform::Settings& settings);
 std::optional<platform::Settings> DecodeSave(std::string_view text);
+// The version the first line of `text` names, when it opens as a save of this game at all:
+// tells a later version's save (worth keeping) from something else.
+std::optional<int> SaveVersion(std::string_view text);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Saves that survive the browser: real storage refusing writes (full) or any access (blocked),
-// told to the player in the game's language while the game plays on.
+// told to the player in the game's language while the game plays on; a save that cannot be read
+// falling back to the one before it, and never written over.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { control, dateMoves, fastest, launch, newGame, node, notice, phone, scene, serve, text } from './harness.mjs';
@@ -74,4 +75,69 @@ test('a storage the browser keeps from the page: the game plays on and says so',
   assert.equal(await page.locator(node('Eventi.btn_pausa')).count(), 1);
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+// Back to the title menu, which saves the game.
+async function toMenu(page) {
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  await page.click(control('GameManager.Menu'));
+  await scene(page, 0);
+}
+
+const stored = (page) => page.evaluate(() => Object.fromEntries(Object.keys(localStorage).filter((k) => k.startsWith('risveglio.save')).map((k) => [k, localStorage.getItem(k)])));
+
+test('a tampered latest save falls back to the one before it, which is kept', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(`${site.url}?seed=9`);
+  await scene(page, 0);
+  await newGame(page);
+  await fastest(page);
+  await dateMoves(page, await text(page, 'BarraAltaScript.data'));
+  await toMenu(page);
+  const good = (await stored(page))[SAVE];
+  // Someone moved the date on and the document no longer adds up.
+  const tampered = `${good.replace(/"DataAttuale" string "[\d-]+"/, '"DataAttuale" string "2099-01-01"')}"denaro" float 99999\n`;
+  await page.evaluate(([key, previous, latest]) => {
+    localStorage.setItem(`${key}.precedente`, previous);
+    localStorage.setItem(key, latest);
+  }, [SAVE, good, tampered]);
+
+  await page.reload();
+  await scene(page, 0);
+  assert.equal(await notice(page, 'status'), "L'ultimo salvataggio non si legge: si continua da quello precedente.");
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  const date = iso(await text(page, 'BarraAltaScript.data'));
+  assert.ok(date >= savedDate(good) && date < '2099', date);
+  await toMenu(page);
+  const after = await stored(page);
+  assert.equal(after[`${SAVE}.illeggibile`], tampered, 'the damaged save is kept aside');
+  assert.ok(savedDate(after[SAVE]) >= date, 'the game goes on saving');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a save that cannot be read at all is never written over by the game started instead', async () => {
+  const cases = [
+    { name: 'a later version', save: 'risveglio-save 2\n"GIORNO" int 40\n"LINGUA" string "ENG"\nend 2\n',
+      alert: 'Il salvataggio viene da una versione più nuova del gioco: ricarica la pagina per aggiornarla. Fino ad allora non si salva nulla.', status: '', kept: SAVE },
+    { name: 'a damaged one', save: 'risveglio-save 1\n"GIORNO" int 40\n"LINGUA" str',
+      alert: '', status: 'Il salvataggio non si legge. Resta conservato a parte: una nuova partita non lo cancella.', kept: `${SAVE}.illeggibile` },
+  ];
+  for (const { name, save, alert, status, kept } of cases) {
+    const { context, page } = await phone(browser);
+    await page.goto(`${site.url}?seed=9`);
+    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, save]);
+    await page.reload();
+    await scene(page, 0);
+    assert.deepEqual([await notice(page, 'alert'), await notice(page, 'status')], [alert, status], name);
+    assert.equal(await page.locator(node('InizioPartita.btn_Continua')).isVisible(), false, name);
+    await newGame(page);
+    await fastest(page);
+    await dateMoves(page, await text(page, 'BarraAltaScript.data'));
+    await toMenu(page);
+    assert.equal((await stored(page))[kept], save, name);
+    assert.deepEqual(page.errors, [], name);
+    await context.close();
+  }
 });

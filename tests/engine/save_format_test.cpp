@@ -48,6 +48,15 @@ TEST(FormatoSalvataggio, ADocumentThatCannotBeTrustedReadsAsNothing) {
   for (const std::string& text : damaged) EXPECT_EQ(DecodeSave(text), std::nullopt) << text;
 }
 
+TEST(FormatoSalvataggio, TheFirstLineTellsALaterVersionFromAnotherFile) {
+  EXPECT_EQ(SaveVersion(EncodeSave({{"aria", 20.5f}})), kSaveFormatVersion);
+  EXPECT_EQ(SaveVersion("risveglio-save 2\n\"aria\" vector [1,2]\nend 1\n"), 2);
+  EXPECT_EQ(SaveVersion("risveglio-save 12"), 12);
+  for (const char* other : {"", "risveglio-save \nend 0\n", "risveglio-save x\n",
+                            "Risveglio-save 1\n", "PK\3\4", "{\"GIORNO\":3}"})
+    EXPECT_EQ(SaveVersion(other), std::nullopt) << other;
+}
+
 TEST(FormatoSalvataggio, ALineThatDoesNotSuitItsTypeLosesOnlyItsKey) {
   const std::string lines[] = {
       "\"k\" int 2.5",

@@ -3,11 +3,17 @@
 // as one document (save_format.h), which the page writes as one storage value, so a save is
 // all or nothing. The page owns the storage calls and reports their failures to the player; a
 // failed write leaves the previous save whole, and the save stays pending until Flush() gets
-// it through. It does not share the value between tabs: the last tab to save wins.
+// it through. One tab at a time writes: the page sees to that.
+//
+// Three values per store: KEY holds the latest save, KEY.precedente the one before it, and
+// KEY.illeggibile a document found in KEY that could not be read (damaged), moved there
+// before anything is written over it. When KEY cannot be read the store starts from
+// KEY.precedente. A later version's save is never written over: the store then saves nothing.
 #pragma once
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/memory_store.h"
@@ -16,17 +22,27 @@ namespace web {
 
 class BrowserStore final : public engine::MemoryStore {
  public:
+  // What the store started from.
+  enum class Found { kNothing, kLatest, kPrevious, kUnreadable, kLaterVersion };
+
   // `page` has read(key) -> string or null and write(key, text) -> bool.
   BrowserStore(emscripten::val page, std::string key);
 
   void Save() override;
   // Saves again when the last save did not reach the storage; true once it holds the latest.
   bool Flush();
+  Found found() const { return found_; }
 
  private:
+  std::optional<std::string> Read(const std::string& key) const;
+  bool Write(const std::string& key, const std::string& text) const;
+
   emscripten::val page_;
   std::string key_;
+  std::string readable_;    // the document in KEY known to read back; empty when none is
+  std::string unreadable_;  // the damaged document found in KEY, until moved aside
   bool pending_ = false;
+  Found found_ = Found::kNothing;
 };
 
 }  // namespace web

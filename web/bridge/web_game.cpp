@@ -142,6 +142,22 @@ bool WebGame::Flush() {
   return service_store_.Flush() && game;
 }
 
+std::string WebGame::SaveFound() const {
+  switch (store_.found()) {
+    case BrowserStore::Found::kLatest:
+      return "latest";
+    case BrowserStore::Found::kPrevious:
+      return "previous";
+    case BrowserStore::Found::kUnreadable:
+      return "unreadable";
+    case BrowserStore::Found::kLaterVersion:
+      return "later";
+    case BrowserStore::Found::kNothing:
+      break;
+  }
+  return "nothing";
+}
+
 std::string WebGame::Achievements() const {
   const auto identifiers =
       risveglio::Achievements::FromSettings(risveglio::distribuzione::kAchievements);

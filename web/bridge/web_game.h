@@ -50,6 +50,9 @@ class WebGame {
   void FinishVideo(bool watched);
   // Writes again what a failed save left pending; true once the storage holds it all.
   bool Flush();
+  // What the saved game started from: "latest", "previous" (the latest save did not read),
+  // "unreadable", "later" (a later version's save, never written over) or "nothing".
+  std::string SaveFound() const;
   // The achievements (table order) with their service identifiers and whether unlocked, and
   // the best score: {"achievements":[{"key":"Novizio","constant":"…","unlocked":true},…],
   // "best":42}

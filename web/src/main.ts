@@ -19,6 +19,12 @@ import { PAGE_LANG, type Word, word } from './words';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
+// What the player is told of the saved game the page started from.
+const FOUND: Partial<Record<ReturnType<Game['saveFound']>, (notices: Notices) => void>> = {
+  previous: (notices) => notices.tell('previousSave'),
+  unreadable: (notices) => notices.tell('unreadableSave'),
+  later: (notices) => notices.warn('laterSave'),
+};
 const debug = new URLSearchParams(location.search).has('debug');
 
 const root = document.getElementById('app')!;
@@ -156,6 +162,7 @@ async function start(): Promise<void> {
 
   game.setSpeed(Number(storage.read(SPEED_KEY)) || 1);
   pull();
+  FOUND[game.saveFound()]?.(notices);
   let last = performance.now();
   watchdog.everyFrame((now) => {
     // Time that passed in a failed frame is not made up: the clock goes on from now.

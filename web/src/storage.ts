@@ -35,6 +35,8 @@ export class PageStorage {
     try {
       return localStorage.getItem(key);
     } catch (error) {
+      // What is there is unknown, so nothing is written over it.
+      this.writable = false;
       this.failed(error);
       return null;
     }

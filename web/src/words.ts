@@ -18,6 +18,9 @@ const WORDS = {
   full: ['lo spazio del browser è pieno. Riprovo tra poco.', "the browser's storage is full. Trying again shortly."],
   blocked: ['il browser non lascia conservare dati a questa pagina. Il gioco continua.', 'the browser does not let this page keep data. The game goes on.'],
   refused: ['il browser ha rifiutato. Riprovo tra poco.', 'the browser refused. Trying again shortly.'],
+  previousSave: ["L'ultimo salvataggio non si legge: si continua da quello precedente.", 'The latest save could not be read: Continue picks up from the one before it.'],
+  unreadableSave: ['Il salvataggio non si legge. Resta conservato a parte: una nuova partita non lo cancella.', 'The saved game could not be read. It is kept aside: a new game does not erase it.'],
+  laterSave: ['Il salvataggio viene da una versione più nuova del gioco: ricarica la pagina per aggiornarla. Fino ad allora non si salva nulla.', 'The saved game comes from a newer version of the game: reload the page to update it. Until then nothing is saved.'],
   saveRecovered: ['I progressi sono di nuovo salvati.', 'Progress is being saved again.'],
   // Names of the icon buttons and of the screen's parts, for screen readers.
   language: ['Lingua: English', 'Language: Italiano'],
