@@ -1,11 +1,12 @@
 // Scene 1, the game screen: the top bar, the planet, the three sliding panels and their tabs,
 // the event windows, the pop-ups and the guides.
 
-import { atmosphere, city, factory, globe, placeOnGlobe, turnAtmosphere, turnGlobe } from './art/planet';
+import { atmosphere, city, factory, globe, onSurface } from './art/planet';
+import { Turning } from './art/turning';
 import { h } from './dom';
 import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot } from './controls';
 import { nameControl } from './names';
-import type { NodeState } from './bridge';
+import type { ChangeRecord, NodeState } from './bridge';
 import type { Place, SceneLayout, Stage, View } from './stage';
 
 // The decisions panel: each decision's code, its caption and its cost caption.
@@ -52,7 +53,14 @@ const CITIES: [number, number][] = [[5, 25], [70, 0], [150, 30], [205, -5], [300
 const INDUSTRIES: [number, number][] = [[25, 10], [130, 20], [220, 15], [320, -5]];
 const VIDEOS: [string, string][] = [['soldi', 'soldi'], ['followers', 'followers'], ['sponsor', 'sponsor']];
 
+// How far the game turns the globe and its atmosphere in a tick; the cities turn with the globe.
+// Made anew with each game screen.
+let globeTurn = new Turning(-0.1);
+let airTurn = new Turning(-0.08);
+
 function skeleton(): HTMLElement {
+  globeTurn = new Turning(-0.1);
+  airTurn = new Turning(-0.08);
   return h(
     'main',
     { class: 'game-screen' },
@@ -162,41 +170,43 @@ function eventWindow(single: boolean): () => HTMLElement {
     );
 }
 
-// The globe turns by the game's rotation; everything standing on it turns with it.
-function updateGlobe(view: View, stage: Stage): void {
-  const svg = view.el.querySelector('svg.globe') as SVGElement;
-  svg.setAttribute('class', `globe look-${(view.state.material || 'Terra.materiale').replace('Terra.', '')}`);
-  const turn = view.state.rotation?.[1] ?? 0;
-  turnGlobe(svg, turn);
-  for (const el of view.el.closest('.scene')!.querySelectorAll<HTMLElement>('.on-globe'))
-    placeOnGlobe(el, Number(el.dataset.lon), Number(el.dataset.lat), turn);
-  void stage;
-}
-
-function updateAtmosphere(view: View, stage: Stage): void {
-  const svg = view.el.querySelector('svg.atmosphere') as SVGElement;
-  const colour = stage.materials.get(view.state.material || 'Smog.materiale');
-  if (colour) {
-    const [r, g, b, a] = colour.map((c, i) => (i < 3 ? Math.round(Math.max(0, Math.min(1, c)) * 255) : Math.max(0, Math.min(1, c))));
-    svg.style.setProperty('--air', `rgba(${r},${g},${b},${a})`);
+// The globe's look follows its material; its lands, and the cities on it, follow its turn.
+function updateGlobe(view: View, stage: Stage, property: ChangeRecord[1]): void {
+  if (property === 'material') {
+    const look = `globe look-${(view.state.material || 'Terra.materiale').replace('Terra.', '')}`;
+    const el = view.el.firstElementChild as HTMLElement;
+    if (el.className !== look) el.className = look;
+  } else if (property === 'rotation') {
+    globeTurn.follow(view.state.rotation?.[1] ?? 0, stage.speed);
   }
-  turnAtmosphere(svg, view.state.rotation?.[1] ?? 0);
 }
 
-function updateSmoke(view: View): void {
+function updateAtmosphere(view: View, stage: Stage, property: ChangeRecord[1]): void {
+  if (property === 'material') {
+    const colour = stage.materials.get(view.state.material || 'Smog.materiale');
+    if (!colour) return;
+    const [r, g, b, a] = colour.map((c, i) => (i < 3 ? Math.round(Math.max(0, Math.min(1, c)) * 255) : Math.max(0, Math.min(1, c))));
+    const air = `rgba(${r},${g},${b},${a})`;
+    if (view.el.style.getPropertyValue('--air') !== air) view.el.style.setProperty('--air', air);
+  } else if (property === 'rotation') {
+    airTurn.follow(view.state.rotation?.[1] ?? 0, stage.speed);
+  }
+}
+
+function updateSmoke(view: View, _stage: Stage, property: ChangeRecord[1]): void {
   const c = view.state.particle;
-  if (c) view.el.style.setProperty('--smoke', `rgb(${c.slice(0, 3).map((v) => Math.round(v * 255)).join(',')})`);
+  if (property === 'particle' && c) view.el.style.setProperty('--smoke', `rgb(${c.slice(0, 3).map((v) => Math.round(v * 255)).join(',')})`);
 }
 
 function onGlobe(lon: number, lat: number, ...children: Node[]): HTMLElement {
-  return h('div', { class: 'on-globe', 'data-lon': lon, 'data-lat': lat }, ...children);
+  return onSurface(lon, lat, globeTurn, h('div', { class: 'on-globe' }, ...children));
 }
 
 function industry(n: number): () => HTMLElement {
   const [lon, lat] = INDUSTRIES[n - 1];
   return () => {
     const el = onGlobe(lon, lat, factory(), h('span', { class: 'puff' }), h('span', { class: 'puff' }), h('span', { class: 'puff' }));
-    el.classList.add('industry');
+    el.firstElementChild!.classList.add('industry');
     return el;
   };
 }
@@ -215,8 +225,8 @@ const places: Record<string, Place> = {
 
   // The planet.
   SpostaPianeta: { slot: 'world', cls: 'planet-group' },
-  Terra: { build: () => h('div', { class: 'body-globe' }, globe()), update: updateGlobe },
-  Smog: { build: () => h('div', { class: 'body-air' }, atmosphere()), update: updateAtmosphere },
+  Terra: { build: () => h('div', { class: 'body-globe' }, globe(globeTurn)), update: updateGlobe },
+  Smog: { build: () => h('div', { class: 'body-air' }, atmosphere(airTurn)), update: updateAtmosphere },
   Cittadine: { build: () => h('div', { class: 'cities' }, ...CITIES.map(([lon, lat]) => onGlobe(lon, lat, city()))) },
   'Cittadine.IndustrieObject': { cls: 'industries' },
   ...Object.fromEntries([1, 2, 3, 4].map((n) => [`Cittadine.industria${n}`, { build: industry(n), update: updateSmoke }])),

@@ -1,14 +1,16 @@
 // Scene 0, the title menu: where each of its objects goes and how it looks.
 
-import { globe, turnGlobe } from './art/planet';
+import { globe } from './art/planet';
+import { Turning } from './art/turning';
 import { h } from './dom';
 import { dialog, icon, panel, pressButton, slot } from './controls';
 import { nameControl } from './names';
 import type { SceneLayout } from './stage';
 
 function skeleton(): HTMLElement {
-  const planet = globe();
-  turnGlobe(planet, 30);
+  const still = new Turning(-0.1);
+  const planet = globe(still);
+  still.hold(30);
   return h(
     'main',
     { class: 'title-screen' },

@@ -63,6 +63,7 @@ async function start(): Promise<void> {
 
   const setSpeed = (speed: number) => {
     game.setSpeed(speed);
+    stage.speed = game.speed();
     storage.write(SPEED_KEY, String(speed));
     for (const el of root.querySelectorAll<HTMLElement>('.speed-value')) {
       el.textContent = `×${speed}`;

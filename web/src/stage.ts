@@ -63,6 +63,8 @@ export class Stage {
   // The objects of the scene without an element: animators, materials, music sources, cameras.
   private readonly others = new Map<number, NodeState>();
   private readonly sounding = new Set<NodeState>();
+  // The game's speed, as the page last set it.
+  speed = 1;
   private slots = new Map<string, HTMLElement>();
   private layout: SceneLayout | null = null;
   private sceneRoot: HTMLElement | null = null;

@@ -2,7 +2,8 @@
 // game's materials), lands and cities drawn at a longitude and latitude and projected on the
 // visible face, and an atmosphere whose colour the game sets.
 
-import { picture, s } from '../dom';
+import { h, picture, s } from '../dom';
+import type { Pose, Turning } from './turning';
 
 const R = 100;
 // Lands as blobs: longitude, latitude (degrees), and size.
@@ -27,65 +28,73 @@ export function project(longitude: number, latitude: number, turn: number): Proj
   return { x: R * Math.cos(lat) * Math.sin(lon), y: -R * Math.sin(lat), depth: Math.cos(lat) * Math.cos(lon) };
 }
 
-function placeBlob(el: SVGElement, longitude: number, latitude: number, w: number, h: number, turn: number): void {
-  const { x, y, depth } = project(longitude, latitude, turn);
-  if (depth <= -0.05) {
-    el.setAttribute('display', 'none');
-    return;
+// The planet's box is 220 units across; the globe's disc, where lands and clouds are clipped,
+// 200 (the box inset by 10 on each side).
+const DISC = 2 * R;
+
+// A blob (a land, a cloud) of half-width w and half-height h on the disc: squeezed towards the
+// edge, gone once a little behind it.
+function blob(longitude: number, latitude: number, w: number, h: number): Pose {
+  return (turn) => {
+    const { x, y, depth } = project(longitude, latitude, turn);
+    const squeeze = Math.max(0.05, depth);
+    return { transform: `translate(${(x / (2 * w)) * 100}%, ${(y / (2 * h)) * 100}%) scale(${squeeze}, 1)`, shown: depth > -0.05 };
+  };
+}
+
+// The blobs' layer: a disc that clips them, each blob an element of its own size.
+function disc(cls: string, turning: Turning, blobs: [number, number, number, number][]): HTMLElement {
+  const layer = h('div', { class: `disc ${cls}` });
+  for (const [lon, lat, w, hh] of blobs) {
+    const el = h('div', { class: cls === 'lands' ? 'land' : 'cloud' });
+    el.style.cssText = `width:${(200 * w) / DISC}%;height:${(200 * hh) / DISC}%;left:${50 - (100 * w) / DISC}%;top:${50 - (100 * hh) / DISC}%`;
+    turning.add(el, blob(lon, lat, w, hh));
+    layer.append(el);
   }
-  el.removeAttribute('display');
-  const squeeze = Math.max(0.05, depth);
-  el.setAttribute('transform', `translate(${x.toFixed(1)} ${y.toFixed(1)}) scale(${(squeeze * w).toFixed(2)} ${h})`);
+  return layer;
 }
 
-export function globe(): SVGElement {
-  const lands = LANDS.map(() => s('ellipse', { rx: 1, ry: 1, class: 'land' }));
-  const svg = picture(
-    '-110 -110 220 220',
-    s('defs', {},
-      s('radialGradient', { id: 'globe-shade', cx: '35%', cy: '30%', r: '75%' },
-        s('stop', { offset: 0, 'stop-color': '#fff', 'stop-opacity': 0.25 }),
-        s('stop', { offset: 0.55, 'stop-color': '#000', 'stop-opacity': 0 }),
-        s('stop', { offset: 1, 'stop-color': '#000', 'stop-opacity': 0.55 })),
-      s('clipPath', { id: 'globe-clip' }, s('circle', { r: R }))),
-    s('circle', { r: R, class: 'ocean' }),
-    s('g', { 'clip-path': 'url(#globe-clip)' }, ...lands, s('circle', { r: R, class: 'scorch' })),
-    s('circle', { r: R, fill: 'url(#globe-shade)' }),
+// The globe: the ocean, the lands turning on it, then the scorch of its look and its shade. Its
+// look is a class, `look-…`, beside `globe`.
+export function globe(turning: Turning): HTMLElement {
+  return h(
+    'div',
+    { class: 'globe' },
+    picture('-110 -110 220 220', s('circle', { r: R, class: 'ocean' })),
+    disc('lands', turning, LANDS),
+    picture(
+      '-110 -110 220 220',
+      s('defs', {},
+        s('radialGradient', { id: 'globe-shade', cx: '35%', cy: '30%', r: '75%' },
+          s('stop', { offset: 0, 'stop-color': '#fff', 'stop-opacity': 0.25 }),
+          s('stop', { offset: 0.55, 'stop-color': '#000', 'stop-opacity': 0 }),
+          s('stop', { offset: 1, 'stop-color': '#000', 'stop-opacity': 0.55 }))),
+      s('circle', { r: R, class: 'scorch' }),
+      s('circle', { r: R, fill: 'url(#globe-shade)' }),
+    ),
   );
-  svg.classList.add('globe');
-  (svg as unknown as { lands: SVGElement[] }).lands = lands;
-  return svg;
 }
 
-export function turnGlobe(svg: SVGElement, turn: number): void {
-  const lands = (svg as unknown as { lands: SVGElement[] }).lands;
-  LANDS.forEach(([lon, lat, w, h], i) => placeBlob(lands[i], lon, lat, w, h, turn));
-}
-
-export function atmosphere(): SVGElement {
-  const clouds = CLOUDS.map(() => s('ellipse', { rx: 1, ry: 1, class: 'cloud' }));
-  const svg = picture(
-    '-110 -110 220 220',
-    s('circle', { r: 107, class: 'halo' }),
-    s('g', { 'clip-path': 'url(#globe-clip)' }, ...clouds),
+// The atmosphere: a halo and clouds drifting on the disc, in the colour `--air`.
+export function atmosphere(turning: Turning): HTMLElement {
+  return h(
+    'div',
+    { class: 'atmosphere' },
+    picture('-110 -110 220 220', s('circle', { r: 107, class: 'halo' })),
+    disc('clouds', turning, CLOUDS.map(([lon, lat, w]) => [lon, lat, w, 6])),
   );
-  svg.classList.add('atmosphere');
-  (svg as unknown as { clouds: SVGElement[] }).clouds = clouds;
-  return svg;
 }
 
-export function turnAtmosphere(svg: SVGElement, turn: number): void {
-  const clouds = (svg as unknown as { clouds: SVGElement[] }).clouds;
-  CLOUDS.forEach(([lon, lat, w], i) => placeBlob(clouds[i], lon, lat, w, 6, turn));
-}
-
-// Where a thing standing on the surface shows, in percent of the planet's box; hidden behind.
-export function placeOnGlobe(el: HTMLElement, longitude: number, latitude: number, turn: number): void {
-  const { x, y, depth } = project(longitude, latitude, turn);
-  el.style.visibility = depth > 0.1 ? '' : 'hidden';
-  el.style.left = `${50 + (x / 220) * 100}%`;
-  el.style.top = `${50 + (y / 220) * 100}%`;
-  el.style.transform = `translate(-50%, -100%) scale(${Math.max(0.2, depth).toFixed(2)}, 1)`;
+// A thing standing on the surface (a city, an industry): its orbit is a layer the size of the
+// planet's box whose centre follows the point of the surface, the thing standing on that centre;
+// squeezed towards the edge, gone once near it.
+export function onSurface(longitude: number, latitude: number, turning: Turning, thing: HTMLElement): HTMLElement {
+  const orbit = h('div', { class: 'orbit' }, thing);
+  turning.add(orbit, (turn) => {
+    const { x, y, depth } = project(longitude, latitude, turn);
+    return { transform: `translate(${(x / 220) * 100}%, ${(y / 220) * 100}%) scale(${Math.max(0.2, depth)}, 1)`, shown: depth > 0.1 };
+  });
+  return orbit;
 }
 
 export function city(): SVGElement {
