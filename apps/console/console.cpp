@@ -1,7 +1,7 @@
 // The console's commands, as the README lists them: each answers its line with one line.
 //
 // Index:
-//   reading the line      Error, Split, ParseInteger, ReadValue, AsFloat, AsInt
+//   reading the line      Error, Split, ReadValue, AsFloat, AsInt
 //   fields and widgets    FieldJson, WriteField, NodeJson, OtherWidgetJson,
 //                         NodeValueJson, WriteNode
 //   the store             StoredJson, StoredType
@@ -12,7 +12,6 @@
 //                         starts
 #include "apps/console/console.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -21,6 +20,7 @@
 #include "engine/json.h"
 #include "game/campi.h"
 #include "platform/fields.h"
+#include "platform/float_chars.h"
 #include "services/achievements.h"
 #include "services/tabella_achievements.h"
 #include "text/tabelle.h"
@@ -54,15 +54,6 @@ std::pair<std::string_view, std::string_view> Split(std::string_view text) {
   const auto rest = text.find_first_not_of(' ', end);
   return {text.substr(0, end),
           rest == std::string_view::npos ? std::string_view{} : text.substr(rest)};
-}
-
-template <class T>
-std::optional<T> ParseInteger(std::string_view text) {
-  T value{};
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
-    return std::nullopt;
-  return value;
 }
 
 // A value given on the command line: JSON when it parses as JSON, else the raw text.
@@ -318,7 +309,7 @@ std::string Console::Execute(std::string_view line) {
 }
 
 std::string Console::Seed(std::string_view args) {
-  auto seed = ParseInteger<std::uint64_t>(args);
+  auto seed = platform::ParseNumber<std::uint64_t>(args);
   if (!seed) return Error("seed takes a whole number");
   partita_.random().Seed(*seed);
   return kOk;
@@ -327,7 +318,7 @@ std::string Console::Seed(std::string_view args) {
 std::string Console::Roll(std::string_view args) {
   std::vector<int> values;
   for (auto [word, rest] = Split(args); !word.empty(); std::tie(word, rest) = Split(rest)) {
-    auto value = ParseInteger<int>(word);
+    auto value = platform::ParseNumber<int>(word);
     if (!value) return Error("roll takes whole numbers: " + std::string(word));
     values.push_back(*value);
   }
@@ -403,7 +394,7 @@ std::string Console::Load(std::string_view args) {
 std::string Console::Frame(std::string_view args) {
   int count = 1;
   if (!args.empty()) {
-    auto parsed = ParseInteger<int>(args);
+    auto parsed = platform::ParseNumber<int>(args);
     if (!parsed || *parsed < 0) return Error("frame takes a count of frames");
     count = *parsed;
   }
@@ -422,17 +413,12 @@ std::string Console::Press(std::string_view args) {
 }
 
 std::string Console::Slide(std::string_view args) {
-  engine::Scene* scene = partita_.scene();
-  if (scene == nullptr) return Error("no scene loaded");
   const auto [name, raw] = Split(args);
-  engine::Node* node = scene->FindNode(name);
-  if (node == nullptr || node->kind() != engine::NodeKind::kSlider)
-    return Error("unknown slider: " + std::string(name));
+  std::string error;
+  if (partita_.game().FindSlider(name, &error) == nullptr) return Error(error);
   auto value = AsFloat(ReadValue(raw));
   if (!value) return Error("slide takes a number");
-  node->SetValue(*value);
-  if (const auto* operation = scene->FindSlider(name)) (*operation)(*value);
-  partita_.game().AfterHandler();
+  partita_.game().Slide(name, *value);
   return kOk;
 }
 

@@ -1,7 +1,8 @@
 #include "apps/sim/options.h"
 
-#include <charconv>
 #include <thread>
+
+#include "platform/float_chars.h"
 
 namespace risveglio::sim {
 
@@ -21,9 +22,10 @@ namespace {
 
 template <class T>
 bool Whole(const std::string& text, T& value, T low, T high) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size() &&
-         value >= low && value <= high;
+  const std::optional<T> number = platform::ParseNumber<T>(text);
+  if (!number || *number < low || *number > high) return false;
+  value = *number;
+  return true;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "apps/sim/policy.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "apps/sim/builtin_policies.h"
+#include "platform/float_chars.h"
 
 namespace risveglio::sim {
 
@@ -21,14 +21,6 @@ std::vector<std::string_view> Words(std::string_view line) {
     at = end;
   }
   return words;
-}
-
-std::optional<double> Number(std::string_view word) {
-  double value = 0;
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (word.empty() || result.ec != std::errc() || result.ptr != word.data() + word.size())
-    return std::nullopt;
-  return value;
 }
 
 std::vector<std::string> Alternatives(std::string_view word) {
@@ -68,11 +60,11 @@ std::optional<Policy> Policy::Parse(std::string name, std::string_view text, std
     const std::string_view keyword = words[0];
     if (keyword == "weight") {
       if (words.size() != 3) return fail("weight takes FIELD NUMBER");
-      auto weight = Number(words[2]);
+      auto weight = platform::ParseNumber<double>(words[2]);
       if (!weight) return fail("not a number: " + std::string(words[2]));
       policy.weights_.push_back({policy.FieldIndex(words[1]), *weight});
     } else if (keyword == "choose") {
-      auto choice = words.size() == 3 ? Number(words[2]) : std::nullopt;
+      auto choice = words.size() == 3 ? platform::ParseNumber<double>(words[2]) : std::nullopt;
       if (!choice || (*choice != 1 && *choice != 2 && *choice != 3))
         return fail("choose takes CODE and a button 1, 2 or 3");
       policy.fixed_[std::string(words[1])] = int(*choice);
@@ -88,7 +80,7 @@ std::optional<Policy> Policy::Parse(std::string name, std::string_view text, std
               {">=", Op::kGreaterEqual}, {"==", Op::kEqual},     {"!=", Op::kNotEqual}};
           auto op = kOps.find(words[at + 1]);
           if (op == kOps.end()) return fail("unknown comparison: " + std::string(words[at + 1]));
-          auto value = Number(words[at + 2]);
+          auto value = platform::ParseNumber<double>(words[at + 2]);
           if (!value) return fail("not a number: " + std::string(words[at + 2]));
           rule.when.push_back({policy.FieldIndex(words[at]), op->second, *value});
           if (at + 3 == words.size()) break;

@@ -103,13 +103,14 @@ constexpr Limiti kGiorni = {0, 10000 * 366}, kMandati = {0, 10000};
 
 // A flag saved as its int mirror: a value above 0 sets the flag, and shows its badge if it has
 // one.
-constexpr std::string_view kMovimento = "MOVIMENTO", kGoverno = "GOVERNO";
-template <int Eventi::*specchio, bool Eventi::*bandiera, const std::string_view* distintivo>
+constexpr std::string_view kSenzaDistintivo, kMovimento = "MOVIMENTO", kGoverno = "GOVERNO";
+template <int Eventi::*specchio, bool Eventi::*bandiera,
+          const std::string_view& distintivo = kSenzaDistintivo>
 void LeggiBandiera(const Lettura& l, std::string_view chiave) {
   int& valore = l.eventi.*specchio;
   if (!Leggi(l.store, chiave, valore) || valore <= 0) return;
   l.eventi.*bandiera = true;
-  if (distintivo && l.pannello) l.pannello->EventoRappresentato(*distintivo);
+  if (!distintivo.empty() && l.pannello) l.pannello->EventoRappresentato(distintivo);
 }
 
 // The next decision date; an unreadable or missing one counts as the calendar's date, so a new
@@ -168,20 +169,20 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"TRMAR",            Scrivi<&Eventi::TRMAR>,                  Rileggi<&Eventi::TRMAR>, kLivelli},
   {"TREST",            Scrivi<&Eventi::TREST>,                  Rileggi<&Eventi::TREST>, kLivelli},
   {"TRPOL",            Scrivi<&Eventi::TRPOL>,                  Rileggi<&Eventi::TRPOL>, kLivelli},
-  {"AMINF",            Scrivi<&Eventi::aminf>,                  LeggiBandiera<&Eventi::aminf, &Eventi::AMINF, nullptr>, kBandiera},
-  {"AMPOL",            Scrivi<&Eventi::ampol>,                  LeggiBandiera<&Eventi::ampol, &Eventi::AMPOL, nullptr>, kBandiera},
-  {"MOV",              Scrivi<&Eventi::mov>,                    LeggiBandiera<&Eventi::mov, &Eventi::MOV, &kMovimento>, kBandiera},
+  {"AMINF",            Scrivi<&Eventi::aminf>,                  LeggiBandiera<&Eventi::aminf, &Eventi::AMINF>, kBandiera},
+  {"AMPOL",            Scrivi<&Eventi::ampol>,                  LeggiBandiera<&Eventi::ampol, &Eventi::AMPOL>, kBandiera},
+  {"MOV",              Scrivi<&Eventi::mov>,                    LeggiBandiera<&Eventi::mov, &Eventi::MOV, kMovimento>, kBandiera},
   ChiaveDi<Stat::industrieEnergia>(),
   {"sesso",            Scrivi<&Stilista::bool_sesso>,           nullptr},  // Stilista's start
   {"capelli",          Scrivi<&Stilista::bool_capelli>,         nullptr},  // Stilista's start
   {"barba",            Scrivi<&Stilista::bool_barba>,           nullptr},  // Stilista's start
   {"toxic",            Scrivi<&Eventi::Toxic>,                  Rileggi<&Eventi::Toxic>, {0, 100}},
   {"CARPOL",           Scrivi<&Eventi::carriera_politica>,      LeggiCarriera, {0, 1}},
-  {"PRO",              Scrivi<&Eventi::ProInt>,                 LeggiBandiera<&Eventi::ProInt, &Eventi::PRO, nullptr>, kBandiera},
-  {"CONTRO",           Scrivi<&Eventi::ControInt>,              LeggiBandiera<&Eventi::ControInt, &Eventi::CONTRO, nullptr>, kBandiera},
-  {"PROCESSO",         Scrivi<&Eventi::ProcessoInt>,            LeggiBandiera<&Eventi::ProcessoInt, &Eventi::PROCESSO, nullptr>, kBandiera},
-  {"GOVERNO",          Scrivi<&Eventi::GovernoInt>,             LeggiBandiera<&Eventi::GovernoInt, &Eventi::GOVERNO, &kGoverno>, kBandiera},
-  {"CORTEO",           Scrivi<&Eventi::CorteoInt>,              LeggiBandiera<&Eventi::CorteoInt, &Eventi::CORTEO, nullptr>, kBandiera},
+  {"PRO",              Scrivi<&Eventi::ProInt>,                 LeggiBandiera<&Eventi::ProInt, &Eventi::PRO>, kBandiera},
+  {"CONTRO",           Scrivi<&Eventi::ControInt>,              LeggiBandiera<&Eventi::ControInt, &Eventi::CONTRO>, kBandiera},
+  {"PROCESSO",         Scrivi<&Eventi::ProcessoInt>,            LeggiBandiera<&Eventi::ProcessoInt, &Eventi::PROCESSO>, kBandiera},
+  {"GOVERNO",          Scrivi<&Eventi::GovernoInt>,             LeggiBandiera<&Eventi::GovernoInt, &Eventi::GOVERNO, kGoverno>, kBandiera},
+  {"CORTEO",           Scrivi<&Eventi::CorteoInt>,              LeggiBandiera<&Eventi::CorteoInt, &Eventi::CORTEO>, kBandiera},
   {"mandato",          Scrivi<&Eventi::mandato>,                Rileggi<&Eventi::mandato>, kMandati},
   {"DettaglioGrafico", Scrivi<&Cittadine::IntDettaglio>,        nullptr, {0, 2}},  // Cittadine's start
   {"GIORNO",           Scrivi<&Eventi::GiornoDiGioco>,          Rileggi<&Eventi::GiornoDiGioco>, kGiorni},

@@ -42,6 +42,28 @@ bool Game::Press(std::string_view control, std::string_view argument, std::strin
   return true;
 }
 
+Node* Game::FindSlider(std::string_view slider, std::string* error) {
+  if (scene_ == nullptr) {
+    if (error) *error = "no scene loaded";
+    return nullptr;
+  }
+  Node* node = scene_->FindNode(slider);
+  if (node == nullptr || node->kind() != NodeKind::kSlider) {
+    if (error) *error = "unknown slider: " + std::string(slider);
+    return nullptr;
+  }
+  return node;
+}
+
+bool Game::Slide(std::string_view slider, float value, std::string* error) {
+  Node* node = FindSlider(slider, error);
+  if (node == nullptr) return false;
+  node->SetValue(value);
+  if (const Scene::SliderOperation* operation = scene_->FindSlider(slider)) (*operation)(value);
+  AfterHandler();
+  return true;
+}
+
 void Game::SetScreenAspect(float aspect) {
   if (screen_aspect_ == aspect) return;
   screen_aspect_ = aspect;

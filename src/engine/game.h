@@ -38,6 +38,12 @@ class Game final : public platform::Application {
   // Calls a control's operation as a press would, then AfterHandler; false, with the reason in
   // `error` if one is given, when no scene is loaded or it has no such control.
   bool Press(std::string_view control, std::string_view argument, std::string* error = nullptr);
+  // Moves a slider of the loaded scene as the player would: sets its value, calls the operation
+  // bound to it (if any), then AfterHandler; false, with the reason in `error` if one is given,
+  // when no scene is loaded or it has no slider of that name.
+  bool Slide(std::string_view slider, float value, std::string* error = nullptr);
+  // The slider Slide would move; null, with the reason in `error` if one is given, when none.
+  Node* FindSlider(std::string_view slider, std::string* error = nullptr);
   // Called between two frames, e.g. to deliver a video service's notifications.
   void BetweenFrames(std::function<void()> step) { between_frames_.push_back(std::move(step)); }
   bool quitRequested() const { return quit_; }

@@ -27,7 +27,7 @@ void CostruisciServizi(engine::Scene& scene) {
   scene.Bind("AchievementManagement.ShowLeaderBoard",
              [&achievements](std::string_view) { achievements.ShowLeaderBoard(); });
 
-  const Impostazioni video = Impostazioni::Leggi(distribuzione::kAds);
+  const Impostazioni& video = distribuzione::kAds;
   auto& ads = scene.AddComponent<Ads>("Ads", std::string(video.Valore("application_id")),
                                       std::string(video.Valore("rewarded_video_unit_id")));
   ads.PubblicitaLavoro = Pubblicita(scene, "Ads.PubblicitaLavoro");

@@ -1,11 +1,12 @@
 // Pieces that both screens build alike: hidden objects, controls that pass a number, music.
 #pragma once
 
-#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/scene.h"
+#include "platform/float_chars.h"
 
 namespace risveglio {
 
@@ -20,10 +21,7 @@ inline engine::Node& Nascosto(engine::Scene& scene, std::string nome, engine::No
 // A control that passes a whole number: any other argument does nothing.
 template <class Fai>
 void ConNumero(std::string_view argomento, Fai fai) {
-  int numero = 0;
-  const auto fine = argomento.data() + argomento.size();
-  const auto letto = std::from_chars(argomento.data(), fine, numero);
-  if (!argomento.empty() && letto.ec == std::errc() && letto.ptr == fine) fai(numero);
+  if (const std::optional<int> numero = platform::ParseNumber<int>(argomento)) fai(*numero);
 }
 
 // A screen's music: its source, carrying the screen's own track, and the on/off button, which

@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 
@@ -164,6 +166,18 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
     return fallback::FromChars(first, last, value);
   else
     return std::from_chars(first, last, value);
+}
+
+// The number the whole text spells in from_chars' grammar; none for an empty text, a character
+// left over or a value the type cannot hold.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  T value{};
+  const char* last = text.data() + text.size();
+  const std::from_chars_result result = FromChars(text.data(), last, value);
+  if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
+  return value;
 }
 
 }  // namespace platform

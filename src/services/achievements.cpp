@@ -2,9 +2,9 @@
 
 namespace risveglio {
 
-Achievements Achievements::FromSettings(std::string_view text) {
+Achievements Achievements::FromSettings(const Impostazioni& impostazioni) {
   Achievements result;
-  result.identificativi_ = Impostazioni::Leggi(text);
+  result.identificativi_ = impostazioni;
   return result;
 }
 

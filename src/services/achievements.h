@@ -1,6 +1,6 @@
 // Achievements: the identifiers the online game service gave each entry (30 achievements and
-// the leaderboard). They are settings of the deployment, read from the settings text that ships
-// with the game (services/data/achievements.ini); an entry without a setting uses its own name.
+// the leaderboard). They are settings of the deployment, built in from
+// services/data/achievements.ini; an entry without a setting uses its own name.
 #pragma once
 
 #include <string_view>
@@ -11,7 +11,7 @@ namespace risveglio {
 
 class Achievements {
  public:
-  static Achievements FromSettings(std::string_view text);
+  static Achievements FromSettings(const Impostazioni& impostazioni);
 
   // The identifier of an entry (an achievement constant or the leaderboard).
   std::string_view Identificativo(std::string_view costante) const;

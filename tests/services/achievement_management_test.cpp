@@ -42,11 +42,12 @@ TEST(AchievementsTest, TheBuiltInSettingsNameEveryEntryOnce) {
   EXPECT_EQ(identificativi.size(), 31u);
 }
 
-TEST(AchievementsTest, SettingsTextSkipsCommentsAndBlanksAndAnEntryWithoutOneKeepsItsName) {
-  const Achievements achievements = Achievements::FromSettings(
-      "# heading\n\n  achievement_il_novizio =  CgkI01 # note\r\n"
-      "achievement_terra_arida =\nnot a setting\n");
+TEST(AchievementsTest, AnEntryWithoutASettingKeepsItsName) {
+  constexpr Impostazione kRighe[] = {{"achievement_il_novizio", "CgkI01"},
+                                     {"achievement_un_anno_di_salvezza", "CgkI02"}};
+  const Achievements achievements = Achievements::FromSettings(Impostazioni(kRighe));
   EXPECT_EQ(achievements.Identificativo("achievement_il_novizio"), "CgkI01");
+  EXPECT_EQ(achievements.Identificativo("achievement_un_anno_di_salvezza"), "CgkI02");
   EXPECT_EQ(achievements.Identificativo("achievement_terra_arida"), "achievement_terra_arida");
 }
 

@@ -32,7 +32,7 @@ class AdsTest : public ::testing::Test {
 
 TEST_F(AdsTest, StartInitialisesTheServiceWithTheDeploymentSettingsAndAsksForAVideo) {
   Carica();
-  const Impostazioni impostazioni = Impostazioni::Leggi(distribuzione::kAds);
+  const Impostazioni& impostazioni = distribuzione::kAds;
   ASSERT_FALSE(impostazioni.Valore("application_id").empty());
   ASSERT_FALSE(impostazioni.Valore("rewarded_video_unit_id").empty());
   EXPECT_EQ(video().applicationId(), impostazioni.Valore("application_id"));

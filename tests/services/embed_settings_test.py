@@ -51,11 +51,16 @@ class Faults(unittest.TestCase):
 
 
 class Accepted(unittest.TestCase):
-    def test_the_text_goes_in_as_it_stands(self):
-        code, errors, generated = build('# note\n\n  id = a"b\\c  # why\n')
+    def test_each_setting_goes_in_trimmed_and_in_name_order(self):
+        code, errors, generated = build('# note\n\n  zeta = a"b\\c  # why\r\nalfa=1\n')
         self.assertEqual((code, errors), (0, ""))
-        self.assertIn("extern const std::string_view kServizio =", generated)
-        self.assertIn('"  id = a\\"b\\\\c  # why\\n"', generated)
+        self.assertIn('    {"alfa", "1"},\n    {"zeta", "a\\"b\\\\c"},\n};', generated)
+        self.assertIn("extern const Impostazioni kServizio{kServizioRighe};", generated)
+
+    def test_a_file_of_comments_gives_no_settings(self):
+        code, errors, generated = build("# nothing yet\n\n")
+        self.assertEqual((code, errors), (0, ""))
+        self.assertIn("extern const Impostazioni kServizio{};", generated)
 
 
 if __name__ == "__main__":

@@ -78,13 +78,8 @@ bool WebGame::HasControl(const std::string& control) const {
 }
 
 std::string WebGame::Slide(const std::string& slider, double value) {
-  engine::Scene* scene = game_.scene();
-  const engine::Scene::SliderOperation* operation = scene ? scene->FindSlider(slider) : nullptr;
-  engine::Node* node = scene ? scene->FindNode(slider) : nullptr;
-  if (operation == nullptr || node == nullptr) return "error: unknown slider: " + slider;
-  node->SetValue(float(value));
-  (*operation)(float(value));
-  game_.AfterHandler();
+  std::string error;
+  if (!game_.Slide(slider, float(value), &error)) return "error: " + error;
   return {};
 }
 

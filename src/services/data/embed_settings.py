@@ -5,7 +5,8 @@ Usage: embed_settings.py OUTPUT.cpp NAME=FILE [NAME=FILE ...]
 
 Each FILE holds "name = value" lines; blank lines and '#' comments are allowed. A malformed
 line, an empty value or a name given twice stops the build with the file and line. Each file
-becomes the constant risveglio::distribuzione::NAME, its text as it stands.
+becomes the constant risveglio::distribuzione::NAME, its settings in name order, so the game
+reads what the build checked and never parses the file itself.
 """
 import os
 import re
@@ -17,8 +18,9 @@ from cpp_source import Faults, cpp_literal, write_source  # noqa: E402
 LINE = re.compile(r"^\s*([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(\S.*?)\s*$")
 
 
-def check(path, text, faults):
-    seen = {}
+def settings(path, text, faults):
+    """The file's settings as {name: value}, each fault added to `faults`."""
+    seen, values = {}, {}
     for number, raw in enumerate(text.splitlines(), 1):
         line = raw.split("#", 1)[0]
         if not line.strip():
@@ -31,12 +33,8 @@ def check(path, text, faults):
         if name in seen:
             faults.add(path, number, f"'{name}' already set on line {seen[name]}")
         seen[name] = number
-
-
-def literal(text):
-    """The file's text as one literal per line, so the generated source reads like the file."""
-    pieces = [cpp_literal(line) for line in text.splitlines(keepends=True)]
-    return "\n    ".join(pieces) or '""'
+        values[name] = match.group(2)
+    return values
 
 
 def main(argv):
@@ -50,8 +48,7 @@ def main(argv):
         name, _, path = pair.partition("=")
         with open(path, encoding="utf-8") as handle:
             text = handle.read()
-        check(path, text, faults)
-        constants.append((name, path, text))
+        constants.append((name, settings(path, text, faults)))
     if faults.report():
         return 1
     lines = [
@@ -61,9 +58,13 @@ def main(argv):
         "namespace risveglio::distribuzione {",
         "",
     ]
-    for name, path, text in constants:
-        lines.append(f"extern const std::string_view {name} =\n    {literal(text)};")
-        lines.append("")
+    for name, values in constants:
+        if not values:
+            lines += [f"extern const Impostazioni {name}{{}};", ""]
+            continue
+        lines.append(f"constexpr Impostazione {name}Righe[] = {{")
+        lines += [f"    {{{cpp_literal(k)}, {cpp_literal(v)}}}," for k, v in sorted(values.items())]
+        lines += ["};", f"extern const Impostazioni {name}{{{name}Righe}};", ""]
     lines.append("}  // namespace risveglio::distribuzione")
     write_source(output, "\n".join(lines) + "\n")
     return 0
