@@ -9,7 +9,7 @@
 //   the commands          Console::Execute, then one member per command in the order of the
 //                         table: seed, roll, today, store, load, frame, press, slide, get, set,
 //                         widget, popups, achievements, log, text, services, video, aspect,
-//                         starts
+//                         starts, journal, history
 #include "apps/console/console.h"
 
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "core/eventi.h"
 #include "engine/json.h"
 #include "game/campi.h"
+#include "game/diario_json.h"
 #include "platform/fields.h"
 #include "platform/float_chars.h"
 #include "services/achievements.h"
@@ -301,6 +302,8 @@ std::string Console::Execute(std::string_view line) {
       {"video", &Console::Video},
       {"aspect", &Console::Aspect},
       {"starts", &Console::Starts},
+      {"journal", &Console::Journal},
+      {"history", &Console::History},
   };
   if (command.empty()) return Error("empty command");
   auto it = kCommands.find(command);
@@ -541,6 +544,22 @@ std::string Console::Starts(std::string_view args) {
   const engine::AudioNode* audio = scene->FindAudio(args);
   if (audio == nullptr) return Error("unknown music source: " + std::string(args));
   return std::to_string(audio->starts());
+}
+
+std::string Console::Journal(std::string_view args) {
+  const Diario* diario = Diario::Attuale();
+  if (diario == nullptr) return Error("journal needs the game scene");
+  if (args.empty()) return VociJson(*diario, diario->voci().size());
+  auto ultime = platform::ParseNumber<std::size_t>(args);
+  if (!ultime) return Error("journal takes a whole number of entries");
+  return VociJson(*diario, *ultime);
+}
+
+std::string Console::History(std::string_view args) {
+  if (!args.empty()) return Error("history takes nothing");
+  const Diario* diario = Diario::Attuale();
+  if (diario == nullptr) return Error("history needs the game scene");
+  return StoriaJson(diario->storia());
 }
 
 }  // namespace risveglio::console

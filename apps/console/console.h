@@ -41,6 +41,8 @@ class Console {
   std::string Video(std::string_view args);
   std::string Aspect(std::string_view args);
   std::string Starts(std::string_view args);
+  std::string Journal(std::string_view args);
+  std::string History(std::string_view args);
 
   struct Popup {
     int kind;

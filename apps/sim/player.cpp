@@ -8,6 +8,7 @@
 #include "core/eventi.h"
 #include "game/partita_locale.h"
 #include "game/scene.h"
+#include "journal/diario.h"
 #include "services/achievement_management.h"
 #include "services/tabella_achievements.h"
 
@@ -38,7 +39,12 @@ class Session {
         settings_(settings),
         partita_(gameSeed),
         whim_(whim_log_, whimSeed),
-        tracked_(tracked) {}
+        tracked_(tracked),
+        measured_(kNumeroCampi, kUnmeasured) {
+    // What a press did is read from the game's journal, which records these fields.
+    for (std::size_t i = 0; i < tracked.size(); ++i)
+      if (const auto row = CampoPerNome(tracked[i])) measured_[*row] = i;
+  }
 
   GameRecord Run();
 
@@ -52,7 +58,6 @@ class Session {
   void TakeDecision();
   void WatchVideo();
   bool Press(std::string_view control, std::string_view argument = {});
-  void Note(bool decision, std::string_view context, int choice);
   void Settle();
   void CountEvents();
   void TakeSample();
@@ -67,6 +72,8 @@ class Session {
   engine::ScriptedRandom whim_;
   StateFields tracked_;
   std::vector<double> state_;
+  static constexpr std::size_t kUnmeasured = SIZE_MAX;
+  std::vector<std::size_t> measured_;  // journal field row -> tracked index
 
   // What is on screen, for the scene being watched.
   engine::Scene* scene_ = nullptr;
@@ -76,14 +83,8 @@ class Session {
   engine::Node* descrizione_ = nullptr;
   engine::Node* scheda_ambizione_ = nullptr;
   bool can_choose_ = false, can_close_ = false, can_resume_ = false;
-
-  struct Pending {
-    bool decision;
-    std::string context;
-    int choice;
-    std::vector<double> before;
-  };
-  std::vector<Pending> chain_;
+  Diario* diario_ = nullptr;
+  long long read_ = 0;  // the journal's entries before this one are counted
   GameRecord record_;
   int day_ = 0;  // the last game day seen
   bool over_ = false;
@@ -130,7 +131,6 @@ bool Session::Follow() {
   if (partita_.scene() == scene_) return true;
   Watch();
   if (eventi_ != nullptr) return true;
-  chain_.clear();  // what those presses did can no longer be read
   End("left");
   return false;
 }
@@ -166,6 +166,9 @@ bool Session::BeginFromTitle() {
 void Session::Watch() {
   scene_ = partita_.scene();
   eventi_ = scene_ && scene_->index() == kScenaGioco ? Eventi::instance : nullptr;
+  // What presses in another scene did can no longer be read; a loaded journal is not ours.
+  diario_ = eventi_ ? Diario::Attuale() : nullptr;
+  read_ = diario_ ? diario_->numero() : 0;
   if (eventi_ == nullptr) return;
   evento_ = scene_->FindNode("Eventi.Evento");
   singolo_ = scene_->FindNode("Eventi.EventoSingolo");
@@ -192,17 +195,13 @@ bool Session::Press(std::string_view control, std::string_view argument) {
 void Session::Attend() {
   for (int press = 0; press < kPressesPerVisit && !over_; ++press) {
     CountEvents();
-    if (partita_.scene() != scene_) {  // a press loaded another scene: its fields are gone
-      chain_.clear();
-      return;
-    }
+    if (partita_.scene() != scene_) return;  // a press loaded another scene: its fields are gone
     if (eventi_->GameOver) {
       End(GameOverEnding());
     } else if (partita_.videos().showing()) {
       partita_.videos().FinishShown(true);  // watched to the end
     } else if (can_choose_ && evento_->visible()) {
       const int choice = policy_.Choose(eventi_->EventoAttivo, learned_, whim_);
-      Note(false, eventi_->EventoAttivo, choice);
       Press("Eventi.Scelta" + std::to_string(choice));
     } else if (can_close_ && singolo_->visible()) {
       Press("Eventi.SceltaSola");
@@ -229,11 +228,7 @@ void Session::TakeDecision() {
   const bool ambition = code == "AMINF" || code == "AMPOL";
   const bool panel = ambition && scheda_ambizione_ && !scheda_ambizione_->visible() &&
                      Press("SchedaAmbizioni.AppariScompari");
-  Note(true, code, 0);
-  if (!Press("Eventi.Decisione", code)) {
-    chain_.clear();
-    return;
-  }
+  if (!Press("Eventi.Decisione", code)) return;
   if (panel && scheda_ambizione_->visible()) Press("SchedaAmbizioni.AppariScompari");
   Attend();
 }
@@ -244,25 +239,28 @@ void Session::WatchVideo() {
   if (!kind.empty() && Press("Ads.ShowRewardVideo", kind)) Attend();
 }
 
-void Session::Note(bool decision, std::string_view context, int choice) {
-  Pending pending{decision, std::string(context), choice, {}};
-  tracked_.Read(pending.before);
-  chain_.push_back(std::move(pending));
-}
-
-// The presses since the game last ran are done: what each one led to is now known.
+// The presses since the game last ran are done: what each answer and decision led to is what
+// the journal measured.
 void Session::Settle() {
-  if (chain_.empty()) return;
-  tracked_.Read(state_);
-  std::vector<double> change(state_.size());
-  for (const Pending& pending : chain_) {
-    for (std::size_t i = 0; i < change.size(); ++i) change[i] = state_[i] - pending.before[i];
-    if (pending.decision)
-      record_.effects.AddDecision(pending.context, change);
+  if (diario_ == nullptr) return;
+  diario_->Assesta(*eventi_);
+  if (diario_->InAttesa()) return;  // read once the game runs again
+  const auto& voci = diario_->voci();
+  const long long first = diario_->numero() - static_cast<long long>(voci.size());
+  std::vector<double> change(tracked_.names().size());
+  for (long long n = std::max(read_, first); n < diario_->numero(); ++n) {
+    const Voce& voce = voci[std::size_t(n - first)];
+    if (voce.genere != Genere::Risposta && voce.genere != Genere::Decisione) continue;
+    std::fill(change.begin(), change.end(), 0.0);
+    for (const Effetto& effetto : voce.effetti)
+      if (measured_[effetto.campo] != kUnmeasured)
+        change[measured_[effetto.campo]] = effetto.variazione;
+    if (voce.genere == Genere::Decisione)
+      record_.effects.AddDecision(voce.codice, change);
     else
-      record_.effects.AddChoice(pending.context, pending.choice, change);
+      record_.effects.AddChoice(voce.codice, voce.scelta, change);
   }
-  chain_.clear();
+  read_ = diario_->numero();
 }
 
 void Session::CountEvents() {

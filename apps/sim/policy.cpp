@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "apps/sim/builtin_policies.h"
+#include "journal/campi_diario.h"
 #include "platform/float_chars.h"
 
 namespace risveglio::sim {
@@ -62,6 +63,9 @@ std::optional<Policy> Policy::Parse(std::string name, std::string_view text, std
       if (words.size() != 3) return fail("weight takes FIELD NUMBER");
       auto weight = platform::ParseNumber<double>(words[2]);
       if (!weight) return fail("not a number: " + std::string(words[2]));
+      // What a press did is the game journal's measure, of the fields it records.
+      if (!CampoPerNome(words[1]))
+        return fail("the journal does not record the change of " + std::string(words[1]));
       policy.weights_.push_back({policy.FieldIndex(words[1]), *weight});
     } else if (keyword == "choose") {
       auto choice = words.size() == 3 ? platform::ParseNumber<double>(words[2]) : std::nullopt;

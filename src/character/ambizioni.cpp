@@ -1,6 +1,7 @@
 #include "character/ambizioni.h"
 
 #include "core/eventi.h"
+#include "core/testimone.h"
 #include "core/widget.h"
 #include "services/achievement_management.h"
 
@@ -56,6 +57,7 @@ void PrendiAmbizione(Eventi& ev, std::string_view codice) {
     }
     ev.CreaInformazioni(ev.Dizionario(carriera.messaggio), 3);
     ev.*carriera.presa = true;
+    if (Testimone* testimone = Testimone::instance) testimone->Ambizione(ev, codice);
     if (ev.Ambizione) {
       ev.Ambizione->SetPicture(carriera.immagine);
       ev.Ambizione->SetText("");

@@ -13,6 +13,7 @@
 #include "core/game_manager.h"
 #include "core/numeri.h"
 #include "core/statistiche.h"
+#include "core/testimone.h"
 #include "platform/host.h"
 #include "scene/cittadine.h"
 #include "scene/terra.h"
@@ -66,6 +67,9 @@ constexpr StatoPianeta kStatiPianeta[] = {
 }  // namespace
 
 void Eventi::Update() {
+  // The presses since the clock stopped are measured once it runs again.
+  if (Testimone* testimone = Testimone::instance; testimone && testimone->InAttesa()) [[unlikely]]
+    testimone->Assesta(*this);
   // A day that came due on the last running frame still passes, paused or over.
   if (ore2 == kGiorno) AvanzaGiorno();
   if (GameOver) {
@@ -94,6 +98,7 @@ void Eventi::AvanzaGiorno() {
   ++GiornoDiGioco;
   if (GiornoDiGioco == 150) Sblocca("Novizio");
   if (GiornoDiGioco == 365) Sblocca("Anno");
+  if (Testimone* testimone = Testimone::instance) testimone->Giorno(*this);
   if (Toxic == 100) {
     Sblocca("Loose");
     GameOver = true;
@@ -106,6 +111,7 @@ void Eventi::FineGioco() {
     TracciaMusicale(2);
   }
   if (!stop) {
+    if (Testimone* testimone = Testimone::instance) testimone->Fine(*this);
     CreaInformazioni(Dizionario("Finito"), 1);
     stop = true;
   }
@@ -122,6 +128,7 @@ void Eventi::BloccoEventi() {
   if (comppol >= 50 && TRPOL == 0 && carriera_politica == 0) {
     if (GameManager::instance) GameManager::instance->TrattoAcquisito("TRPOL");
     TRPOL = 1;
+    if (Testimone* testimone = Testimone::instance) testimone->Tratto(*this, "TRPOL", true);
     CreaInformazioni(Dizionario("politicante+"), 3);
     Sblocca("Politicante");
   }

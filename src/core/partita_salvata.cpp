@@ -8,6 +8,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/statistiche.h"
+#include "core/testimone.h"
 #include "frontend/audio_manager.h"
 #include "scene/cittadine.h"
 
@@ -134,6 +135,12 @@ void LeggiCarriera(const Lettura& l, std::string_view chiave) {
   Leggi(l.store, chiave, l.eventi.carriera_politica);
 }
 
+// The journal's texts, when the scene keeps a journal.
+template <void (Testimone::*salva)(platform::SettingsStore&, std::string_view)>
+void ScriviDiario(platform::SettingsStore& store, std::string_view chiave) {
+  if (Testimone* testimone = Testimone::instance) (testimone->*salva)(store, chiave);
+}
+
 // Trait counters are read here; the held traits fill their slots once every key is read
 // (Eventi's start). A number's row ends with its limits where it has any.
 // clang-format off
@@ -187,6 +194,8 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"DettaglioGrafico", Scrivi<&Cittadine::IntDettaglio>,        nullptr, {0, 2}},  // Cittadine's start
   {"GIORNO",           Scrivi<&Eventi::GiornoDiGioco>,          Rileggi<&Eventi::GiornoDiGioco>, kGiorni},
   {"AUDIOSINO",        Scrivi<&AudioManager::RecordAudio>,      nullptr},  // AudioManager's start
+  {"Diario",           ScriviDiario<&Testimone::SalvaVoci>,     nullptr},  // the journal's start
+  {"DiarioStoria",     ScriviDiario<&Testimone::SalvaStoria>,   nullptr},  // the journal's start
   {"Difficolta",       nullptr,                                 Rileggi<&Eventi::Difficult>, {1, 2}},  // the title menu's
   {"LINGUA",           nullptr,                                 Rileggi<&Eventi::lingua>},     // the title menu's
 };

@@ -22,6 +22,10 @@ class MemoryStore : public platform::SettingsStore {
   void SetInt(std::string_view key, int value) override { Put(key, value); }
   void SetFloat(std::string_view key, float value) override { Put(key, value); }
   void SetString(std::string_view key, std::string_view value) override {
+    // In place when the key holds a text already: a save rewrites long texts every time.
+    auto it = values_.find(key);
+    if (it != values_.end())
+      if (auto* text = std::get_if<std::string>(&it->second)) return void(text->assign(value));
     Put(key, std::string(value));
   }
   void DeleteAll() override { values_.clear(); }

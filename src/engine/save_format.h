@@ -25,7 +25,9 @@
 namespace engine {
 
 inline constexpr int kSaveFormatVersion = 1;
-inline constexpr std::size_t kLongestEntry = 4096;
+// The longest values the game writes are the journal's two texts (at most 512 KiB each, with
+// their line breaks escaped); every other key is far shorter.
+inline constexpr std::size_t kLongestEntry = 640 * 1024;
 inline constexpr std::size_t kLargestSave = std::size_t(1) << 20;
 
 std::string EncodeSave(const platform::Settings& settings);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/eventi.h"
+#include "core/testimone.h"
 #include "events/catalogo.h"
 #include "platform/host.h"
 
@@ -10,6 +11,7 @@ namespace risveglio {
 void Eventi::Archivio(std::string_view codice) {
   PausaStart();
   EventoAttivo = codice;
+  if (Testimone* testimone = Testimone::instance) testimone->Aperto(*this, codice);
   host().log.Write(codice);
   const VoceCatalogo* voce = CercaNelCatalogo(codice);
   if (voce == nullptr) return;

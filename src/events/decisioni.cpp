@@ -11,6 +11,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
+#include "core/testimone.h"
 #include "platform/host.h"
 #include "services/achievement_management.h"
 #include "services/ads.h"
@@ -221,6 +222,7 @@ void Eventi::Decisione(std::string_view codice) {
   EventoAttivo = codice;
   for (const Voce& voce : Decisioni()) {
     if (voce.codice != codice) continue;
+    if (Testimone* testimone = Testimone::instance) testimone->Decisione(*this, codice);
     const int costo = voce.base + voce.perSpendaccione * TRSPE;
     for (const Requisito& requisito : voce.requisiti) {
       if (requisito.soddisfatto(*this, costo)) continue;

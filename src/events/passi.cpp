@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/numeri.h"
 #include "core/statistiche.h"
+#include "core/testimone.h"
 #include "events/risoluzione.h"
 #include "platform/host.h"
 #include "services/achievement_management.h"
@@ -31,6 +32,11 @@ void Aggiungi(Mossa& m, Stat stat, int n, int ammontare) {
 
 std::string Leggi(const Eventi& ev, const Testo& testo) {
   return testo.chiave ? ev.DiscorsiTraduzione(testo.testo) : testo.testo;
+}
+
+// The journal learns which window an answer led to.
+void Segui(std::string_view contesto) {
+  if (Testimone* testimone = Testimone::instance) testimone->Seguito(contesto);
 }
 
 struct Esecutore {
@@ -94,12 +100,15 @@ struct Esecutore {
     const Tratto* tratto = CercaTratto(p.tratto);
     if (tratto == nullptr) return;
     if (++(m.ev.*tratto->contatore) != 1) return;
+    if (Testimone* testimone = Testimone::instance) testimone->Tratto(m.ev, p.tratto, true);
     if (GameManager::instance) GameManager::instance->TrattoAcquisito(p.tratto);
     if (!p.achievement.empty()) AchievementManagement::CheckAchievement(p.achievement);
   }
   void operator()(const PerdiTratto& p) const {
     const Tratto* tratto = CercaTratto(p.tratto);
     if (tratto == nullptr) return;
+    if (m.ev.*tratto->contatore > 0)
+      if (Testimone* testimone = Testimone::instance) testimone->Tratto(m.ev, p.tratto, false);
     m.ev.*tratto->contatore = 0;
     if (GameManager::instance) GameManager::instance->TogliTratto(p.tratto);
   }
@@ -107,11 +116,13 @@ struct Esecutore {
     AchievementManagement::CheckAchievement(p.achievement);
   }
   void operator()(const Seguito& p) const {
+    Segui(p.contesto);
     m.ev.EventoAttivo = p.contesto;
     auto testo = [&](const char* coda) { return m.ev.DiscorsiTraduzione(p.base + coda); };
     m.ev.SceltaEvento(testo("_T"), testo("_D"), testo("_1"), testo("_2"), testo("_3"), p.sfondo);
   }
   void operator()(const SeguitoCasuale& p) const {
+    Segui(p.contesto);
     m.ev.EventoAttivo = p.contesto;
     const Eventi& ev = m.ev;
     m.ev.RandomEvento(ev.DiscorsiTraduzione(p.titolo), ev.DiscorsiTraduzione(p.descrizione),
@@ -119,12 +130,16 @@ struct Esecutore {
                       p.p2, ev.DiscorsiTraduzione(p.esiti[2]), p.sfondo);
   }
   void operator()(const ContoAllaRovescia& p) const {
-    if (!p.contesto.empty()) m.ev.EventoAttivo = p.contesto;
+    if (!p.contesto.empty()) {
+      Segui(p.contesto);
+      m.ev.EventoAttivo = p.contesto;
+    }
     const Eventi& ev = m.ev;
     m.ev.FinalCountdown(Leggi(ev, p.titolo), Leggi(ev, p.descrizione), Leggi(ev, p.testi[0]),
                         Leggi(ev, p.testi[1]), Leggi(ev, p.testi[2]), p.sfondo);
   }
   void operator()(const ReazioneEstratta& p) const {
+    Segui(p.codice);
     m.ev.EffettiRandomScelta(Leggi(m.ev, p.titolo), p.codice, p.sfondo);
   }
   void operator()(const Speciale& p) const {

@@ -12,6 +12,7 @@
 #include "game/gioco_testi.h"
 #include "game/pezzi_scena.h"
 #include "game/scene.h"
+#include "journal/diario.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
@@ -83,6 +84,8 @@ std::unique_ptr<engine::Scene> CostruisciScenaGioco(platform::Host& host) {
   auto& ev = s.AddComponent<Eventi>("Eventi");
   auto& gm = s.AddComponent<GameManager>("GameManager");
   auto& lingua = s.AddComponent<LinguaInterfaccia>("LinguaInterfaccia");
+  // After the world state: the journal's first sample is of the loaded game.
+  s.AddComponent<Diario>("Diario");
   CostruisciServizi(s);
   CostruisciPianeta(s);
   CostruisciCameraGioco(s);

@@ -1,5 +1,6 @@
 #include "services/achievement_management.h"
 
+#include "core/testimone.h"
 #include "platform/host.h"
 #include "services/tabella_achievements.h"
 
@@ -19,6 +20,8 @@ void AchievementManagement::CheckAchievement(std::string_view achiev) {
   if (self == nullptr) return;
   for (const VoceAchievement& voce : kAchievements) {
     if (voce.chiave != achiev) continue;
+    if (Testimone* testimone = Testimone::instance)
+      testimone->Traguardo(std::size_t(&voce - kAchievements));
     self->host().games.ReportProgress(self->achievements_.Identificativo(voce.costante), 100.0,
                                       self->Ignora());
     return;

@@ -55,7 +55,9 @@ TEST(Salvataggio, WritesEveryKeyInItsOrderAndTypeThenSavesOnce) {
           "TREST:int", "TRPOL:int", "AMINF:int", "AMPOL:int", "MOV:int", "IndustrieEnergia:float",
           "sesso:int", "capelli:int", "barba:int", "toxic:float", "CARPOL:float", "PRO:int",
           "CONTRO:int", "PROCESSO:int", "GOVERNO:int", "CORTEO:int", "mandato:int",
-          "DettaglioGrafico:int", "GIORNO:int", "AUDIOSINO:int", "Save"));
+          "DettaglioGrafico:int", "GIORNO:int", "AUDIOSINO:int",
+          // The journal, in the same save.
+          "Diario:string", "DiarioStoria:string", "Save"));
 }
 
 TEST(PartitaSalvata, EachKeyHasOneRowAndIsWrittenOrReadByIt) {

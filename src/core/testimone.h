@@ -1,0 +1,47 @@
+// What the rules tell the game's journal as it happens: an event opened, an answer, a decision,
+// a trait gained or lost, an ambition, an achievement, a day gone by, the end, a save. The
+// journal (journal/diario.h) is the one witness of a game scene; the rules reach it through
+// `instance` and never depend on how it keeps what it is told.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/settings_store.h"
+
+namespace risveglio {
+
+class Eventi;
+
+class Testimone : public platform::Registered<Testimone> {
+ public:
+  virtual ~Testimone() = default;
+
+  // An event window opened by its code.
+  virtual void Aperto(const Eventi& ev, std::string_view codice) = 0;
+  // A button of the open event window, pressed on the active code, before it resolves; then
+  // the context of each window its resolution opens (a follow-up, a drawn reaction).
+  virtual void Risposta(const Eventi& ev, int scelta) = 0;
+  virtual void Seguito(std::string_view contesto) = 0;
+  // A decision of the week, once its date has come.
+  virtual void Decisione(const Eventi& ev, std::string_view codice) = 0;
+  virtual void Tratto(const Eventi& ev, std::string_view codice, bool preso) = 0;
+  virtual void Ambizione(const Eventi& ev, std::string_view codice) = 0;
+  // A row of the achievement table, each time it is reported.
+  virtual void Traguardo(std::size_t riga) = 0;
+  virtual void Giorno(const Eventi& ev) = 0;
+  virtual void Fine(const Eventi& ev) = 0;
+  // The journal's entries and its history, each written under its key of the saved game.
+  virtual void SalvaVoci(platform::SettingsStore& store, std::string_view chiave) = 0;
+  virtual void SalvaStoria(platform::SettingsStore& store, std::string_view chiave) = 0;
+
+  // Presses whose effects are still being counted; they are closed when the clock runs again.
+  bool InAttesa() const { return in_attesa_; }
+  virtual void Assesta(const Eventi& ev) = 0;
+
+ protected:
+  bool in_attesa_ = false;
+};
+
+}  // namespace risveglio

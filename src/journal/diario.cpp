@@ -1,0 +1,177 @@
+#include "journal/diario.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/eventi.h"
+
+namespace risveglio {
+
+namespace {
+
+bool Visibile(const platform::Image* finestra) {
+  return finestra && finestra->active();
+}
+
+// The clock runs again: not paused, and no window is left to answer.
+bool OrologioInCorsa(const Eventi& ev) {
+  return !ev.Pausa && !Visibile(ev.Evento) && !Visibile(ev.EventoSingolo);
+}
+
+bool HaEffetti(Genere genere) {
+  return genere == Genere::Evento || genere == Genere::Risposta || genere == Genere::Decisione;
+}
+
+}  // namespace
+
+double Peso(const Voce& voce) {
+  double peso = 0;
+  for (const Effetto& effetto : voce.effetti)
+    peso += std::fabs(effetto.variazione) * kCampiDiario[effetto.campo].peso;
+  return peso;
+}
+
+void Diario::Aperto(const Eventi& ev, std::string_view codice) {
+  Nuova(Genere::Evento, ev.GiornoDiGioco, codice);
+  aperte_.push_back({numero_ - 1, Fotografa(ev)});
+  in_attesa_ = true;
+}
+
+void Diario::Risposta(const Eventi& ev, int scelta) {
+  // What an event did by itself (a drawn outcome) ends where the player answers it.
+  Misura(ev, true);
+  Nuova(Genere::Risposta, ev.GiornoDiGioco, ev.EventoAttivo, scelta);
+  aperte_.push_back({numero_ - 1, Fotografa(ev)});
+  in_attesa_ = true;
+}
+
+void Diario::Seguito(std::string_view contesto) {
+  for (auto it = aperte_.rbegin(); it != aperte_.rend(); ++it) {
+    Voce* voce = Cerca(it->numero);
+    if (voce == nullptr || voce->genere != Genere::Risposta) continue;
+    if (voce->seguito.empty() && voce->codice != contesto) {
+      voce->seguito = contesto;
+      cambiato_ = true;
+    }
+    return;
+  }
+}
+
+void Diario::Decisione(const Eventi& ev, std::string_view codice) {
+  Nuova(Genere::Decisione, ev.GiornoDiGioco, codice);
+  aperte_.push_back({numero_ - 1, Fotografa(ev)});
+  in_attesa_ = true;
+}
+
+void Diario::Tratto(const Eventi& ev, std::string_view codice, bool preso) {
+  Nuova(Genere::Tratto, ev.GiornoDiGioco, codice, preso ? 1 : 0);
+}
+
+void Diario::Ambizione(const Eventi& ev, std::string_view codice) {
+  Nuova(Genere::Ambizione, ev.GiornoDiGioco, codice);
+}
+
+void Diario::Traguardo(std::size_t riga) {
+  // Some achievements are reported on every frame, or again after a continue: once a game.
+  if (riga >= traguardi_.size() || traguardi_[riga]) return;
+  traguardi_[riga] = true;
+  const Eventi* ev = Eventi::instance;
+  Nuova(Genere::Traguardo, ev ? ev->GiornoDiGioco : 0, kAchievements[riga].chiave, int(riga));
+}
+
+void Diario::Giorno(const Eventi& ev) {
+  storia_.Aggiungi(ev.GiornoDiGioco, ev);
+}
+
+void Diario::Fine(const Eventi& ev) {
+  if (!voci_.empty() && voci_.back().genere == Genere::Fine) return;
+  Nuova(Genere::Fine, ev.GiornoDiGioco,
+        ev.Toxic >= 100 ? std::string_view("Toxic") : std::string_view(ev.EventoAttivo));
+}
+
+void Diario::Assesta(const Eventi& ev) {
+  if (aperte_.empty()) {
+    in_attesa_ = false;
+    return;
+  }
+  if (ev.GameOver || OrologioInCorsa(ev)) Misura(ev, false);
+}
+
+Voce& Diario::Nuova(Genere genere, int giorno, std::string_view codice, int scelta) {
+  if (voci_.size() == kVoci) {
+    ++riassunto_[std::size_t(voci_.front().genere)];
+    voci_.pop_front();
+    if (scritte_ > 0) {
+      righe_.erase(0, lunghezze_.front());
+      lunghezze_.pop_front();
+      --scritte_;
+    }
+  }
+  Voce& voce = voci_.emplace_back();
+  voce.genere = genere;
+  voce.giorno = giorno;
+  voce.codice = codice;
+  voce.scelta = scelta;
+  ++numero_;
+  cambiato_ = true;
+  return voce;
+}
+
+// Closes the presses under way (only the events' own, with `soloEventi`) with the state now.
+void Diario::Misura(const Eventi& ev, bool soloEventi) {
+  if (aperte_.empty()) return;
+  const Istantanea dopo = Fotografa(ev);
+  std::erase_if(aperte_, [&](const Aperta& aperta) {
+    Voce* voce = Cerca(aperta.numero);
+    if (voce && soloEventi && voce->genere != Genere::Evento) return false;
+    if (voce) Chiudi(*voce, aperta.prima, dopo);
+    return true;
+  });
+  in_attesa_ = !aperte_.empty();
+}
+
+void Diario::Chiudi(Voce& voce, const Istantanea& prima, const Istantanea& dopo) {
+  cambiato_ = true;
+  voce.effetti.clear();
+  for (std::size_t i = 0; i < kNumeroCampi; ++i)
+    if (dopo[i] != prima[i]) voce.effetti.push_back({std::uint8_t(i), dopo[i] - prima[i]});
+  ConsideraSvolta(voce);
+}
+
+bool Diario::InCorso(long long numero) const {
+  return std::any_of(aperte_.begin(), aperte_.end(),
+                     [numero](const Aperta& aperta) { return aperta.numero == numero; });
+}
+
+Voce* Diario::Cerca(long long numero) {
+  const long long primo = numero_ - static_cast<long long>(voci_.size());
+  if (numero < primo || numero >= numero_) return nullptr;
+  return &voci_[std::size_t(numero - primo)];
+}
+
+void Diario::ConsideraSvolta(const Voce& voce) {
+  const double peso = Peso(voce);
+  if (!HaEffetti(voce.genere) || peso <= 0) return;
+  const auto dove = std::find_if(svolte_.begin(), svolte_.end(),
+                                 [peso](const Voce& altra) { return Peso(altra) < peso; });
+  if (dove == svolte_.end() && svolte_.size() == kSvolte) return;
+  svolte_.insert(dove, voce);
+  if (svolte_.size() > kSvolte) svolte_.pop_back();
+}
+
+void Diario::Svuota() {
+  voci_.clear();
+  numero_ = 0;
+  riassunto_ = {};
+  svolte_.clear();
+  traguardi_.reset();
+  aperte_.clear();
+  in_attesa_ = false;
+  storia_.Svuota();
+  righe_.clear();
+  lunghezze_.clear();
+  scritte_ = 0;
+  cambiato_ = true;
+}
+
+}  // namespace risveglio

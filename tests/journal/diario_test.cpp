@@ -1,0 +1,125 @@
+// The journal's own bookkeeping: what a press changed until the clock runs again, entries
+// bounded with the older ones counted, the turning points of the whole game, achievements once
+// a game, and a saved form that reads back whole or not at all.
+#include "journal/diario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/eventi.h"
+
+namespace risveglio {
+namespace {
+
+const Effetto* Di(const Voce& voce, std::string_view campo) {
+  for (const Effetto& effetto : voce.effetti)
+    if (kCampiDiario[effetto.campo].nome == campo) return &effetto;
+  return nullptr;
+}
+
+TEST(Diario, AnAnswerCountsItsFollowUpsUntilTheClockRunsAgain) {
+  Eventi ev;
+  Diario diario;
+  ev.Pausa = true;
+  ev.EventoAttivo = "EVRAND1";
+  diario.Aperto(ev, "EVRAND1");
+  ev.followers += 300;  // the drawn outcome
+  diario.Risposta(ev, 2);
+  ev.denaro -= 50;
+  diario.Seguito("EVRAND1SC2");
+  diario.Assesta(ev);  // still paused: nothing is closed
+  EXPECT_TRUE(diario.InAttesa());
+  ev.aria += 0.5f;
+  ev.TRORA = 1;
+  ev.Pausa = false;
+  diario.Assesta(ev);
+  EXPECT_FALSE(diario.InAttesa());
+  ev.aria += 10;  // the clock's own doing, after
+
+  ASSERT_EQ(diario.voci().size(), 2u);
+  const Voce& evento = diario.voci()[0];
+  EXPECT_EQ(evento.genere, Genere::Evento);
+  ASSERT_EQ(evento.effetti.size(), 1u);
+  EXPECT_EQ(Di(evento, "followers")->variazione, 300);
+  const Voce& risposta = diario.voci()[1];
+  EXPECT_EQ(risposta.codice, "EVRAND1");
+  EXPECT_EQ(risposta.scelta, 2);
+  EXPECT_EQ(risposta.seguito, "EVRAND1SC2");
+  ASSERT_EQ(risposta.effetti.size(), 3u);
+  EXPECT_EQ(Di(risposta, "denaro")->variazione, -50);
+  EXPECT_EQ(Di(risposta, "aria")->variazione, 0.5);
+  EXPECT_EQ(Di(risposta, "TRORA")->variazione, 1);
+}
+
+TEST(Diario, KeepsTheLastEntriesTheTurningPointsAndEachAchievementOnce) {
+  Eventi ev;
+  Diario diario;
+  for (int n = 0; n < 400; ++n) {
+    ev.GiornoDiGioco = n;
+    ev.EventoAttivo = "EVSOC" + std::to_string(n);
+    diario.Risposta(ev, 1);
+    ev.terra += float(n % 50);  // the biggest moves: n = 49, 99, ...
+    diario.Assesta(ev);
+  }
+  diario.Traguardo(3);
+  diario.Traguardo(3);
+  diario.Traguardo(std::size(kAchievements));
+  EXPECT_EQ(diario.numero(), 401);
+  ASSERT_EQ(diario.voci().size(), Diario::kVoci);
+  EXPECT_EQ(diario.voci().front().codice, "EVSOC101");
+  EXPECT_EQ(diario.riassunto()[std::size_t(Genere::Risposta)], 101);
+  EXPECT_EQ(diario.voci().back().codice, kAchievements[3].chiave);
+  EXPECT_TRUE(diario.traguardi()[3]);
+
+  ASSERT_EQ(diario.svolte().size(), Diario::kSvolte);
+  for (const Voce& svolta : diario.svolte()) EXPECT_EQ(Di(svolta, "terra")->variazione, 49);
+  EXPECT_EQ(diario.svolte().front().codice, "EVSOC49");  // the first of equals stays first
+
+  // The saved form reads back as the same journal.
+  std::string testo, riscritto;
+  diario.Scrivi(testo);
+  Diario letto;
+  ASSERT_TRUE(letto.Leggi(testo));
+  letto.Scrivi(riscritto);
+  EXPECT_EQ(riscritto, testo);
+  EXPECT_EQ(letto.voci(), diario.voci());
+  EXPECT_EQ(letto.svolte(), diario.svolte());
+  EXPECT_EQ(letto.traguardi(), diario.traguardi());
+  EXPECT_EQ(letto.numero(), diario.numero());
+}
+
+TEST(Diario, ASavedFormOutOfPlaceAnywhereReadsAsAnEmptyJournal) {
+  Eventi ev;
+  Diario diario;
+  ev.EventoAttivo = "EVBAR2";
+  diario.Risposta(ev, 1);
+  ev.followers -= 200;
+  diario.Assesta(ev);
+  std::string testo;
+  diario.Scrivi(testo);
+  ASSERT_TRUE(Diario().Leggi(testo));
+  const std::string corpo = testo.substr(0, testo.rfind("end"));
+  const std::string danni[] = {
+      "risveglio-diario 2" + testo.substr(testo.find('\n')),
+      corpo,
+      corpo + "end 3\n",
+      corpo + "voce answer 1 EVX 1 - aria=1\nend 1\n",  // the count
+      corpo + "voce answer 1 EVX 1 - mare=1\nend 2\n",  // no such field
+      corpo + "voce answer 1 EVX 1 - aria=nan\nend 2\n",
+      corpo + "voce dream 1 EVX 1 -\nend 2\n",
+      corpo + "voce answer -4 EVX 1 -\nend 2\n",
+      corpo + "voce achievement 1 - 99 -\nend 2\n",  // no such row
+      corpo + "svolta answer 1 EVX 1 - aria=1\nvoce answer 1 EVX 1 -\nend 3\n",
+      testo + "\n",
+  };
+  for (const std::string& danno : danni) {
+    Diario letto;
+    EXPECT_FALSE(letto.Leggi(danno)) << danno;
+    EXPECT_TRUE(letto.voci().empty());
+    EXPECT_EQ(letto.numero(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace risveglio
