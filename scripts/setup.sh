@@ -3,7 +3,7 @@
 # it is already there.
 set -euo pipefail
 
-packages=(cmake make g++ python3 libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+packages=(cmake make g++ python3 libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy)
 # clang with its runtimes, for libFuzzer and the sanitizers of the fuzz targets.
 packages+=(clang libclang-rt-14-dev)
 # The browser game: Emscripten for the WebAssembly core, Chromium for its end-to-end tests, and

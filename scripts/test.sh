@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layout of the C++ files, builds the game with the debug and sanitizer presets (every
-# warning an error) and runs every native test, then builds the browser game and runs its
-# end-to-end tests in Chromium.
+# warning an error) and runs every native test, runs clang-tidy over the tree, then builds the
+# browser game and runs its end-to-end tests in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,5 +13,6 @@ for preset in debug sanitizers; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+scripts/check-tidy.sh
 
 scripts/test-web.sh

@@ -164,6 +164,7 @@ std::string Histogram(double binWidth, std::string_view unit, const std::vector<
   svg += Text(kLeft + kWidth / 2, kTop + kHeight + 30, unit, "middle");
   svg += Line(kLeft, kTop + kHeight, kLeft + kWidth, kTop + kHeight, "#999");
   std::vector<std::string> names;
+  names.reserve(runs.size());
   for (const Bars& run : runs) names.push_back(run.name);
   svg += Legend(names, kLeft + kWidth + 12, kTop + 12);
   return svg + "</svg>";

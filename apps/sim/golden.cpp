@@ -18,13 +18,22 @@ std::string Short(const Value& value) {
   return text;
 }
 
+// A member's place in the document: "days.aria", or the key alone at the top.
+std::string Member(const std::string& path, const std::string& key) {
+  if (path.empty()) return key;
+  std::string at = path;
+  at += '.';
+  at += key;
+  return at;
+}
+
 void Compare(const Value& expected, const Value& actual, const std::string& path,
              std::vector<std::string>& out, std::size_t limit) {
   if (out.size() >= limit) return;
   const std::string here = path.empty() ? "(document)" : path;
   if (const Value::Object* members = expected.object(); members && actual.object()) {
     for (const auto& [key, member] : *members) {
-      const std::string at = path.empty() ? key : path + "." + key;
+      const std::string at = Member(path, key);
       if (const Value* other = actual.Find(key))
         Compare(member, *other, at, out, limit);
       else if (out.size() < limit)
@@ -32,7 +41,7 @@ void Compare(const Value& expected, const Value& actual, const std::string& path
     }
     for (const auto& [key, member] : *actual.object())
       if (!expected.Find(key) && out.size() < limit)
-        out.push_back((path.empty() ? key : path + "." + key) + ": (new) → " + Short(member));
+        out.push_back(Member(path, key) + ": (new) → " + Short(member));
     return;
   }
   if (const Value::Array* items = expected.array();

@@ -148,6 +148,7 @@ std::string Series(const std::vector<Value>& reports) {
   std::string html = "<div class=\"grid\">";
   for (std::string_view series : kSeries) {
     std::vector<charts::Band> runs;
+    runs.reserve(reports.size());
     for (const Value& report : reports)
       runs.push_back({RunName(report), Numbers(At(report, {"days", "day"})),
                       Numbers(At(report, {"days", series, "p25"})),

@@ -76,7 +76,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.check = value;
     else
       return fail("unknown option " + flag);
-    if (!good) return fail("bad value for " + flag + ": " + value);
+    if (!good) return fail("bad value for " + flag + ": " + value);  // NOLINT: once, on the way out
   }
   return options;
 }

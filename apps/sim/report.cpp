@@ -37,6 +37,7 @@ bool NaturalLess(std::string_view a, std::string_view b) {
 template <class Map>
 std::vector<typename Map::const_pointer> InNaturalOrder(const Map& map) {
   std::vector<typename Map::const_pointer> entries;
+  entries.reserve(map.size());
   for (const auto& entry : map) entries.push_back(&entry);
   std::sort(entries.begin(), entries.end(),
             [](auto a, auto b) { return NaturalLess(a->first, b->first); });

@@ -57,6 +57,7 @@ class Scene {
   CameraNode& AddCamera(std::string name, float aspect);
   TemplateNode& AddTemplate(Node& original, TemplateNode::Recipe recipe);
   template <class T, class... Args>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the name is moved into Adopt
   T& AddComponent(std::string name, Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;

@@ -53,7 +53,7 @@ constexpr platform::Color kNero{0, 0, 0, 1};
 constexpr int kCorpoFinale = 25;
 
 Condizione Entrambe(Condizione a, Condizione b) {
-  return [a, b](const Mossa& m) { return a(m) && b(m); };
+  return [a = std::move(a), b = std::move(b)](const Mossa& m) { return a(m) && b(m); };
 }
 
 Condizione Vero(bool Eventi::*bandiera) {

@@ -34,7 +34,7 @@ T ReadFloat(const char* text, char** end) {
 
 inline std::to_chars_result Put(char* first, char* last, const std::string& text) {
   if (std::size_t(last - first) < text.size()) return {last, std::errc::value_too_large};
-  std::memcpy(first, text.data(), text.size());
+  std::memcpy(first, text.data(), text.size());  // NOLINT(bugprone-not-null-terminated-result)
   return {first + text.size(), std::errc()};
 }
 

@@ -59,7 +59,7 @@ std::vector<std::string> Differenze(const std::vector<std::string>& da,
   std::vector<std::string> diverse;
   for (std::size_t i = 0; i < std::max(da.size(), db.size()); ++i) {
     const std::string ea = i < da.size() ? da[i] : "(none)", eb = i < db.size() ? db[i] : "(none)";
-    if (ea != eb) diverse.push_back(ea + " / " + eb);
+    if (ea != eb) diverse.emplace_back(ea).append(" / ").append(eb);
   }
   return diverse;
 }
@@ -464,6 +464,7 @@ TEST(Console, TheSameScriptAndSeedGiveTheSameAnswers) {
   auto gioca = [&] {
     Console c;
     std::vector<std::string> risposte;
+    risposte.reserve(script.size());
     for (const std::string& riga : script) risposte.push_back(riga + " -> " + c.Execute(riga));
     return risposte;
   };

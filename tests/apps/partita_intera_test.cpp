@@ -19,7 +19,7 @@ using ::testing::StartsWith;
 class PartitaIntera : public ::testing::Test {
  protected:
   std::string Fai(const std::string& comando) {
-    const std::string risposta = c.Execute(comando);
+    std::string risposta = c.Execute(comando);
     EXPECT_THAT(risposta, Not(StartsWith("error"))) << comando;
     return risposta;
   }

@@ -44,7 +44,7 @@ const Giocatore kGiocatori[] = {
 class PartitaSesso : public ::testing::TestWithParam<Giocatore> {
  protected:
   std::string Fai(const std::string& comando) {
-    const std::string risposta = c.Execute(comando);
+    std::string risposta = c.Execute(comando);
     EXPECT_THAT(risposta, Not(StartsWith("error"))) << comando;
     return risposta;
   }

@@ -27,6 +27,7 @@ TEST(Partite, TwoGamesOnTwoThreadsKeepTheirOwnInstancesAndPlayAlike) {
   std::latch pronte(kPartite);
   std::vector<Esito> esiti(kPartite);
   std::vector<std::thread> fili;
+  fili.reserve(kPartite);
   for (int n = 0; n < kPartite; ++n) {
     fili.emplace_back([&, n] {
       PartitaLocale partita(7);

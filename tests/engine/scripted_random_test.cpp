@@ -18,6 +18,7 @@ using ::testing::IsEmpty;
 
 std::vector<int> Tiri(ScriptedRandom& random, int quanti, int da, int a) {
   std::vector<int> tiri;
+  tiri.reserve(std::size_t(quanti));
   for (int i = 0; i < quanti; ++i) tiri.push_back(random.Range(da, a));
   return tiri;
 }

@@ -56,7 +56,7 @@ inline Preparazione ConTratto(std::string_view tratto, int livello = 1) {
 }
 
 inline Preparazione Insieme(std::vector<Preparazione> preparazioni) {
-  return [preparazioni](Eventi& ev) {
+  return [preparazioni = std::move(preparazioni)](Eventi& ev) {
     for (const Preparazione& p : preparazioni) p(ev);
   };
 }
@@ -73,6 +73,7 @@ struct Atteso {
 // Pop-ups as readable text, for the messages of a failed check.
 inline std::vector<std::string> Leggibili(const std::vector<Popup>& popup) {
   std::vector<std::string> testi;
+  testi.reserve(popup.size());
   for (const Popup& p : popup) testi.push_back(std::to_string(p.tipo) + ": " + p.testo);
   return testi;
 }

@@ -47,7 +47,7 @@ Atteso Una(int tipo, std::string testo, Stat stat, float di) {
 }
 
 Preparazione Lingua(std::string lingua) {
-  return [lingua](Eventi& ev) { ev.lingua = lingua; };
+  return [lingua = std::move(lingua)](Eventi& ev) { ev.lingua = lingua; };
 }
 Preparazione Soldi(float denaro) {
   return [denaro](Eventi& ev) { ev.denaro = denaro; };
@@ -573,7 +573,7 @@ TEST(ScelteFamiglie, EachFollowUpOpensItsWindowUnderItsContextName) {
     EXPECT_EQ(ev.EventoAttivo, a.contesto);
     EXPECT_FALSE(ev.Pausa);
     auto testo = [&](const std::string& chiave) {
-      const std::string t = ev.DiscorsiTraduzione(chiave);
+      std::string t = ev.DiscorsiTraduzione(chiave);
       EXPECT_NE(t, "") << chiave;
       return t;
     };

@@ -71,11 +71,11 @@ void Espandi(const std::string& schema, std::set<std::string>& chiavi) {
   for (std::string scelta; std::getline(scelte, scelta, ',');) {
     const auto punti = scelta.find("..");
     if (punti == std::string::npos) {
-      Espandi(prima + scelta + dopo, chiavi);
+      Espandi(std::string(prima).append(scelta).append(dopo), chiavi);
       continue;
     }
     for (int n = std::stoi(scelta.substr(0, punti)); n <= std::stoi(scelta.substr(punti + 2)); ++n)
-      Espandi(prima + std::to_string(n) + dopo, chiavi);
+      Espandi(std::string(prima).append(std::to_string(n)).append(dopo), chiavi);
   }
 }
 
