@@ -83,7 +83,7 @@ std::vector<std::string> Foto(const engine::Scene& scene) {
             }
           },
           voce.field);
-      foto.push_back(componente + "." + voce.name + "=" + valore);
+      foto.emplace_back(componente + ".").append(voce.name).append("=").append(valore);
     }
   }
   return foto;
