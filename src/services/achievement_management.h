@@ -12,8 +12,7 @@ namespace risveglio {
 class AchievementManagement : public platform::Component,
                               public platform::Registered<AchievementManagement> {
  public:
-  explicit AchievementManagement(Achievements achievements)
-      : achievements_(std::move(achievements)) {}
+  explicit AchievementManagement(Achievements achievements) : achievements_(achievements) {}
 
   void Awake() override { Register(); }
   void Start() override;
