@@ -9,12 +9,9 @@ namespace risveglio {
 void Eventi::LimiteInt() {
   for (const Statistica& statistica : kStatistiche) {
     if (!statistica.massimo) continue;
-    float& valore = this->*statistica.campo;
+    const float valore = this->*statistica.campo;
     const float limite = valore < 0 ? 0.f : *statistica.massimo;
-    if (valore < 0 || valore > limite) {
-      valore = limite;
-      MostraStatistica(statistica.stat, valore);
-    }
+    if (valore < 0 || valore > limite) ScriviStatistica(*this, statistica.stat, limite);
   }
 }
 

@@ -167,11 +167,8 @@ void Eventi::EstraiEvento() {
 void Eventi::BloccoIndustria() {
   const LivelloIndustria& effetto = LivelloDi(industrieEnergia);
   if (Difficult == 2) {
-    for (const Stat stat : {Stat::aria, Stat::terra, Stat::acqua}) {
-      float& salute = Valore(*this, stat);
-      salute += effetto.variazione;
-      MostraStatistica(stat, salute);
-    }
+    for (const Stat stat : {Stat::aria, Stat::terra, Stat::acqua})
+      SommaStatistica(*this, stat, effetto.variazione);
   }
   if (livelloIndustria != effetto.livello) {
     if (BarraAltaScript::instance) BarraAltaScript::instance->CambioIndustria(effetto.livello);

@@ -70,16 +70,16 @@ void Rileggi(const Lettura& l, std::string_view chiave) {
 // A statistic: what its row gives a missing key, and its slider (money: its label). A
 // statistic without a value for a missing key keeps its start value and leaves its slider alone.
 template <Stat stat>
-void ScriviStatistica(SettingsStore& store, std::string_view chiave) {
+void SalvaStatistica(SettingsStore& store, std::string_view chiave) {
   if (const Eventi* eventi = Eventi::instance)
     Metti(store, chiave, eventi->*StatisticaDi(stat).campo);
 }
 template <Stat stat>
 void LeggiStatistica(const Lettura& l, std::string_view chiave) {
   const Statistica& statistica = StatisticaDi(stat);
-  float& campo = l.eventi.*statistica.campo;
-  if (statistica.assente) campo = *statistica.assente;
-  if (Leggi(l.store, chiave, campo) || statistica.assente) MostraStatistica(stat, campo);
+  float valore = statistica.assente.value_or(l.eventi.*statistica.campo);
+  if (Leggi(l.store, chiave, valore) || statistica.assente)
+    ScriviStatistica(l.eventi, stat, valore);
 }
 // A bounded statistic may stand outside its range until the next bounds check, and the save
 // comes just before that check, so a save can hold it there: it loads within ten ranges either
@@ -91,7 +91,7 @@ constexpr ChiaveSalvata ChiaveDi() {
   const Limiti limiti = statistica.massimo
                             ? Limiti{-10.0 * *statistica.massimo, 11.0 * *statistica.massimo}
                             : Limiti{-1e9, 1e9};
-  return {statistica.chiave, ScriviStatistica<stat>, LeggiStatistica<stat>, limiti};
+  return {statistica.chiave, SalvaStatistica<stat>, LeggiStatistica<stat>, limiti};
 }
 
 // A trait counter grows by one a gain and scales amounts by up to 100 a level: a million gains

@@ -2,7 +2,8 @@
 
 namespace risveglio {
 
-void MostraStatistica(Stat stat, float valore) {
+void ScriviStatistica(Eventi& ev, Stat stat, float valore) {
+  Valore(ev, stat) = valore;
   GameManager* pannello = GameManager::instance;
   if (pannello == nullptr) return;
   const Statistica& statistica = StatisticaDi(stat);

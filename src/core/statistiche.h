@@ -97,8 +97,11 @@ inline float& Valore(Eventi& ev, Stat stat) {
   return ev.*StatisticaDi(stat).campo;
 }
 
-// Writes a statistic's value to its slider, or money to its label; a panel the scene lacks
-// shows nothing.
-void MostraStatistica(Stat stat, float valore);
+// The one way a rule changes a statistic: the field and its slider (money: its label) at once;
+// a panel the scene lacks shows nothing.
+void ScriviStatistica(Eventi& ev, Stat stat, float valore);
+inline void SommaStatistica(Eventi& ev, Stat stat, float variazione) {
+  ScriviStatistica(ev, stat, Valore(ev, stat) + variazione);
+}
 
 }  // namespace risveglio

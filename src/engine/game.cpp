@@ -27,6 +27,11 @@ void Game::Load(int index) {
 void Game::Frame() {
   if (scene_ != nullptr) scene_->Tick();
   for (auto& step : between_frames_) step();
+  AfterHandler();
+}
+
+void Game::AfterHandler() {
+  if (scene_ != nullptr) scene_->StartCopies();
   ApplyPendingLoad();
 }
 

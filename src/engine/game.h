@@ -33,8 +33,9 @@ class Game final : public platform::Application {
   // Loads a scene at once (tools); a game's own requests wait for the end of the frame.
   void Load(int index);
   void Frame();
-  // Runs after a handler the host called between frames (a press), so its requests take effect.
-  void AfterHandler() { ApplyPendingLoad(); }
+  // Runs after a handler the host called between frames (a press), so its requests take effect:
+  // the copies it made start at once, so the host never shows one unstarted.
+  void AfterHandler();
   // Calls a control's operation as a press would, then AfterHandler; false, with the reason in
   // `error` if one is given, when no scene is loaded or it has no such control.
   bool Press(std::string_view control, std::string_view argument, std::string* error = nullptr);

@@ -112,8 +112,8 @@ void Scene::CollectTicking() {
 }
 
 void Scene::Tick() {
-  if (unstarted_) Start();  // components of copies made since the last frame
-  // A copy made during this loop waits for its start on the next frame.
+  StartCopies();  // components of copies made since the last frame
+  // A copy made during this loop starts once the frame's updates are done (Game::Frame).
   for (platform::Component* component : ticking_) component->Update();
   for (auto& owned : animators_) owned.animator->Tick();
   ++ticks_;

@@ -74,6 +74,11 @@ class Scene {
   // Life.
   void Wake();
   void Start();
+  // Starts the components of the copies made since the last start (an info pop-up shows its
+  // text when it starts).
+  void StartCopies() {
+    if (unstarted_) Start();
+  }
   void Tick();
   platform::Object& Instantiate(TemplateNode& original);
   void SetScreenAspect(float aspect);

@@ -11,6 +11,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
+#include "core/statistiche.h"
 #include "core/testimone.h"
 #include "platform/host.h"
 #include "services/achievement_management.h"
@@ -40,17 +41,12 @@ void SpendiSettimana() {
   if (BarraAltaScript::instance) BarraAltaScript::instance->Calendario();
 }
 
-void MostraDenaro(const Eventi& ev) {
-  if (GameManager::instance) GameManager::instance->MostraDenaro(ev.denaro);
-}
-
 std::string RigaDenaro(const Eventi& ev, int costo) {
   return ev.Dizionario("denaro") + " - " + Numero(costo);
 }
 
 void Paga(Eventi& ev, int costo) {
-  ev.denaro -= float(costo);
-  MostraDenaro(ev);
+  SommaStatistica(ev, Stat::denaro, -float(costo));
   ev.CreaInformazioni(RigaDenaro(ev, costo), 1);
 }
 
@@ -96,14 +92,12 @@ void Corteo(Eventi& ev, const Voce& voce, int costo) {
                     Testo(ev, voce.codice, "_1"), Testo(ev, voce.codice, "_2"),
                     Testo(ev, voce.codice, "_3"), voce.sfondo);
   SpendiSettimana();
-  ev.denaro -= float(costo);
-  MostraDenaro(ev);
+  SommaStatistica(ev, Stat::denaro, -float(costo));
 }
 
 void Movimento(Eventi& ev, const Voce&, int costo) {
   SpendiSettimana();
-  ev.denaro -= float(costo);
-  MostraDenaro(ev);
+  SommaStatistica(ev, Stat::denaro, -float(costo));
   ev.MOV = true;
   AchievementManagement::CheckAchievement("Movimento");
   ev.CreaInformazioni(ev.Dizionario("movimento") + " \n" + RigaDenaro(ev, costo), 3);

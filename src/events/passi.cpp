@@ -17,9 +17,7 @@ namespace risveglio {
 namespace {
 
 void Aggiungi(Mossa& m, Stat stat, int n, int ammontare) {
-  float& valore = Valore(m.ev, stat);
-  valore += float(n < 0 ? -ammontare : ammontare);
-  MostraStatistica(stat, valore);
+  SommaStatistica(m.ev, stat, float(n < 0 ? -ammontare : ammontare));
   const Frase& frase = StatisticaDi(stat).frase;
   if (!frase.calo.empty()) {
     const std::string_view chiave = n < 0 ? frase.calo : frase.chiave;
@@ -48,16 +46,10 @@ struct Esecutore {
     const int n = p.segno * m.tiro;
     Aggiungi(m, p.stat, n, Ammontare(m.ev, p.stat, n));
   }
-  void operator()(const Imposta& p) const {
-    Valore(m.ev, p.stat) = p.valore;
-    MostraStatistica(p.stat, p.valore);
-  }
+  void operator()(const Imposta& p) const { ScriviStatistica(m.ev, p.stat, p.valore); }
   void operator()(const Pianeta& p) const {
-    for (Stat stat : {Stat::aria, Stat::acqua, Stat::terra}) {
-      float& valore = Valore(m.ev, stat);
-      valore += float(p.n);
-      MostraStatistica(stat, valore);
-    }
+    for (Stat stat : {Stat::aria, Stat::acqua, Stat::terra})
+      SommaStatistica(m.ev, stat, float(p.n));
     m.righe.emplace_back("pianeta", m.ev.Dizionario("aria") + "\n" + m.ev.Dizionario("acqua") +
                                         "\n" + m.ev.Dizionario("terra") +
                                         (p.n < 0 ? " - " : " + ") + Numero(std::abs(p.n)));

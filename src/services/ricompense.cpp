@@ -29,9 +29,7 @@ void Eventi::CacciaISoldi(std::string_view valuta) {
   for (const Ricompensa& ricompensa : kRicompense) {
     if (ricompensa.valuta != valuta) continue;
     const float importo = ricompensa.base + ricompensa.perSponsor * sponsor;
-    float& valore = Valore(*this, ricompensa.stat);
-    valore += importo;
-    MostraStatistica(ricompensa.stat, valore);
+    SommaStatistica(*this, ricompensa.stat, importo);
     const std::string_view frase = StatisticaDi(ricompensa.stat).frase.chiave;
     CreaInformazioni(Dizionario(frase) + " + " + Numero(importo), 3);
     return;

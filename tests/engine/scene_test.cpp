@@ -42,6 +42,7 @@ class Copie : public ::testing::Test {
             scena.AddAnimator(copia.name() + ".animator");
             scena.AddComponent<Annotato>("copia", registro, "copia");
           });
+          s.Bind("A.Copia", [this](std::string_view) { Copia(10); });
         }) {
     m.game().Load(1);
     registro.clear();
@@ -60,15 +61,21 @@ class Copie : public ::testing::Test {
   Motore m;
 };
 
-TEST_F(Copie, ACopyMadeDuringAFrameWakesAtOnceAndStartsBeforeItsFirstUpdateNextFrame) {
+// Started before the frame is shown, so the host never draws a copy its start has not set up.
+TEST_F(Copie, ACopyMadeDuringAFrameWakesAtOnceStartsAsTheFrameEndsAndUpdatesFromTheNext) {
   a->ogniFrame = [this, fatto = false]() mutable {
     if (!std::exchange(fatto, true)) Copia(10);
   };
   m.game().Frame();
-  EXPECT_THAT(registro, ElementsAre("A update", "copia awake", "B update"));
+  EXPECT_THAT(registro, ElementsAre("A update", "copia awake", "B update", "copia start"));
   registro.clear();
   m.game().Frame();
-  EXPECT_THAT(registro, ElementsAre("copia start", "A update", "B update", "copia update"));
+  EXPECT_THAT(registro, ElementsAre("A update", "B update", "copia update"));
+}
+
+TEST_F(Copie, ACopyMadeByAPressStartsBeforeThePressReturns) {
+  ASSERT_TRUE(m.game().Press("A.Copia", ""));
+  EXPECT_THAT(registro, ElementsAre("copia awake", "copia start"));
 }
 
 TEST_F(Copie, ACopyMadeBetweenFramesStartsBeforeTheNextFrame) {
