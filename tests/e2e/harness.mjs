@@ -90,6 +90,20 @@ export async function scrolled(page) {
   });
 }
 
+// axe-core's violations on the page as it is: "rule ×nodes" for each rule broken.
+const axeScript = require.resolve('axe-core/axe.min.js');
+export async function violations(page) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axeScript });
+  const found = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] })).violations);
+  return found.map((v) => `${v.id} ×${v.nodes.length}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(' | ')}`);
+}
+
+// A saved game as the game writes it, from entries { KEY: [type, value] }.
+export async function storeSave(page, entries) {
+  const lines = Object.entries(entries).map(([key, [type, value]]) => `${JSON.stringify(key)} ${type} ${type === 'string' ? JSON.stringify(value) : value}`);
+  await page.evaluate((text) => localStorage.setItem('risveglio.save', text), `risveglio-save 1\n${lines.join('\n')}\nend ${lines.length}\n`);
+}
+
 export const node = (name) => `[data-node="${name}"]`;
 export const control = (name, arg) => (arg === undefined ? `[data-press="${name}"]` : `[data-press="${name}"][data-arg="${arg}"]`);
 

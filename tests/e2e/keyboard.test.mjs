@@ -78,16 +78,30 @@ for (const size of SIZES) {
 
     // An event: focus on its first answer, Escape does not answer it, a number key does.
     await page.waitForSelector(windows, { timeout: 90000 });
+    await page.evaluate(() => {
+      window.spoken = (kind) => [...document.querySelectorAll(`[data-live="${kind}"] p`)].map((p) => p.textContent);
+    });
+    let heard = 0;
     for (let answered = 0; await page.locator(windows).count(); answered++) {
       assert.ok(answered < 10, 'the windows keep opening');
       const multiple = await page.locator(node('Eventi.Evento')).isVisible();
       const open = multiple ? node('Eventi.Evento') : node('Eventi.EventoSingolo');
       await page.waitForFunction((sel) => document.activeElement?.closest(sel), open);
+      // A screen reader hears the window's title and text.
+      const title = (await page.locator(`${open} .window-title`).innerText()).trim();
+      await page.waitForFunction((t) => spoken('polite').some((line) => line.startsWith(t)), title, { timeout: 2000 });
       await page.keyboard.press('Escape');
       assert.ok(await page.locator(open).isVisible(), 'Escape answered the event');
-      // The key's press reaches the game before the key is let go.
+      // The key's press reaches the game before the key is let go; its pop-ups are read out.
+      const before = await page.$$eval('.popup-text', (els) => els.length);
       await page.keyboard.press(multiple ? '1' : 'Enter');
+      const popups = await page.$$eval('.popup-text', (els, n) => els.slice(n).map((el) => el.textContent.trim()), before);
+      if (popups.length) {
+        heard++;
+        assert.ok((await page.evaluate(() => spoken('polite'))).includes(popups.at(-1)), `not read out: ${popups.at(-1)}`);
+      }
     }
+    assert.ok(heard > 0, 'no pop-up followed the answers');
     await still('event answered');
 
     // A decision from the decisions panel, then the panel closed by Escape.

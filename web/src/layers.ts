@@ -127,6 +127,8 @@ export class Layers {
   }
 
   private keeps(top: Layer, el: Element): boolean {
+    // The page's heading, where a screen reader starts from, holds nothing to press.
+    if (el.matches('h1')) return true;
     if (top.kind === 'panel') return el.matches('.topbar');
     if (top.kind === 'inset') return el.matches('.topbar, .panel-head');
     return false;

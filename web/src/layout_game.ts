@@ -5,7 +5,9 @@ import { atmosphere, city, factory, globe, onSurface } from './art/planet';
 import { Turning } from './art/turning';
 import { h } from './dom';
 import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot } from './controls';
-import { nameControl } from './names';
+import { announce, announceWindow } from './announce';
+import { language, nameControl } from './names';
+import { type Word, word } from './words';
 import type { ChangeRecord, NodeState } from './bridge';
 import type { Place, SceneLayout, Stage, View } from './stage';
 
@@ -64,6 +66,7 @@ function skeleton(): HTMLElement {
   return h(
     'main',
     { class: 'game-screen' },
+    h('h1', { class: 'visually-hidden' }, 'Risveglio'),
     part(slot('topbar', 'topbar'), 'topbar', 'region'),
     part(slot('world', 'world'), 'world', 'region'),
     part(slot('tabs', 'tabs'), 'tabs', 'navigation'),
@@ -168,6 +171,25 @@ function eventWindow(single: boolean): () => HTMLElement {
         ),
       ),
     );
+}
+
+// The end of the game: what ended it, and the two ways out, named in words.
+function endMenu(): HTMLElement {
+  const way = (control: string, iconName: string, name: Word) =>
+    h('div', { class: 'way' }, pressButton(control, undefined, 'round big-round', icon(iconName), h('span', { class: 'caption visually-hidden', 'data-word': name })), h('span', { 'aria-hidden': 'true', 'data-word': name }));
+  return h(
+    'div',
+    { class: 'game-over', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'game-over-title' },
+    icon('BarraAltaScript.Teschio', 'pic skull'),
+    h('h2', { id: 'game-over-title', 'data-word': 'gameOver' }),
+    h('div', { class: 'pair' }, way('GameManager.Menu', 'casa', 'mainMenu'), way('GameManager.Exit', 'esci', 'quit')),
+  );
+}
+
+// A window that opens, or is filled anew while open, is read out: its title and its text.
+function tellWindow(view: View): void {
+  const win = view.el.closest<HTMLElement>('.window');
+  if (win && !win.hidden) announceWindow(win);
 }
 
 // The globe's look follows its material; its lands, and the cities on it, follow its turn.
@@ -275,21 +297,17 @@ const places: Record<string, Place> = {
   'LinguaInterfaccia.Esci': { slot: 'menu-exit', press: 'GameManager.Exit', build: labelButton('pill', 'esci') },
 
   // Windows.
-  'Eventi.Evento': { slot: 'windows', build: eventWindow(false) },
-  'Eventi.TitoloMultiplo': { slot: 'multiplo-titolo' },
+  'Eventi.Evento': { slot: 'windows', build: eventWindow(false), update: tellWindow },
+  'Eventi.TitoloMultiplo': { slot: 'multiplo-titolo', update: tellWindow },
   'Eventi.DescrizioneMultipla': { slot: 'multiplo-descrizione' },
   'Eventi.TestoScelta1': { slot: 'scelta1' },
   'Eventi.TestoScelta2': { slot: 'scelta2' },
   'Eventi.TestoScelta3': { slot: 'scelta3' },
-  'Eventi.EventoSingolo': { slot: 'windows', build: eventWindow(true) },
-  'Eventi.TitoloUnico': { slot: 'unico-titolo' },
+  'Eventi.EventoSingolo': { slot: 'windows', build: eventWindow(true), update: tellWindow },
+  'Eventi.TitoloUnico': { slot: 'unico-titolo', update: tellWindow },
   'Eventi.DescrizioneUnica': { slot: 'unico-descrizione' },
   'Eventi.TestoSceltaUnica': { slot: 'scelta-unica' },
-  'Eventi.MenuFinale': {
-    slot: 'windows',
-    build: () =>
-      h('div', { class: 'game-over' }, icon('BarraAltaScript.Teschio', 'pic skull'), h('div', { class: 'pair' }, pressButton('GameManager.Menu', undefined, 'round big-round', icon('casa')), pressButton('GameManager.Exit', undefined, 'round big-round', icon('esci')))),
-  },
+  'Eventi.MenuFinale': { slot: 'windows', build: endMenu, update: (view, _, property) => property === 'active' && view.state.active && announce(word('gameOver', language()), true) },
   'GameManager.manualePersonaggio': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaPersonaggio')])) },
   'GameManager.manualeDecisioni': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaDecisioni')])) },
   FInestraInfo: { slot: 'popups', build: () => h('div', { class: 'info-window' }) },
@@ -298,7 +316,7 @@ const places: Record<string, Place> = {
   'FInestraInfo.pos': { slot: 'info-pos' },
   'FInestraInfo.neg': { slot: 'info-neg' },
   'Eventi.informazioni': { slot: 'popups', cls: 'popup' },
-  'Eventi.informazioni.testo': { cls: 'popup-text' },
+  'Eventi.informazioni.testo': { cls: 'popup-text', update: (view, _, property) => property === 'text' && announce(view.state.text ?? '') },
   'Ads.PubblicitaLavoro': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('soldi')) },
   'Ads.PubblicitaFollowers': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('followers')) },
   'Ads.PubblicitaSponsor': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('sponsor')) },

@@ -66,6 +66,7 @@ function set(el: Element, attribute: string, value: string | null): void {
 
 // The language the names are in: the game's, as the page last heard it.
 let current: Language = 'ITA';
+export const language = (): Language => current;
 
 // One control: its name (unless its caption says it), and for a toggle whether it is on.
 export function nameControl(el: HTMLElement, language = current): void {

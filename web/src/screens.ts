@@ -63,7 +63,8 @@ export class Screens {
       h('div', { class: 'list-head' }, icon('trofeo'), h('span', {}, `${data.achievements.filter((a) => a.unlocked).length} / ${data.achievements.length}`)),
       h(
         'ul',
-        { class: 'list' },
+        // A list that scrolls is reached by keyboard too.
+        { class: 'list', tabindex: 0, 'aria-label': word('achievements', this.language) },
         ...data.achievements.map((a) =>
           h('li', { class: a.unlocked ? 'unlocked' : 'locked', 'data-key': a.key }, icon(a.unlocked ? 'trofeo' : 'chiudi'), h('span', {}, achievementName(a.constant, this.language))),
         ),

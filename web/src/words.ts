@@ -47,6 +47,7 @@ const WORDS = {
   planet: ['Pianeta', 'Planet'],
   tabs: ['Schede', 'Panels'],
   details: ['Dettagli', 'Details'],
+  gameOver: ['Partita finita', 'Game over'],
   locked: ['bloccato', 'locked'],
   unlocked: ['sbloccato', 'unlocked'],
 } satisfies Record<string, [string, string]>;

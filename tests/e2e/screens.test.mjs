@@ -1,0 +1,109 @@
+// Every screen a player meets, on a small touch phone and on a desktop: no axe-core violation
+// on any of them, and a picture of each in build/e2e-shots for people to look at.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { SIZES, control, launch, node, scene, serve, shoot, sized, storeSave, violations } from './harness.mjs';
+
+let browser, site;
+before(async () => {
+  site = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+// A game that can take a decision at once, with money for any of them.
+const READY = { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], denaro: ['float', 9000] };
+
+// Answers the open windows, and whatever follows them, until none is left.
+async function answerAll(page) {
+  const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
+  for (let answered = 0; await page.locator(windows).count(); answered++) {
+    assert.ok(answered < 10, 'the windows keep opening');
+    const multiple = await page.locator(node('Eventi.Evento')).isVisible();
+    await page.click(multiple ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
+  }
+}
+
+for (const size of SIZES) {
+  test(`no axe-core violation on any screen (${size.name})`, async () => {
+    const { context, page } = await sized(browser, size);
+    const found = {};
+    const check = async (what) => {
+      await page.waitForTimeout(600); // the slides and fades come to rest
+      const broken = await violations(page);
+      if (broken.length) found[what] = broken;
+      await shoot(page, size, what);
+    };
+    const open = async (press, what, closeWith) => {
+      await page.click(press);
+      await check(what);
+      if (closeWith) await page.click(closeWith);
+    };
+
+    await page.goto(site.url);
+    await scene(page, 0);
+    await check('title');
+    await open(control('InizioPartita.Manuale'), 'title-guide', control('Manuale.Chiudi'));
+    await open('[data-page="achievements"]', 'achievements', '.achievements-screen .close');
+    await open(control('InizioPartita.NuovoGioco'), 'title-sex');
+    await open(control('InizioPartita.AvanzamentoAMenu', '5'), 'title-difficulty');
+    await page.click(control('InizioPartita.NuovoGiocoFacile'));
+    await check('intro');
+    await scene(page, 1, 30000);
+    await page.click(control('Eventi.PausaStart'));
+    await check('game');
+
+    await open(control('SpostamentoSchedaPersonaggio.ApriChiudi'), 'character');
+    await open(control('SchedaAmbizioni.AppariScompari'), 'ambitions', `${node('Eventi.SchedaAmbizione')} .close`);
+    await open(control('SchedaAmbizioni.TrattiVisibili'), 'traits', `${node('SchedaAmbizioni.PannelloTratti')} .close`);
+    await open(control('GameManager.GuidaPersonaggio'), 'character-guide', `${node('GameManager.manualePersonaggio')} .close`);
+    await page.click(`${node('SpostamentoSchedaPersonaggio')} .panel-head .close`);
+
+    await open(control('SpostamentoSchede.ApriChiudi'), 'menu');
+    await page.click(control('AchievementManagement.ShowLeaderBoard'));
+    if (!(await page.locator('.leaderboard-screen').count())) await page.click(control('AchievementManagement.ShowLeaderBoard'));
+    await check('leaderboard');
+    await page.click('.leaderboard-screen .close');
+    await page.click(node('SpostamentoSchede.btn2'));
+
+    await open(control('SpostamentoSchedaDecisioni.ApriChiudi'), 'decisions');
+    await open(control('GameManager.GuidaDecisioni'), 'decisions-guide', `${node('GameManager.manualeDecisioni')} .close`);
+    await open(control('Ads.ShowRewardVideo', 'soldi'), 'video', '.video-screen .close');
+    await page.click(control('Eventi.Decisione', 'DEBAR'));
+    await check('event');
+    await answerAll(page);
+    await page.click(`${node('SpostamentoSchedaDecisioni')} .panel-head .close`);
+
+    // The single window, from a procession in a game that can decide at once.
+    await page.click(node('SpostamentoSchede.btn1'));
+    await page.click(control('GameManager.Menu'));
+    await scene(page, 0);
+    await storeSave(page, READY);
+    await page.reload();
+    await scene(page, 0);
+    await page.click(control('InizioPartita.Continua'));
+    await scene(page, 1);
+    await page.click(control('SpostamentoSchedaDecisioni.ApriChiudi'));
+    await page.click(control('Eventi.Decisione', 'DECOR'));
+    await check('single');
+
+    // The end of a game lost to toxicity, and the title screen after it.
+    await storeSave(page, { ...READY, toxic: ['float', 100] });
+    await page.reload();
+    await scene(page, 0);
+    await page.click(control('InizioPartita.Continua'));
+    await scene(page, 1);
+    await page.waitForSelector(`${node('Eventi.MenuFinale')}:not([hidden])`, { timeout: 10000 });
+    await check('end');
+    await page.click(`${node('Eventi.MenuFinale')} ${control('GameManager.Menu')}`);
+    await scene(page, 0);
+    await check('title-ended');
+
+    assert.deepEqual(found, {});
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}
