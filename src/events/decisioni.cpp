@@ -21,19 +21,21 @@ namespace risveglio {
 
 namespace {
 
-struct Voce;
-using Ramo = void (*)(Eventi& ev, const Voce& voce, int costo);
+struct Proposta;
+using Svolgimento = void (*)(Eventi& ev, const Proposta& proposta, int costo);
 
 struct Requisito {
   bool (*soddisfatto)(const Eventi& ev, int costo);
   std::string_view messaggio;  // phrase key of the red pop-up when it fails
 };
 
-struct Voce {
+// A decision of the panels: its code, its price, what it asks of the player, how it unfolds and
+// its window's background.
+struct Proposta {
   std::string_view codice;
   int base = 0, perSpendaccione = 0;  // the price: base + perSpendaccione x TRSPE
   std::vector<Requisito> requisiti;
-  Ramo ramo;
+  Svolgimento svolgimento;
   std::string_view sfondo = {};
 };
 
@@ -77,25 +79,25 @@ bool AlGoverno(const Eventi& ev, int) {
 }
 constexpr Requisito kSoldi{Soldi, "povero"};
 
-// Branches.
-void DecisioneConScelte(Eventi& ev, const Voce& voce, int costo) {
-  ev.SceltaEvento(Testo(ev, voce.codice, "_T"), Testo(ev, voce.codice, "_D"),
-                  Testo(ev, voce.codice, "_1"), Testo(ev, voce.codice, "_2"),
-                  Testo(ev, voce.codice, "_3"), voce.sfondo);
+// How each decision unfolds.
+void DecisioneConScelte(Eventi& ev, const Proposta& proposta, int costo) {
+  ev.SceltaEvento(Testo(ev, proposta.codice, "_T"), Testo(ev, proposta.codice, "_D"),
+                  Testo(ev, proposta.codice, "_1"), Testo(ev, proposta.codice, "_2"),
+                  Testo(ev, proposta.codice, "_3"), proposta.sfondo);
   SpendiSettimana();
   Paga(ev, costo);
 }
 
-void Corteo(Eventi& ev, const Voce& voce, int costo) {
+void Corteo(Eventi& ev, const Proposta& proposta, int costo) {
   ev.CreaInformazioni(RigaDenaro(ev, costo), 1);
-  ev.FinalCountdown(Testo(ev, voce.codice, "_T"), Testo(ev, voce.codice, "_D"),
-                    Testo(ev, voce.codice, "_1"), Testo(ev, voce.codice, "_2"),
-                    Testo(ev, voce.codice, "_3"), voce.sfondo);
+  ev.FinalCountdown(Testo(ev, proposta.codice, "_T"), Testo(ev, proposta.codice, "_D"),
+                    Testo(ev, proposta.codice, "_1"), Testo(ev, proposta.codice, "_2"),
+                    Testo(ev, proposta.codice, "_3"), proposta.sfondo);
   SpendiSettimana();
   SommaStatistica(ev, Stat::denaro, -float(costo));
 }
 
-void Movimento(Eventi& ev, const Voce&, int costo) {
+void Movimento(Eventi& ev, const Proposta&, int costo) {
   SpendiSettimana();
   SommaStatistica(ev, Stat::denaro, -float(costo));
   ev.MOV = true;
@@ -106,36 +108,36 @@ void Movimento(Eventi& ev, const Voce&, int costo) {
   ev.PausaStart();
 }
 
-void NonPremere(Eventi& ev, const Voce&, int) {
+void NonPremere(Eventi& ev, const Proposta&, int) {
   SpendiSettimana();
   ev.CreaInformazioni(ev.Dizionario("NonPremere"), 2);
   ev.PausaStart();
 }
 
-void Legge(Eventi& ev, const Voce&, int) {
+void Legge(Eventi& ev, const Proposta&, int) {
   SpendiSettimana();
   const int tiro = ev.host().random.Range(0, 100);
   ApriInPausa(ev, [&] { ev.Archivio(tiro % 2 == 1 ? "EVPOL15" : "EVPOL5"); });
 }
 
-void Impara(Eventi& ev, const Voce&, int) {
+void Impara(Eventi& ev, const Proposta&, int) {
   SpendiSettimana();
   ApriInPausa(ev, [&] { ev.ImparaInquinamento(); });
 }
 
-void Followers(Eventi& ev, const Voce&, int) {
+void Followers(Eventi& ev, const Proposta&, int) {
   SpendiSettimana();
   if (Ads::instance) Ads::instance->OttieniFollowers("followers");
   ev.PausaStart();
 }
 
-void Lavoro(Eventi& ev, const Voce&, int) {
+void Lavoro(Eventi& ev, const Proposta&, int) {
   SpendiSettimana();
   if (Ads::instance) Ads::instance->TrovaLavoro("soldi");
   ev.PausaStart();
 }
 
-void Sponsor(Eventi& ev, const Voce&, int costo) {
+void Sponsor(Eventi& ev, const Proposta&, int costo) {
   SpendiSettimana();
   Paga(ev, costo);
   if (Ads::instance) Ads::instance->AumentaSponsor("sponsor");
@@ -157,7 +159,7 @@ constexpr Diretta kDirette[] = {
      {"DELIV_7", "DELIV_8", "DELIV_9"}},
 };
 
-void Live(Eventi& ev, const Voce&, int) {
+void Live(Eventi& ev, const Proposta&, int) {
   const Diretta* diretta = &kDirette[2];
   for (const Diretta& d : kDirette)
     if (ev.followers <= d.finoA) {
@@ -171,19 +173,19 @@ void Live(Eventi& ev, const Voce&, int) {
   SpendiSettimana();
 }
 
-void Vuoto(Eventi& ev, const Voce&, int) {
+void Vuoto(Eventi& ev, const Proposta&, int) {
   SpendiSettimana();
   ev.PausaStart();
 }
 
 // Taking an ambition does not spend the week, and the pause ends as it was.
-void Ambizione(Eventi& ev, const Voce& voce, int) {
-  PrendiAmbizione(ev, voce.codice);
+void Ambizione(Eventi& ev, const Proposta& proposta, int) {
+  PrendiAmbizione(ev, proposta.codice);
   ev.PausaStart();
 }
 
-std::span<const Voce> Decisioni() {
-  static const Voce voci[] = {
+std::span<const Proposta> Decisioni() {
+  static const Proposta proposte[] = {
       {"DEBAR", 20, 10, {kSoldi}, DecisioneConScelte, Eventi::SfondoBar},
       {"DECOM", 200, 100, {kSoldi}, DecisioneConScelte, Eventi::SfondoPolitica},
       {"DEVER", 200, 100, {kSoldi}, DecisioneConScelte, Eventi::SfondoIniziativa},
@@ -204,7 +206,7 @@ std::span<const Voce> Decisioni() {
       {"AMINF", 0, 0, {}, Ambizione},
       {"AMPOL", 0, 0, {}, Ambizione},
   };
-  return voci;
+  return proposte;
 }
 
 }  // namespace
@@ -214,17 +216,17 @@ void Eventi::Decisione(std::string_view codice) {
   if (BarraAltaScript::instance && !BarraAltaScript::instance->Datapiuvecchia()) return;
   PausaStart();
   EventoAttivo = codice;
-  for (const Voce& voce : Decisioni()) {
-    if (voce.codice != codice) continue;
+  for (const Proposta& proposta : Decisioni()) {
+    if (proposta.codice != codice) continue;
     if (Testimone* testimone = Testimone::instance) testimone->Decisione(*this, codice);
-    const int costo = voce.base + voce.perSpendaccione * TRSPE;
-    for (const Requisito& requisito : voce.requisiti) {
+    const int costo = proposta.base + proposta.perSpendaccione * TRSPE;
+    for (const Requisito& requisito : proposta.requisiti) {
       if (requisito.soddisfatto(*this, costo)) continue;
       CreaInformazioni(Dizionario(requisito.messaggio), 1);
       PausaStart();
       return;
     }
-    voce.ramo(*this, voce, costo);
+    proposta.svolgimento(*this, proposta, costo);
     return;
   }
 }

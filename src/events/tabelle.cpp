@@ -31,16 +31,17 @@ constexpr TabellaEsiti kEsiti[] = {
 };
 
 // Built once, on first use; the tables never change.
-template <class Riga, class Tabella>
-std::map<std::string_view, const Riga*> Indice(std::span<const Tabella> tabelle) {
-  std::map<std::string_view, const Riga*> indice;
+template <class RigaDiTabella, class Tabella>
+std::map<std::string_view, const RigaDiTabella*> Indice(std::span<const Tabella> tabelle) {
+  std::map<std::string_view, const RigaDiTabella*> indice;
   for (Tabella tabella : tabelle)
-    for (const Riga& riga : tabella()) indice.emplace(riga.codice, &riga);
+    for (const RigaDiTabella& riga : tabella()) indice.emplace(riga.codice, &riga);
   return indice;
 }
 
-template <class Riga>
-const Riga* Cerca(const std::map<std::string_view, const Riga*>& indice, std::string_view codice) {
+template <class RigaDiTabella>
+const RigaDiTabella* Cerca(const std::map<std::string_view, const RigaDiTabella*>& indice,
+                           std::string_view codice) {
   const auto trovata = indice.find(codice);
   return trovata == indice.end() ? nullptr : trovata->second;
 }
