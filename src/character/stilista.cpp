@@ -134,4 +134,8 @@ void Stilista::Describe(platform::Fields& fields) {
   fields.Add("ore", ore);
 }
 
+bool Eventi::RitrattoDonna() const {
+  return Stilista::instance != nullptr && Stilista::instance->Donna();
+}
+
 }  // namespace risveglio

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "character/tabella_tratti.h"
 #include "core/game_manager.h"
+#include "core/tabella_tratti.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {

@@ -4,14 +4,13 @@
 // "Difficolta", so it starts from the start values.
 #include <string_view>
 
-#include "character/tabella_tratti.h"
 #include "core/barra_alta.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
 #include "core/partita_salvata.h"
+#include "core/tabella_tratti.h"
 #include "platform/host.h"
-#include "text/interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
 
@@ -57,7 +56,7 @@ void Eventi::Start() {
   }
 
   // The captions in the saved language, last: the ambition caption depends on the above.
-  if (LinguaInterfaccia::instance) LinguaInterfaccia::instance->CambioLingua(lingua);
+  DidascalieInLingua();
 }
 
 }  // namespace risveglio

@@ -17,7 +17,13 @@
 //                            single-choice window; rules: events/countdown*.cpp)
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
+//   services/achievement_management.cpp Sblocca, InviaGiorni (to the online game service)
 //   frontend/audio_manager.cpp TracciaMusicale (the music status, to the music player)
+//   scene/terra.cpp, scene/cittadine.cpp MostraPianeta, PulisciPianeta (the planet's looks)
+//   character/stilista.cpp   RitrattoDonna (the portrait, for the texts' sex forms)
+//   text/interfaccia/lingua_interfaccia.cpp DidascalieInLingua (the interface captions)
+// The operations defined beside a higher component are how the rules reach it: the world state
+// stays below every component that reads it.
 #pragma once
 
 #include <array>
@@ -36,6 +42,9 @@ enum class Tabella;
 }
 
 namespace risveglio {
+
+// The looks the world's state gives the planet.
+enum class AspettoPianeta { kSano, kAcquaPutrida, kDeserto, kSerra };
 
 class Eventi : public platform::Component, public platform::Registered<Eventi> {
  public:
@@ -166,6 +175,20 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
 
   // Music.
   void TracciaMusicale(int status);
+
+  // Achievements and the leaderboard: an achievement's key, and the days lasted.
+  void Sblocca(std::string_view chiave);
+  void InviaGiorni();
+
+  // The planet's look, and the cities cleared of their smoke once industry is renewable.
+  void MostraPianeta(AspettoPianeta aspetto);
+  void PulisciPianeta();
+
+  // Whether the portrait is a woman's (none: no), for the texts that agree with the player.
+  bool RitrattoDonna() const;
+
+  // The interface captions in the game's language.
+  void DidascalieInLingua();
 
  private:
   void AvanzaGiorno();

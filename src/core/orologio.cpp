@@ -6,27 +6,20 @@
 #include <limits>
 #include <string>
 
-#include "character/tabella_tratti.h"
 #include "core/barra_alta.h"
 #include "core/estrazione.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
 #include "core/statistiche.h"
+#include "core/tabella_tratti.h"
 #include "core/testimone.h"
 #include "platform/host.h"
-#include "scene/cittadine.h"
-#include "scene/terra.h"
-#include "services/achievement_management.h"
 
 namespace risveglio {
 
 namespace {
 constexpr int kGiorno = 100, kBloccoEventi = 600, kBloccoIndustria = 300, kBloccoPianeta = 200;
-
-void Sblocca(std::string_view chiave) {
-  AchievementManagement::CheckAchievement(chiave);
-}
 
 // The industry's level by industry and energy, and what it does to the planet's health every
 // 300 frames on hard difficulty: the first row the value does not exceed (a value that is no
@@ -53,15 +46,16 @@ const LivelloIndustria& LivelloDi(float industrieEnergia) {
 // music is normal.
 struct StatoPianeta {
   bool (*vale)(const Eventi&);
-  bool Terra::*aspetto;
+  AspettoPianeta aspetto;
   float Eventi::*consumata;  // null: none
 };
 constexpr float kConsumo = 0.00005f;
 constexpr StatoPianeta kStatiPianeta[] = {
     {[](const Eventi& e) { return e.acqua < 10 && e.terra > 10 && e.aria > 10; },
-     &Terra::acquaputrida, nullptr},
-    {[](const Eventi& e) { return e.terra < 10 && e.aria > 10; }, &Terra::desert, &Eventi::acqua},
-    {[](const Eventi& e) { return e.aria < 10; }, &Terra::serra, &Eventi::terra},
+     AspettoPianeta::kAcquaPutrida, nullptr},
+    {[](const Eventi& e) { return e.terra < 10 && e.aria > 10; }, AspettoPianeta::kDeserto,
+     &Eventi::acqua},
+    {[](const Eventi& e) { return e.aria < 10; }, AspettoPianeta::kSerra, &Eventi::terra},
 };
 
 }  // namespace
@@ -116,7 +110,7 @@ void Eventi::FineGioco() {
     stop = true;
   }
   if (MenuFinale) MenuFinale->SetActive(true);
-  AchievementManagement::AddScore(GiornoDiGioco);
+  InviaGiorni();
 }
 
 void Eventi::BloccoEventi() {
@@ -173,7 +167,7 @@ void Eventi::BloccoIndustria() {
   if (livelloIndustria != effetto.livello) {
     if (BarraAltaScript::instance) BarraAltaScript::instance->CambioIndustria(effetto.livello);
     livelloIndustria = effetto.livello;
-    if (effetto.livello == 3 && Cittadine::instance) Cittadine::instance->PulisciPianeta();
+    if (effetto.livello == 3) PulisciPianeta();
   }
 
   BarraAltaScript* barra = BarraAltaScript::instance;
@@ -210,8 +204,7 @@ void Eventi::BloccoPianeta() {
       break;
     }
   if (stato && stato->consumata && this->*stato->consumata > 0) this->*stato->consumata -= kConsumo;
-  if (Terra* pianeta = Terra::instance)
-    for (const StatoPianeta& riga : kStatiPianeta) pianeta->*riga.aspetto = &riga == stato;
+  MostraPianeta(stato ? stato->aspetto : AspettoPianeta::kSano);
   const int musica = stato ? 1 : 0;
   if (musica != MusicaStatus) {
     MusicaStatus = musica;

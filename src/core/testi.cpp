@@ -1,4 +1,3 @@
-#include "character/stilista.h"
 #include "core/eventi.h"
 #include "text/tabelle.h"
 
@@ -6,9 +5,7 @@ namespace risveglio {
 
 std::string Eventi::Testo(text::Tabella tabella, std::string_view chiave) const {
   // The sex is the portrait's as it stands now; without a portrait the texts are masculine.
-  const Stilista* ritratto = Stilista::instance;
-  const auto sesso =
-      ritratto != nullptr && ritratto->Donna() ? text::Sesso::Femminile : text::Sesso::Maschile;
+  const auto sesso = RitrattoDonna() ? text::Sesso::Femminile : text::Sesso::Maschile;
   return text::Cerca(tabella, chiave, lingua, {GiornoDiGioco, amico, sesso});
 }
 

@@ -2,11 +2,11 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "character/tabella_tratti.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
 #include "core/statistiche.h"
+#include "core/tabella_tratti.h"
 #include "core/testimone.h"
 #include "events/risoluzione.h"
 #include "platform/host.h"

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/eventi.h"
 #include "core/partita_salvata.h"
 #include "platform/fields.h"
 #include "platform/host.h"
@@ -59,6 +60,10 @@ void Cittadine::PulisciPianeta() {
 void Cittadine::Describe(platform::Fields& fields) {
   fields.Add("IntDettaglio", IntDettaglio);
   fields.Add("industrie", industrie);
+}
+
+void Eventi::PulisciPianeta() {
+  if (Cittadine::instance) Cittadine::instance->PulisciPianeta();
 }
 
 }  // namespace risveglio

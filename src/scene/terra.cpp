@@ -57,4 +57,12 @@ void Terra::Describe(platform::Fields& fields) {
   fields.Add("serra", serra);
 }
 
+void Eventi::MostraPianeta(AspettoPianeta aspetto) {
+  Terra* pianeta = Terra::instance;
+  if (pianeta == nullptr) return;
+  pianeta->acquaputrida = aspetto == AspettoPianeta::kAcquaPutrida;
+  pianeta->desert = aspetto == AspettoPianeta::kDeserto;
+  pianeta->serra = aspetto == AspettoPianeta::kSerra;
+}
+
 }  // namespace risveglio

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "character/tabella_tratti.h"
 #include "core/game_manager.h"
 #include "core/partita_di_prova.h"
+#include "core/tabella_tratti.h"
 
 namespace risveglio {
 namespace {

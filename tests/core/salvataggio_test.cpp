@@ -7,11 +7,11 @@
 #include <limits>
 #include <set>
 
-#include "character/tabella_tratti.h"
 #include "core/barra_alta.h"
 #include "core/game_manager.h"
 #include "core/partita_di_prova.h"
 #include "core/partita_salvata.h"
+#include "core/tabella_tratti.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {

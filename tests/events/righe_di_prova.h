@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "character/tabella_tratti.h"
 #include "core/eventi.h"
 #include "core/numeri.h"
 #include "core/partita_di_prova.h"
+#include "core/tabella_tratti.h"
 #include "events/risoluzione.h"
 
 namespace risveglio::prova {

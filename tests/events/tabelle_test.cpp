@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "character/tabella_tratti.h"
+#include "core/tabella_tratti.h"
 #include "events/catalogo.h"
 #include "events/righe_di_prova.h"
 #include "events/risoluzione.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <variant>
 
-#include "character/tabella_tratti.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
+#include "core/tabella_tratti.h"
 #include "platform/fields.h"
 
 namespace risveglio::prova {
