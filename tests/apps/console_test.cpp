@@ -282,6 +282,52 @@ TEST(Console, ServicesAnswerEveryCallWithTheIdentifiersSent) {
         R"([{"service":"game","call":"score","id":"PLACEHOLDER_LEADERBOARD","score":151}])"}});
 }
 
+// Where the game earns an achievement, the service hears the identifier the deployment settings
+// give its entry: the clock's, the planet step's, a choice's, a decision's and an ambition's.
+struct Traguardo {
+  std::string_view identificativo;
+  std::vector<std::string> comandi;
+};
+const Traguardo kTraguardi[] = {
+    {"PLACEHOLDER_ACHIEVEMENT_01", {"set GiornoDiGioco 149", "set ore2 100", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_02", {"set GiornoDiGioco 364", "set ore2 100", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_03", {"set Toxic 100", "set ore2 100", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_04", {"set denaro 2000000", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_05",
+     {"set GOVERNO true", "set mandato 3", "set annopassato \"2000\"", "set ore3 200", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_06",
+     {"set terra 100", "set acqua 100", "set aria 100", "set ore3 200", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_07", {"set industrieEnergia 100", "set ore3 200", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_08", {"set terra 0", "set ore3 200", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_09", {"set acqua 0", "set ore3 200", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_10", {"set aria 0", "set ore3 200", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_11", {"set comppol 60", "set TRPOL 0", "set ore 600", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_12",
+     {"set EventoAttivo EVMAF1", "set Eventi.Evento true", "press Scelta1"}},
+    {"PLACEHOLDER_ACHIEVEMENT_17",
+     {"set EventoAttivo EVMAF1", "set Eventi.Evento true", "press Scelta3"}},
+    {"PLACEHOLDER_ACHIEVEMENT_24", {"set comppol 40", "set denaro 6000", "press Decisione DEMOV"}},
+    {"PLACEHOLDER_ACHIEVEMENT_27", {"set TRINF 1", "press Decisione AMINF"}},
+    {"PLACEHOLDER_ACHIEVEMENT_28", {"set TRPOL 1", "press Decisione AMPOL"}},
+};
+
+TEST(Console, AnAchievementEarnedSendsItsIdentifierFromTheDeploymentSettings) {
+  for (const Traguardo& traguardo : kTraguardi) {
+    SCOPED_TRACE(std::string(traguardo.identificativo));
+    Console c;
+    Esegui(c, {{"load 1", "ok"},
+               {"frame", "ok"},
+               {"services", "~.*"},
+               {"set Pausa false", "ok"},
+               {"set Eventi.Evento false", "ok"},
+               {"set Eventi.EventoSingolo false", "ok"}});
+    for (const std::string& comando : traguardo.comandi) EXPECT_EQ(c.Execute(comando), "ok");
+    EXPECT_THAT(c.Execute("services"),
+                StartsWith(R"([{"service":"game","call":"unlock","id":")" +
+                           std::string(traguardo.identificativo) + R"(","progress":100})"));
+  }
+}
+
 // A video pays when the service says it was watched, never on its closing or a failed load.
 TEST(Console, ARewardedVideoPaysOnlyOnItsRewardNotification) {
   Console c;
