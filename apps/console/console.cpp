@@ -418,7 +418,7 @@ std::string Console::Press(std::string_view args) {
 std::string Console::Slide(std::string_view args) {
   const auto [name, raw] = Split(args);
   std::string error;
-  if (partita_.game().FindSlider(name, &error) == nullptr) return Error(error);
+  if (partita_.game().FindSliderNode(name, &error) == nullptr) return Error(error);
   auto value = AsFloat(ReadValue(raw));
   if (!value) return Error("slide takes a number");
   partita_.game().Slide(name, *value);

@@ -47,7 +47,7 @@ bool Game::Press(std::string_view control, std::string_view argument, std::strin
   return true;
 }
 
-Node* Game::FindSlider(std::string_view slider, std::string* error) {
+Node* Game::FindSliderNode(std::string_view slider, std::string* error) {
   if (scene_ == nullptr) {
     if (error) *error = "no scene loaded";
     return nullptr;
@@ -61,7 +61,7 @@ Node* Game::FindSlider(std::string_view slider, std::string* error) {
 }
 
 bool Game::Slide(std::string_view slider, float value, std::string* error) {
-  Node* node = FindSlider(slider, error);
+  Node* node = FindSliderNode(slider, error);
   if (node == nullptr) return false;
   node->SetValue(value);
   if (const Scene::SliderOperation* operation = scene_->FindSlider(slider)) (*operation)(value);

@@ -44,7 +44,7 @@ class Game final : public platform::Application {
   // when no scene is loaded or it has no slider of that name.
   bool Slide(std::string_view slider, float value, std::string* error = nullptr);
   // The slider Slide would move; null, with the reason in `error` if one is given, when none.
-  Node* FindSlider(std::string_view slider, std::string* error = nullptr);
+  Node* FindSliderNode(std::string_view slider, std::string* error = nullptr);
   // Called between two frames, e.g. to deliver a video service's notifications.
   void BetweenFrames(std::function<void()> step) { between_frames_.push_back(std::move(step)); }
   bool quitRequested() const { return quit_; }
