@@ -6,4 +6,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build-web.sh"
 cd "$root/web"
 node --test --test-concurrency=1 "$root/tests/e2e/"
-node scripts/budget.mjs
+node scripts/budget.mjs --seconds 5

@@ -28,13 +28,13 @@ export class Watchdog {
     this.fatal(error);
   }
 
-  // `step` on every animation frame, the next one asked for before this one runs.
+  // `step` every sixtieth of a second while the page shows. A timer, not animation frames: a
+  // step that changes nothing on the page then asks the browser to render nothing (the planet
+  // turns on the compositor by itself), and a hidden page is not stepped, as with frames.
   everyFrame(step: (now: number) => void): void {
-    const frame = (now: number) => {
-      if (this.stopped) return;
-      requestAnimationFrame(frame);
-      this.run(() => step(now));
-    };
-    requestAnimationFrame(frame);
+    const timer = setInterval(() => {
+      if (this.stopped) clearInterval(timer);
+      else if (!document.hidden) this.run(() => step(performance.now()));
+    }, 1000 / 60);
   }
 }

@@ -85,14 +85,14 @@ export function atmosphere(turning: Turning): HTMLElement {
   );
 }
 
-// A thing standing on the surface (a city, an industry): its orbit is a layer the size of the
-// planet's box whose centre follows the point of the surface, the thing standing on that centre;
-// squeezed towards the edge, gone once near it.
+// A thing standing on the surface (a city, an industry): it stands on the centre of its orbit,
+// a point (a hundredth of the planet's box, so that it moves in percent of its own size) that
+// follows the point of the surface; squeezed towards the edge, gone once near it.
 export function onSurface(longitude: number, latitude: number, turning: Turning, thing: HTMLElement): HTMLElement {
   const orbit = h('div', { class: 'orbit' }, thing);
   turning.add(orbit, (turn) => {
     const { x, y, depth } = project(longitude, latitude, turn);
-    return { transform: `translate(${(x / 220) * 100}%, ${(y / 220) * 100}%) scale(${Math.max(0.2, depth)}, 1)`, shown: depth > 0.1 };
+    return { transform: `translate(${(x / 220) * 10000}%, ${(y / 220) * 10000}%) scale(${Math.max(0.2, depth)}, 1)`, shown: depth > 0.1 };
   });
   return orbit;
 }
