@@ -29,10 +29,10 @@ inline constexpr VoceAchievement kAchievements[] = {
   {"Beone",                            "achievement_una_bottiglia_di_troppo"},                  // TRBEO gained or raised: the bar decision
   {"Complottista",                     "achievement_shhh__loro_ci_ascoltano"},                  // TRCOM first gained: competence and social choices, follow-up outcomes
   {"Corruzione",                       "achievement_chi__senza_peccato_forse__povero"},         // TRINDAC first gained: event outcomes, follow-up outcomes
-  {"Vandalo",                          "achievement_quella_vetrina_non_mi_piaceva"},            // TRINDAV gained: a countdown reaction
+  {"Vandalo",                          "achievement_quella_vetrina_non_mi_piaceva"},            // TRINDAV gained: a march's countdown (DECOR)
   {"Marchiato",                        "achievement_qualcuno_che_ti_faccia_sentire_importante"},// TRMAR first gained: justice choices, event and follow-up outcomes
   {"Meme",                             "achievement_non__facile_essere_un_meme"},               // TRMEM gained or raised: political choices, follow-up outcomes
-  {"Oratore",                          "achievement_alito_fresco"},                             // TRORA gained or raised: a countdown reaction
+  {"Oratore",                          "achievement_alito_fresco"},                             // TRORA first gained: a rally that succeeds (drawn reactions)
   {"Sopravvissuto",                    "achievement_il_redivivo"},                              // TRSOP first gained: follow-up outcomes
   {"Spendaccione",                     "achievement_chi_pi_spende_meno_decide"},                // TRSPE first gained: social choices
   {"Venduto",                          "achievement_ogni_uomo_ha_il_suo_prezzo"},               // TRVEN gained or raised: social choices
