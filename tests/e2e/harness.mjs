@@ -98,7 +98,8 @@ export async function violations(page) {
   return found.map((v) => `${v.id} ×${v.nodes.length}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(' | ')}`);
 }
 
-// A saved game as the game writes it, from entries { KEY: [type, value] }.
+// A saved game as the game writes it, from entries { KEY: [type, value] }. Store it from the title
+// screen: a game in play saves itself over it when the page goes.
 export async function storeSave(page, entries) {
   const lines = Object.entries(entries).map(([key, [type, value]]) => `${JSON.stringify(key)} ${type} ${type === 'string' ? JSON.stringify(value) : value}`);
   await page.evaluate((text) => localStorage.setItem('risveglio.save', text), `risveglio-save 1\n${lines.join('\n')}\nend ${lines.length}\n`);

@@ -141,3 +141,44 @@ test('a save that cannot be read at all is never written over by the game starte
     await context.close();
   }
 });
+
+test('a decision taken and the page closed at once is there on return, whatever the browser does with persistent storage', async () => {
+  const cases = [
+    { name: 'persistent storage granted or not', storage: 'as it is' },
+    { name: 'no storage manager', storage: 'missing' },
+    { name: 'persist() never answering', storage: 'silent' },
+  ];
+  for (const { name, storage } of cases) {
+    const { context, page } = await phone(browser);
+    await context.addInitScript((how) => {
+      if (how === 'missing') return delete Navigator.prototype.storage;
+      if (!window.StorageManager) return; // about:blank, before the page
+      const real = StorageManager.prototype.persist;
+      StorageManager.prototype.persist = function () {
+        window.persistAsked = (window.persistAsked ?? 0) + 1;
+        return how === 'silent' ? new Promise(() => {}) : real.call(this);
+      };
+    }, storage);
+    await page.goto(`${site.url}?seed=11`);
+    await scene(page, 0);
+    assert.equal(await page.evaluate(() => window.persistAsked ?? 0), storage === 'missing' ? 0 : 1, name);
+    await newGame(page);
+    // At ×1 the first autosave is ten seconds away: what is saved now is saved by the close.
+    await page.click(control('SpostamentoSchedaDecisioni.ApriChiudi'));
+    const label = node('GameManager.prossimadecisione');
+    const before = await page.locator(label).textContent();
+    await page.click(control('Eventi.Decisione', 'DEIND'));
+    const taken = await page.locator(label).textContent();
+    assert.notEqual(taken, before, name);
+    await Promise.all([page.waitForEvent('close'), page.close({ runBeforeUnload: true })]);
+
+    const again = await context.newPage();
+    await again.goto(`${site.url}?seed=11`);
+    await scene(again, 0);
+    await again.click(control('InizioPartita.Continua'));
+    await scene(again, 1);
+    assert.equal(await again.locator(label).textContent(), taken, name);
+    assert.deepEqual([...page.errors, ...again.errors], [], name);
+    await context.close();
+  }
+});

@@ -90,7 +90,10 @@ for (const size of SIZES) {
     await page.click(control('Eventi.Decisione', 'DECOR'));
     await check('single');
 
-    // The end of a game lost to toxicity, and the title screen after it.
+    // The end of a game lost to toxicity, and the title screen after it. A game in play saves
+    // itself as the page goes, so the save is stored from the title screen.
+    await page.reload();
+    await scene(page, 0);
     await storeSave(page, { ...READY, toxic: ['float', 100] });
     await page.reload();
     await scene(page, 0);

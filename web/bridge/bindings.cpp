@@ -17,6 +17,7 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("takeFrame", &web::WebGame::TakeFrame)
       .function("finishVideo", &web::WebGame::FinishVideo)
       .function("flush", &web::WebGame::Flush)
+      .function("save", &web::WebGame::SaveNow)
       .function("saveFound", &web::WebGame::SaveFound)
       .function("achievements", &web::WebGame::Achievements)
       .function("ranges", &web::WebGame::Ranges);

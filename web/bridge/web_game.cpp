@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "changes.h"
+#include "core/eventi.h"
+#include "core/game_manager.h"
 #include "core/statistiche.h"
 #include "engine/json.h"
 #include "frontend/inizio_partita.h"
@@ -135,6 +137,15 @@ void WebGame::FinishVideo(bool watched) {
 bool WebGame::Flush() {
   const bool game = store_.Flush();
   return service_store_.Flush() && game;
+}
+
+bool WebGame::SaveNow() {
+  const risveglio::Eventi* eventi = risveglio::Eventi::instance;
+  // A game that is over keeps its last autosave, as it would on a phone.
+  if (risveglio::GameManager* manager = risveglio::GameManager::instance;
+      manager && eventi && !eventi->GameOver)
+    manager->Salvataggio();
+  return Flush();
 }
 
 std::string WebGame::SaveFound() const {

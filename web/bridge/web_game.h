@@ -50,6 +50,9 @@ class WebGame {
   void FinishVideo(bool watched);
   // Writes again what a failed save left pending; true once the storage holds it all.
   bool Flush();
+  // Saves the game now, as its own autosave would (the page is being hidden or closed), unless
+  // it is over; true once the storage holds it all.
+  bool SaveNow();
   // What the saved game started from: "latest", "previous" (the latest save did not read),
   // "unreadable", "later" (a later version's save, never written over) or "nothing".
   std::string SaveFound() const;

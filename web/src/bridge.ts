@@ -77,6 +77,7 @@ export interface Game {
   achievements(): string;
   ranges(): string;
   flush(): boolean;
+  save(): boolean;
   saveFound(): 'latest' | 'previous' | 'unreadable' | 'later' | 'nothing';
 }
 

@@ -13,7 +13,7 @@ import { nameAll, nameControl } from './names';
 import { Notices } from './notices';
 import { Screens } from './screens';
 import { Stage } from './stage';
-import { PageStorage, SPEED_KEY, pageHost } from './storage';
+import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { Watchdog } from './watchdog';
 import { PAGE_LANG, type Word, word } from './words';
 import './style.css';
@@ -164,6 +164,18 @@ async function start(): Promise<void> {
   game.setSpeed(Number(storage.read(SPEED_KEY)) || 1);
   pull();
   FOUND[game.saveFound()]?.(notices);
+  // Saved whenever the page may go away: hidden (another app, another tab) or closed. Even
+  // after the loop stopped, what the core holds is the game's latest.
+  const keep = () => {
+    try {
+      game.save();
+    } catch (error) {
+      console.error('Risveglio: the game could not be saved:', error);
+    }
+  };
+  document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && keep());
+  addEventListener('pagehide', keep);
+  keepStorage();
   let last = performance.now();
   watchdog.everyFrame((now) => {
     // Time that passed in a failed frame is not made up: the clock goes on from now.

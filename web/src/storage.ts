@@ -68,6 +68,13 @@ export class PageStorage {
   }
 }
 
+// Asks the browser to keep the page's storage when it runs short of space. Nothing waits for
+// the answer (a browser may ask the player, and answer only when they do), and a browser
+// without the storage manager plays the same.
+export function keepStorage(): void {
+  navigator.storage?.persist?.().catch((error: unknown) => console.warn('Risveglio: persistent storage not granted:', error));
+}
+
 function localDate(now: Date): string {
   const two = (n: number) => String(n).padStart(2, '0');
   return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
