@@ -141,6 +141,14 @@ void ScriviDiario(platform::SettingsStore& store, std::string_view chiave) {
   if (Testimone* testimone = Testimone::instance) (testimone->*salva)(store, chiave);
 }
 
+// The language of every text: a code the text tables lack would leave every text of the game
+// empty, so it counts as absent.
+void LeggiLingua(const Lettura& l, std::string_view chiave) {
+  std::string lingua;
+  if (Leggi(l.store, chiave, lingua) && (lingua == "ITA" || lingua == "ENG"))
+    l.eventi.lingua = lingua;
+}
+
 // Trait counters are read here; the held traits fill their slots once every key is read
 // (Eventi's start). A number's row ends with its limits where it has any.
 // clang-format off
@@ -197,7 +205,7 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"Diario",           ScriviDiario<&Testimone::SalvaVoci>,     nullptr},  // the journal's start
   {"DiarioStoria",     ScriviDiario<&Testimone::SalvaStoria>,   nullptr},  // the journal's start
   {"Difficolta",       nullptr,                                 Rileggi<&Eventi::Difficult>, {1, 2}},  // the title menu's
-  {"LINGUA",           nullptr,                                 Rileggi<&Eventi::lingua>},     // the title menu's
+  {"LINGUA",           nullptr,                                 LeggiLingua},                  // the title menu's
 };
 // clang-format on
 

@@ -216,9 +216,9 @@ TEST_F(Caricamento, AKeyOfTheWrongTypeCountsAsAbsent) {
   EXPECT_THAT(SlotMostrati(), ::testing::IsEmpty());
 }
 
-// A number outside what its field can hold, or that no rule reaches, counts as absent; a
-// statistic the bounds will bring back loads as it is.
-TEST_F(Caricamento, ANumberTheGameCannotHoldCountsAsAbsent) {
+// A number outside what its field can hold, or that no rule reaches, counts as absent, and so
+// does a language the texts lack; a statistic the bounds will bring back loads as it is.
+TEST_F(Caricamento, AValueTheGameCannotHoldCountsAsAbsent) {
   store().SetInt("GIORNO", 2147483647);  // one day from overflowing
   store().SetFloat("toxic", 1000);
   store().SetInt("TRINF", -1);
@@ -228,6 +228,7 @@ TEST_F(Caricamento, ANumberTheGameCannotHoldCountsAsAbsent) {
   store().SetFloat("aria", 105);
   store().SetString("DataDecisione", "2099-01-01");  // later than a decision ever sets it
   store().SetInt("DettaglioGrafico", 7);
+  store().SetString("LINGUA", "XYZ");
   Eventi& ev = Carica();
   EXPECT_EQ(ev.GiornoDiGioco, 0);
   EXPECT_EQ(ev.Toxic, 0);
@@ -238,6 +239,7 @@ TEST_F(Caricamento, ANumberTheGameCannotHoldCountsAsAbsent) {
   EXPECT_EQ(ev.aria, 105);
   EXPECT_EQ(ev.DataSettimanaProssima, "2026-03-01");
   EXPECT_EQ(Nodo("Cittadine.dettaglio").value(), 2);
+  EXPECT_EQ(ev.lingua, "ITA");
   g.Frames(601);
   EXPECT_EQ(ev.aria, 100);
   EXPECT_EQ(ev.GiornoDiGioco, 6);
