@@ -28,7 +28,8 @@ inline constexpr int kSaveFormatVersion = 1;
 // The longest values the game writes are the journal's two texts (at most 512 KiB each, with
 // their line breaks escaped); every other key is far shorter.
 inline constexpr std::size_t kLongestEntry = 640 * 1024;
-inline constexpr std::size_t kLargestSave = std::size_t(1) << 20;
+// Room for both journal texts at their longest and the rest of the game beside them.
+inline constexpr std::size_t kLargestSave = 4 * kLongestEntry;
 
 std::string EncodeSave(const platform::Settings& settings);
 std::optional<platform::Settings> DecodeSave(std::string_view text);

@@ -85,6 +85,11 @@ TEST(FormatoSalvataggio, ALineThatDoesNotSuitItsTypeLosesOnlyItsKey) {
     const std::string text = "risveglio-save 1\n\"aria\" float 20\n" + line + "\nend 2\n";
     EXPECT_EQ(DecodeSave(text), (Settings{{"aria", 20.0f}})) << line.substr(0, 80);
   }
+  // A long game: both journal texts at their longest, one entry a line, read back.
+  std::string diario;
+  while (diario.size() < 512 * 1024) diario += "voce answer 12 EVSOC3 1 - followers=100\n";
+  const Settings lunga = {{"Diario", diario}, {"DiarioStoria", diario}, {"GIORNO", 3650}};
+  EXPECT_EQ(DecodeSave(EncodeSave(lunga)), lunga);
   // The longest line the reader keeps.
   const std::string longest = "\"k\" string \"" + std::string(kLongestEntry - 13, 'x') + "\"";
   ASSERT_EQ(longest.size(), kLongestEntry);
