@@ -21,9 +21,10 @@ class Testimone : public platform::Registered<Testimone> {
   // An event window opened by its code.
   virtual void Aperto(const Eventi& ev, std::string_view codice) = 0;
   // A button of the open event window, pressed on the active code, before it resolves; then
-  // the context of each window its resolution opens (a follow-up, a drawn reaction).
+  // each window its resolution opens (a follow-up, a drawn reaction) by its context and the
+  // key its texts are read under (base + "_T", base + "_1", ...).
   virtual void Risposta(const Eventi& ev, int scelta) = 0;
-  virtual void Seguito(std::string_view contesto) = 0;
+  virtual void Seguito(std::string_view contesto, std::string_view testi) = 0;
   // A decision of the week, once its date has come.
   virtual void Decisione(const Eventi& ev, std::string_view codice) = 0;
   virtual void Tratto(const Eventi& ev, std::string_view codice, bool preso) = 0;

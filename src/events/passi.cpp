@@ -33,8 +33,8 @@ std::string Leggi(const Eventi& ev, const Testo& testo) {
 }
 
 // The journal learns which window an answer led to.
-void Segui(std::string_view contesto) {
-  if (Testimone* testimone = Testimone::instance) testimone->Seguito(contesto);
+void Segui(std::string_view contesto, std::string_view testi) {
+  if (Testimone* testimone = Testimone::instance) testimone->Seguito(contesto, testi);
 }
 
 struct Esecutore {
@@ -108,13 +108,13 @@ struct Esecutore {
     AchievementManagement::CheckAchievement(p.achievement);
   }
   void operator()(const Seguito& p) const {
-    Segui(p.contesto);
+    Segui(p.contesto, p.base);
     m.ev.EventoAttivo = p.contesto;
     auto testo = [&](const char* coda) { return m.ev.DiscorsiTraduzione(p.base + coda); };
     m.ev.SceltaEvento(testo("_T"), testo("_D"), testo("_1"), testo("_2"), testo("_3"), p.sfondo);
   }
   void operator()(const SeguitoCasuale& p) const {
-    Segui(p.contesto);
+    Segui(p.contesto, std::string_view(p.titolo).substr(0, p.titolo.rfind("_T")));
     m.ev.EventoAttivo = p.contesto;
     const Eventi& ev = m.ev;
     m.ev.RandomEvento(ev.DiscorsiTraduzione(p.titolo), ev.DiscorsiTraduzione(p.descrizione),
@@ -123,7 +123,7 @@ struct Esecutore {
   }
   void operator()(const ContoAllaRovescia& p) const {
     if (!p.contesto.empty()) {
-      Segui(p.contesto);
+      Segui(p.contesto, p.contesto);
       m.ev.EventoAttivo = p.contesto;
     }
     const Eventi& ev = m.ev;
@@ -131,7 +131,7 @@ struct Esecutore {
                         Leggi(ev, p.testi[1]), Leggi(ev, p.testi[2]), p.sfondo);
   }
   void operator()(const ReazioneEstratta& p) const {
-    Segui(p.codice);
+    Segui(p.codice, p.codice);
     m.ev.EffettiRandomScelta(Leggi(m.ev, p.titolo), p.codice, p.sfondo);
   }
   void operator()(const Speciale& p) const {

@@ -9,9 +9,13 @@
 
 namespace risveglio {
 
-// The last `ultime` entries kept, oldest first.
-std::string VociJson(const Diario& diario, std::size_t ultime);
-std::string VoceJson(const Voce& voce);
+// The last `ultime` entries kept, oldest first; with `testi`, each with what the page shows of
+// it in the game's language now ("title", "answer", "name").
+std::string VociJson(const Diario& diario, std::size_t ultime, const Eventi* testi = nullptr);
+std::string VoceJson(const Voce& voce, const Eventi* testi = nullptr);
 // {"day":[…],"aria":[…],…}: one array per series, in the order of kSerieStoria.
 std::string StoriaJson(const Storia& storia);
+// The whole journal as the page tells it: {"day":N,"over":false,"older":N,"entries":[…],
+// "turningPoints":[…],"achievements":["Novizio",…],"history":{…}}.
+std::string DiarioRaccontato(const Diario& diario, const Eventi& ev);
 }  // namespace risveglio

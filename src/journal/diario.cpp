@@ -40,12 +40,16 @@ void Diario::Aperto(const Eventi& ev, std::string_view codice) {
 void Diario::Risposta(const Eventi& ev, int scelta) {
   // What an event did by itself (a drawn outcome) ends where the player answers it.
   Misura(ev, true);
-  Nuova(Genere::Risposta, ev.GiornoDiGioco, ev.EventoAttivo, scelta);
+  Voce& voce = Nuova(Genere::Risposta, ev.GiornoDiGioco, ev.EventoAttivo, scelta);
+  // A window's texts are read under its context, but a follow-up's under a key of its own.
+  voce.testi = ev.EventoAttivo == seguito_ ? testi_seguito_ : ev.EventoAttivo;
   aperte_.push_back({numero_ - 1, Fotografa(ev)});
   in_attesa_ = true;
 }
 
-void Diario::Seguito(std::string_view contesto) {
+void Diario::Seguito(std::string_view contesto, std::string_view testi) {
+  seguito_ = contesto;
+  testi_seguito_ = testi;
   for (auto it = aperte_.rbegin(); it != aperte_.rend(); ++it) {
     Voce* voce = Cerca(it->numero);
     if (voce == nullptr || voce->genere != Genere::Risposta) continue;

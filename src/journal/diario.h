@@ -37,7 +37,7 @@ class Diario final : public platform::Component, public Testimone {
 
   void Aperto(const Eventi& ev, std::string_view codice) override;
   void Risposta(const Eventi& ev, int scelta) override;
-  void Seguito(std::string_view contesto) override;
+  void Seguito(std::string_view contesto, std::string_view testi) override;
   void Decisione(const Eventi& ev, std::string_view codice) override;
   void Tratto(const Eventi& ev, std::string_view codice, bool preso) override;
   void Ambizione(const Eventi& ev, std::string_view codice) override;
@@ -85,6 +85,8 @@ class Diario final : public platform::Component, public Testimone {
   std::vector<Voce> svolte_;
   std::bitset<std::size(kAchievements)> traguardi_;
   std::vector<Aperta> aperte_;
+  // The follow-up window last opened, and the key of its texts.
+  std::string seguito_, testi_seguito_;
   Storia storia_;
   // The saved lines of the first `scritte_` entries, none of them still under way: a save
   // writes only the entries that are new since the last one.

@@ -1,16 +1,17 @@
 // The journal's saved form, beside the saved game in the same store. Text, one entry a line:
 //
-//   risveglio-diario 1
+//   risveglio-diario 2
 //   numero 42                      entries ever written
 //   riassunto 3 3 1 0 0 2 0        entries no longer kept in full, by kind
 //   traguardi 0 10                 the rows of the achievements of this game
-//   voce answer 12 EVSOC3 1 - followers=100 denaro=-50
-//   svolta decision 30 DEBAR 0 - bolla=2
+//   voce answer 12 EVSOC3 1 - EVSOC3 followers=100 denaro=-50
+//   svolta decision 30 DEBAR 0 - - bolla=2
 //   end 2                          how many voce and svolta lines there are
 //
-// An entry line: kind, day, code, button, follow-up ("-" for none or for a code that is not
-// one word), then the changes by field name. A text of another version, longer than a journal
-// can be, or damaged anywhere, reads as an empty journal: it never stops a game from loading.
+// An entry line: kind, day, code, button, follow-up, the key of the answered window's texts
+// ("-" for none or for a code that is not one word), then the changes by field name. A text
+// of another version, longer than a journal can be, or damaged anywhere, reads as an empty
+// journal: it never stops a game from loading.
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +24,7 @@ namespace risveglio {
 
 namespace {
 
-constexpr std::string_view kIntestazione = "risveglio-diario 1";
+constexpr std::string_view kIntestazione = "risveglio-diario 2";
 // Above what kVoci entries and the turning points can take, each changing every field; within
 // the longest value a save file carries (engine/save_format.h).
 constexpr std::size_t kTestoMassimo = 512 * 1024;
@@ -50,6 +51,8 @@ void ScriviVoce(std::string& uscita, std::string_view inizio, const Voce& voce) 
   AggiungiNumero(uscita, voce.scelta);
   uscita += ' ';
   ScriviCodice(uscita, voce.seguito);
+  uscita += ' ';
+  ScriviCodice(uscita, voce.testi);
   for (const Effetto& effetto : voce.effetti) {
     uscita += ' ';
     uscita += kCampiDiario[effetto.campo].nome;
@@ -80,7 +83,8 @@ bool LeggiVoce(Parole& parole, Voce& voce) {
   if (nome == kNomiGeneri.end()) return false;
   voce.genere = Genere(nome - kNomiGeneri.begin());
   if (!Intero(parole, voce.giorno, 0, kGiornoMassimo) || !LeggiCodice(parole, voce.codice) ||
-      !Intero(parole, voce.scelta, 0, 1000) || !LeggiCodice(parole, voce.seguito))
+      !Intero(parole, voce.scelta, 0, 1000) || !LeggiCodice(parole, voce.seguito) ||
+      !LeggiCodice(parole, voce.testi))
     return false;
   if (voce.genere == Genere::Traguardo) {
     if (std::size_t(voce.scelta) >= std::size(kAchievements)) return false;

@@ -40,6 +40,9 @@ struct Voce {
   // An answer's button (1 to 3); a trait: 1 gained, 0 lost; an achievement: its table row.
   int scelta = 0;
   std::string seguito;  // an answer's follow-up: the context of the window it opened
+  // An answer: the key the window's texts are read under (its title is testi + "_T", the
+  // button's text testi + "_" + scelta).
+  std::string testi;
   // Events, answers and decisions: what changed from then until the clock ran again. An
   // event's own effects stop at its first answer (a drawn outcome, say).
   std::vector<Effetto> effetti;

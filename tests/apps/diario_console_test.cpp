@@ -12,6 +12,8 @@
 
 #include "apps/console/console.h"
 #include "apps/sim/json_value.h"
+#include "core/eventi.h"
+#include "game/diario_json.h"
 #include "journal/campi_diario.h"
 
 namespace risveglio {
@@ -176,6 +178,35 @@ TEST_F(DiarioConsole, HoldsTheEventsAnswersAndDecisionsWithWhatTheyChanged) {
     EXPECT_EQ(storia.Find(serie)->array()->size(), giorni.size()) << serie;
 }
 
+// The page reads the same entries with their texts, in the language the game has now.
+TEST_F(DiarioConsole, TellsTheEntriesInTheLanguageOfTheGameNow) {
+  Gioca(30);
+  const auto racconto = [&] {
+    return Json(DiarioRaccontato(*Diario::Attuale(), *Eventi::instance));
+  };
+  const Value italiano = racconto();
+  ASSERT_EQ(c.Execute("set lingua ENG"), "ok");
+  const Value inglese = racconto();
+  const Value::Array& voci = *italiano.Find("entries")->array();
+  ASSERT_EQ(voci.size(), Json(c.Execute("journal")).array()->size());
+  int risposte = 0;
+  for (std::size_t i = 0; i < voci.size(); ++i) {
+    if (*voci[i].Find("kind")->text() != "answer") continue;
+    const std::string window = *voci[i].Find("window")->text();
+    const std::string scelta = std::to_string(int(voci[i].Find("choice")->NumberOr(0)));
+    ASSERT_EQ(c.Execute("set lingua ITA"), "ok");
+    EXPECT_EQ(Json(c.Execute("text DiscorsiTraduzione " + window + "_" + scelta)).Write(),
+              voci[i].Find("answer")->Write());
+    ASSERT_EQ(c.Execute("set lingua ENG"), "ok");
+    EXPECT_EQ(Json(c.Execute("text DiscorsiTraduzione " + window + "_T")).Write(),
+              inglese.Find("entries")->array()->at(i).Find("title")->Write());
+    // A drawn outcome's buttons show reactions, not texts of their own.
+    risposte += !voci[i].Find("answer")->text()->empty();
+  }
+  EXPECT_GE(risposte, 3);
+  EXPECT_EQ(italiano.Find("history")->Write(), Json(c.Execute("history")).Write());
+}
+
 TEST_F(DiarioConsole, AnswersTheLastEntriesAndRefusesWhatItCannotRead) {
   Gioca(30);
   const Value tutte = Json(c.Execute("journal"));
@@ -203,7 +234,7 @@ TEST_F(DiarioConsole, IsKeptAcrossASaveAndAContinueAndClearedByANewGame) {
   AllaScenaDiGioco();
   EXPECT_EQ(c.Execute("journal"), voci);
   EXPECT_EQ(c.Execute("history"), storia);
-  EXPECT_THAT(c.Execute("store get Diario"), ::testing::StartsWith("\"risveglio-diario 1\\n"));
+  EXPECT_THAT(c.Execute("store get Diario"), ::testing::StartsWith("\"risveglio-diario 2\\n"));
 
   ASSERT_EQ(c.Execute("press GameManager.Menu"), "ok");
   for (const char* riga : {"press InizioPartita.NuovoGioco", "press AvanzamentoAMenu 15",
@@ -231,7 +262,7 @@ TEST_F(DiarioConsole, ADamagedOrOversizedJournalLoadsEmptyAndTheGamePlaysOn) {
       {voci.substr(0, voci.size() / 2), storia.substr(0, storia.size() / 2)},
       {"risveglio-diario 9" + voci.substr(voci.find('\n')),
        "risveglio-storia 9" + storia.substr(storia.find(' ', 17))},
-      {senzaFine(voci) + "voce answer 3 EVSOC3 1 - nessuno=4\nend 999\n",
+      {senzaFine(voci) + "voce answer 3 EVSOC3 1 - EVSOC3 nessuno=4\nend 999\n",
        senzaFine(storia) + "41 1 2 3 4 5 6 7\nend 999\n"},
       {voci + std::string(600 * 1024, 'x'), storia + std::string(600 * 1024, 'x')},
   };

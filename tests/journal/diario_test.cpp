@@ -27,7 +27,7 @@ TEST(Diario, AnAnswerCountsItsFollowUpsUntilTheClockRunsAgain) {
   ev.followers += 300;  // the drawn outcome
   diario.Risposta(ev, 2);
   ev.denaro -= 50;
-  diario.Seguito("EVRAND1SC2");
+  diario.Seguito("EVRAND1SC2", "EVRAND1_SC2");
   diario.Assesta(ev);  // still paused: nothing is closed
   EXPECT_TRUE(diario.InAttesa());
   ev.aria += 0.5f;
@@ -50,6 +50,12 @@ TEST(Diario, AnAnswerCountsItsFollowUpsUntilTheClockRunsAgain) {
   EXPECT_EQ(Di(risposta, "denaro")->variazione, -50);
   EXPECT_EQ(Di(risposta, "aria")->variazione, 0.5);
   EXPECT_EQ(Di(risposta, "TRORA")->variazione, 1);
+  EXPECT_EQ(risposta.testi, "EVRAND1");
+
+  // The follow-up's own answer reads its texts under the follow-up's key.
+  ev.EventoAttivo = "EVRAND1SC2";
+  diario.Risposta(ev, 3);
+  EXPECT_EQ(diario.voci().back().testi, "EVRAND1_SC2");
 }
 
 TEST(Diario, KeepsTheLastEntriesTheTurningPointsAndEachAchievementOnce) {
@@ -101,16 +107,16 @@ TEST(Diario, ASavedFormOutOfPlaceAnywhereReadsAsAnEmptyJournal) {
   ASSERT_TRUE(Diario().Leggi(testo));
   const std::string corpo = testo.substr(0, testo.rfind("end"));
   const std::string danni[] = {
-      "risveglio-diario 2" + testo.substr(testo.find('\n')),
+      "risveglio-diario 1" + testo.substr(testo.find('\n')),
       corpo,
       corpo + "end 3\n",
-      corpo + "voce answer 1 EVX 1 - aria=1\nend 1\n",  // the count
-      corpo + "voce answer 1 EVX 1 - mare=1\nend 2\n",  // no such field
-      corpo + "voce answer 1 EVX 1 - aria=nan\nend 2\n",
-      corpo + "voce dream 1 EVX 1 -\nend 2\n",
-      corpo + "voce answer -4 EVX 1 -\nend 2\n",
-      corpo + "voce achievement 1 - 99 -\nend 2\n",  // no such row
-      corpo + "svolta answer 1 EVX 1 - aria=1\nvoce answer 1 EVX 1 -\nend 3\n",
+      corpo + "voce answer 1 EVX 1 - EVX aria=1\nend 1\n",  // the count
+      corpo + "voce answer 1 EVX 1 - EVX mare=1\nend 2\n",  // no such field
+      corpo + "voce answer 1 EVX 1 - EVX aria=nan\nend 2\n",
+      corpo + "voce dream 1 EVX 1 - EVX\nend 2\n",
+      corpo + "voce answer -4 EVX 1 - EVX\nend 2\n",
+      corpo + "voce achievement 1 - 99 - -\nend 2\n",  // no such row
+      corpo + "svolta answer 1 EVX 1 - EVX aria=1\nvoce answer 1 EVX 1 - EVX\nend 3\n",
       testo + "\n",
   };
   for (const std::string& danno : danni) {

@@ -20,5 +20,6 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("save", &web::WebGame::SaveNow)
       .function("saveFound", &web::WebGame::SaveFound)
       .function("achievements", &web::WebGame::Achievements)
+      .function("journal", &web::WebGame::Journal)
       .function("ranges", &web::WebGame::Ranges);
 }

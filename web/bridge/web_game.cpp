@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "changes.h"
+#include "character/stilista.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/statistiche.h"
 #include "engine/json.h"
 #include "frontend/inizio_partita.h"
+#include "game/diario_json.h"
 #include "game/scene.h"
 #include "services/achievements.h"
 #include "services/impostazioni.h"
@@ -179,6 +181,19 @@ std::string WebGame::Achievements() const {
     out += unlocked ? ",\"unlocked\":true}" : ",\"unlocked\":false}";
   }
   return out + "],\"best\":" + std::to_string(games_.bestScore()) + '}';
+}
+
+std::string WebGame::Journal() const {
+  const risveglio::Diario* diario = risveglio::Diario::Attuale();
+  const risveglio::Eventi* eventi = risveglio::Eventi::instance;
+  if (diario == nullptr || eventi == nullptr) return "null";
+  // What a new game of the same player takes: the title menu's sex and difficulty.
+  const risveglio::Stilista* stilista = risveglio::Stilista::instance;
+  const int sesso = stilista && stilista->Donna() ? 15 : 5;
+  std::string out = risveglio::DiarioRaccontato(*diario, *eventi);
+  out.pop_back();
+  return out + ",\"sex\":" + std::to_string(sesso) +
+         ",\"difficulty\":" + std::to_string(eventi->Difficult) + '}';
 }
 
 std::string WebGame::Ranges() const {

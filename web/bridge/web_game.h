@@ -60,6 +60,10 @@ class WebGame {
   // the best score: {"achievements":[{"key":"Novizio","constant":"…","unlocked":true},…],
   // "best":42}
   std::string Achievements() const;
+  // The game's journal with its texts in the game's language now (game/diario_json.h) and
+  // what a new game of the same player takes ("sex": 5 or 15, "difficulty"), or null outside
+  // the game scene. Read when the page shows it, never per frame.
+  std::string Journal() const;
   // The range of each statistic's slider, from the statistic table, for the page's gauges:
   // {"GameManager.aria":[0,100],…}
   std::string Ranges() const;

@@ -75,6 +75,8 @@ export interface Game {
   takeFrame(): string;
   finishVideo(watched: boolean): void;
   achievements(): string;
+  // The journal with its texts (journal.ts: JournalData), or null outside the game scene.
+  journal(): string;
   ranges(): string;
   flush(): boolean;
   save(): boolean;

@@ -69,12 +69,24 @@ function skeleton(): HTMLElement {
     h('h1', { class: 'visually-hidden' }, 'Risveglio'),
     part(slot('topbar', 'topbar'), 'topbar', 'region'),
     part(slot('world', 'world'), 'world', 'region'),
-    part(slot('tabs', 'tabs'), 'tabs', 'navigation'),
+    part(withJournal(slot('tabs', 'tabs')), 'tabs', 'navigation'),
     slot('panels', 'panels'),
     slot('windows', 'windows'),
     slot('popups', 'popups'),
     slot('misc', 'misc'),
   );
+}
+
+// The journal's tab, the page's own, before the scene's tabs.
+function withJournal(tabs: HTMLElement): HTMLElement {
+  tabs.append(h('button', { type: 'button', class: 'btn tab journal-button', 'data-page': 'journal' }, icon('diario')));
+  return tabs;
+}
+
+// A decision's caption, as the decisions panel shows it now.
+export function decisionCaption(stage: Stage, code: string): string | undefined {
+  const caption = DECISIONS.find(([decision]) => decision === code)?.[1];
+  return caption ? stage.byName.get(`LinguaInterfaccia.${caption}`)?.state.text : undefined;
 }
 
 // A landmark of the screen, named in the game's language (names.ts).
@@ -307,7 +319,16 @@ const places: Record<string, Place> = {
   'Eventi.TitoloUnico': { slot: 'unico-titolo', update: tellWindow },
   'Eventi.DescrizioneUnica': { slot: 'unico-descrizione' },
   'Eventi.TestoSceltaUnica': { slot: 'scelta-unica' },
-  'Eventi.MenuFinale': { slot: 'windows', build: endMenu, update: (view, _, property) => property === 'active' && view.state.active && announce(word('gameOver', language()), true) },
+  'Eventi.MenuFinale': {
+    slot: 'windows',
+    build: endMenu,
+    // The end is said aloud, and the page tells the story of the game.
+    update: (view, _, property) => {
+      if (property !== 'active' || !view.state.active) return;
+      announce(word('gameOver', language()), true);
+      view.el.dispatchEvent(new CustomEvent('risveglio-ended', { bubbles: true }));
+    },
+  },
   'GameManager.manualePersonaggio': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaPersonaggio')])) },
   'GameManager.manualeDecisioni': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaDecisioni')])) },
   FInestraInfo: { slot: 'popups', build: () => h('div', { class: 'info-window' }) },

@@ -4,7 +4,8 @@
 import createRisveglio from '@wasm/risveglio.mjs';
 import wasmUrl from '@wasm/risveglio.wasm?url';
 import type { Achievements, ChangeRecord, Game, Module, Ranges } from './bridge';
-import { gameLayout } from './layout_game';
+import type { JournalData, Names } from './journal';
+import { decisionCaption, gameLayout } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
 import { listenToKeys } from './keys';
@@ -15,7 +16,7 @@ import { Screens } from './screens';
 import { Stage } from './stage';
 import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { Watchdog } from './watchdog';
-import { PAGE_LANG, type Word, word } from './words';
+import { PAGE_LANG, type Word, achievementName, word } from './words';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
@@ -60,6 +61,20 @@ async function start(): Promise<void> {
   }, JSON.parse(game.ranges()) as Ranges);
   const seen = { achievements: 0, leaderboard: 0 };
   const achievements = () => JSON.parse(game.achievements()) as Achievements;
+  const journal = () => JSON.parse(game.journal()) as JournalData | null;
+  const names: Names = {
+    decision: (code) => decisionCaption(stage, code) ?? (code === 'AMINF' ? say('influencer') : code === 'AMPOL' ? say('politician') : code),
+    achievement: (key) => achievementName(achievements().achievements.find((a) => a.key === key)?.constant ?? key, screens.language),
+  };
+  // A new game of the same player from the end of this one: the title menu's own buttons.
+  const again = (data: JournalData) => watchdog.run(() => {
+    game.press('GameManager.Menu', '');
+    pull();
+    game.press('InizioPartita.NuovoGioco', '');
+    game.press('InizioPartita.AvanzamentoAMenu', String(data.sex));
+    game.press(data.difficulty === 2 ? 'InizioPartita.NuovoGiocoDifficile' : 'InizioPartita.NuovoGiocoFacile', '');
+    pull();
+  });
 
   const setSpeed = (speed: number) => {
     game.setSpeed(speed);
@@ -127,11 +142,18 @@ async function start(): Promise<void> {
       setSpeed(SPEEDS[(SPEEDS.indexOf(game.speed()) + 1) % SPEEDS.length]);
     } else if (target.dataset.page === 'achievements') {
       screens.achievements(achievements());
+    } else if (target.dataset.page === 'journal') {
+      const data = journal();
+      if (data) screens.journal(data, names);
     } else if (target.dataset.press) {
       const answer = game.press(target.dataset.press, target.dataset.arg ?? '');
       if (answer) console.warn(answer);
     }
     pull();
+  }));
+  root.addEventListener('risveglio-ended', () => watchdog.run(() => {
+    const data = journal();
+    if (data) screens.story(data, names, () => again(data));
   }));
   root.addEventListener('input', (event) => watchdog.run(() => {
     const input = event.target as HTMLInputElement;

@@ -29,6 +29,7 @@ const CONTROLS: Record<string, Word> = {
   'InizioPartita.AvanzamentoAMenu 15': 'woman',
   'page:achievements': 'achievements',
   'page:speed': 'speed',
+  'page:journal': 'journal',
 };
 
 // Toggles: pressed while the button shows this picture.

@@ -50,6 +50,28 @@ const WORDS = {
   gameOver: ['Partita finita', 'Game over'],
   locked: ['bloccato', 'locked'],
   unlocked: ['sbloccato', 'unlocked'],
+  // The journal, its charts and the story of a game.
+  journal: ['Diario', 'Journal'],
+  happened: ['Cronaca', 'What happened'],
+  charts: ['Grafici', 'Charts'],
+  day: ['Giorno', 'Day'],
+  nothingYet: ['Non è ancora successo nulla.', 'Nothing has happened yet.'],
+  older: ['voci più vecchie riassunte', 'older entries summed up'],
+  noChange: ['nessun effetto', 'no effect'],
+  traitGained: ['Tratto ottenuto', 'Trait gained'],
+  traitLost: ['Tratto perso', 'Trait lost'],
+  ambitionTaken: ['Ambizione scelta', 'Ambition taken'],
+  achievement: ['Obiettivo', 'Achievement'],
+  ended: ['Fine della partita', 'The game ended'],
+  story: ['La tua storia', 'Your story'],
+  endToxic: ['Il pianeta è soffocato: la tossicità è arrivata al 100%.', 'The planet choked: toxicity reached 100%.'],
+  endEvent: ['La tua strada ti ha portato alla fine:', 'Your road led you to the end:'],
+  daysLasted: ['Giorni vissuti', 'Days lasted'],
+  score: ['Punteggio', 'Score'],
+  turningPoints: ['Le svolte', 'Turning points'],
+  earned: ['Obiettivi di questa partita', 'Achievements of this game'],
+  none: ['Nessuno', 'None'],
+  newGame: ['Nuova partita', 'New game'],
 } satisfies Record<string, [string, string]>;
 
 const ACHIEVEMENTS: Record<string, [string, string]> = {
@@ -85,7 +107,28 @@ const ACHIEVEMENTS: Record<string, [string, string]> = {
   achievement_la_giusta_politica: ['La giusta politica', 'The right politics'],
 };
 
+// The statistics a journal entry can change, as the page names them.
+const FIELDS: Record<string, [string, string]> = {
+  aria: ['Aria', 'Air'],
+  acqua: ['Acqua', 'Water'],
+  terra: ['Terra', 'Land'],
+  Toxic: ['Tossicità', 'Toxicity'],
+  denaro: ['Denaro', 'Money'],
+  followers: ['Followers', 'Followers'],
+  bolla: ['Conoscenza', 'Knowledge'],
+  compinq: ['Competenza inquinamento', 'Pollution competence'],
+  comppol: ['Competenza politica', 'Political competence'],
+  fazione: ['Fazione pro ambiente', 'Pro-environment faction'],
+  sponsor: ['Sponsor', 'Sponsor'],
+  industrieEnergia: ['Industria ed energia', 'Industry and energy'],
+};
+
 const column = (language: Language) => (language === 'ENG' ? 1 : 0);
+
+// Null for a field the page does not show (flags, trait counters).
+export function fieldName(field: string, language: Language): string | null {
+  return FIELDS[field]?.[column(language)] ?? null;
+}
 
 export type Word = keyof typeof WORDS;
 

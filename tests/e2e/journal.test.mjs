@@ -1,0 +1,190 @@
+// The journal in Debian's Chromium: an answered event shows in it with its effects, in Italian
+// and in English after a language switch; the charts draw after a few game weeks and give a
+// day's value under the pointer and by the arrow keys; a lost game ends on its story, from
+// which one tap starts a new game. axe-core finds nothing wrong on any of these screens, and
+// each is pictured at 360×640.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { SIZES, control, fastest, launch, newGame, node, scene, serve, shoot, sized } from './harness.mjs';
+
+const require = createRequire(join(import.meta.dirname, '../../web/package.json'));
+const axePath = require.resolve('axe-core/axe.min.js');
+const small = SIZES.find((size) => size.name === 'phone');
+
+let browser, site;
+before(async () => {
+  site = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+async function accessible(page, selector) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
+  const violations = await page.evaluate(async (sel) => {
+    const result = await window.axe.run(document.querySelector(sel));
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  }, selector);
+  assert.deepEqual(violations, [], selector);
+}
+
+const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
+
+// Answers every window with its first button until a three-choice event has been answered and
+// no window is left; returns that event's title and the answer's text.
+async function answerAnEvent(page) {
+  let answered = null;
+  for (let presses = 0; presses < 60; presses++) {
+    await page.waitForSelector(windows, { timeout: 90000 });
+    if (await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) {
+      const title = await page.locator(`${node('Eventi.Evento')} .window-title`).innerText();
+      const answer = await page.locator(control('Eventi.Scelta1')).innerText();
+      await page.click(control('Eventi.Scelta1'));
+      answered ??= { title, answer };
+    } else {
+      await page.click(control('Eventi.SceltaSola'));
+    }
+    await page.waitForTimeout(50);
+    if (answered && !(await page.locator(windows).count())) return answered;
+  }
+  throw new Error('no event answered');
+}
+
+// The journal's entries as the game sends them, in its language now.
+const journal = (page) => page.evaluate(() => JSON.parse(window.risveglio.game.journal()));
+
+function shownEffects(effects) {
+  const names = ['aria', 'acqua', 'terra', 'Toxic', 'denaro', 'followers', 'bolla', 'compinq', 'comppol', 'fazione', 'sponsor', 'industrieEnergia'];
+  return Object.entries(effects ?? {})
+    .filter(([field, change]) => names.includes(field) && Math.round(change * 100) !== 0)
+    .map(([field, change]) => {
+      const rounded = Math.round(change * 100) / 100;
+      return { value: `${rounded > 0 ? '+' : ''}${rounded}`, good: field === 'Toxic' ? change < 0 : change > 0 };
+    });
+}
+
+test('an answered event is in the journal with its effects, in Italian and in English', async () => {
+  const { context, page } = await sized(browser, small);
+  await page.goto(`${site.url}?seed=3&debug`);
+  await scene(page, 0);
+  await newGame(page);
+  await fastest(page);
+  const { title, answer } = await answerAnEvent(page);
+  await page.click(control('Eventi.PausaStart'));
+
+  const data = await journal(page);
+  const last = data.entries.findLast((entry) => entry.kind === 'answer' && entry.answer === answer);
+  assert.ok(last, `the answer "${answer}" is in the journal`);
+  assert.ok(title.includes(last.title), `"${title}" tells "${last.title}"`);
+
+  await page.click('[data-page="journal"]');
+  await page.waitForSelector('.journal-screen');
+  const happening = page.locator('.happening', { hasText: answer }).first();
+  assert.ok(await happening.locator('.happening-title').innerText().then((t) => t.includes(last.title)));
+  const chips = await happening.locator('.happening-line.answer', { hasText: answer }).first().locator('.effect').evaluateAll((els) =>
+    els.map((el) => ({ value: el.querySelector('.effect-value').textContent, good: el.classList.contains('good'), colour: getComputedStyle(el).color })));
+  assert.deepEqual(chips.map(({ value, good }) => ({ value, good })), shownEffects(last.effects));
+  for (const chip of chips) assert.equal(chip.colour, chip.good ? 'rgb(82, 183, 136)' : 'rgb(230, 57, 70)');
+  // Newest first: the list opens on the latest day.
+  const days = await page.locator('.happening-day').evaluateAll((els) => els.map((el) => Number(el.textContent.replace(/\D/g, ''))));
+  assert.deepEqual(days, [...days].sort((a, b) => b - a));
+  await accessible(page, '.journal-screen');
+  await shoot(page, small, 'journal');
+
+  // In English after a language switch on the title menu.
+  await page.keyboard.press('Escape');
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  await page.click(control('GameManager.Menu'));
+  await scene(page, 0);
+  await page.click(control('InizioPartita.Lingua'));
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  await page.click(control('Eventi.PausaStart'));
+  const english = (await journal(page)).entries.find((entry) => entry.kind === 'answer' && entry.window === last.window && entry.day === last.day);
+  assert.notEqual(english.answer, last.answer);
+  await page.click('[data-page="journal"]');
+  assert.equal(await page.locator('.journal-tab').first().innerText(), 'What happened');
+  assert.ok(await page.locator('.happening-line.answer', { hasText: english.answer }).count());
+  assert.equal(await page.locator('.journal-screen .close').getAttribute('aria-label'), 'Close');
+  await accessible(page, '.journal-screen');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the charts draw the world over a few game weeks, with a day\'s value on a tap and by keys', async () => {
+  const { context, page } = await sized(browser, small);
+  await page.goto(`${site.url}?seed=5&debug`);
+  await scene(page, 0);
+  await newGame(page);
+  await fastest(page);
+  // Three weeks, answering whatever opens.
+  while ((await journal(page)).history.day.length < 22) {
+    if (await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) await page.click(control('Eventi.Scelta1'));
+    else if (await page.locator(`${node('Eventi.EventoSingolo')}:not([hidden])`).count()) await page.click(control('Eventi.SceltaSola'));
+    await page.waitForTimeout(100);
+  }
+  await page.click('[data-page="journal"]');
+  await page.click('.journal-tab[data-tab="charts"]');
+  const lines = await page.locator('.chart-line').evaluateAll((els) => els.map((el) => el.getAttribute('points').split(' ').length));
+  assert.equal(lines.length, 7);
+  for (const points of lines) assert.ok(points >= 22, `${points} points`);
+
+  const chart = page.locator('.chart-box').first();
+  const box = await chart.boundingBox();
+  assert.ok(box.width > 280, 'readable at 360 px');
+  await page.mouse.click(box.x + 2, box.y + box.height / 2);
+  assert.match(await page.locator('.chart-value').first().innerText(), /^Giorno 0: 20$/);
+  await chart.press('End');
+  const end = Number(await chart.getAttribute('aria-valuenow'));
+  await chart.press('ArrowLeft');
+  assert.equal(Number(await chart.getAttribute('aria-valuenow')), end - 1);
+  assert.match(await chart.getAttribute('aria-valuetext'), /^Giorno \d+: [\d.-]+$/);
+  await accessible(page, '.journal-screen');
+  await shoot(page, small, 'charts');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+const LOST = [
+  'risveglio-save 1',
+  '"Difficolta" int 1',
+  '"GIORNO" int 40',
+  '"LINGUA" string "ITA"',
+  '"acqua" float 5',
+  '"aria" float 5',
+  '"sesso" int 15',
+  '"terra" float 5',
+  '"toxic" float 100',
+  'end 8',
+  '',
+].join('\n');
+
+test('a lost game ends on its story, and one tap starts a new game', async () => {
+  const { context, page } = await sized(browser, small);
+  await page.goto(`${site.url}?debug`);
+  await scene(page, 0);
+  await page.evaluate((save) => localStorage.setItem('risveglio.save', save), LOST);
+  await page.reload();
+  await scene(page, 0);
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  await page.waitForSelector('.story-screen', { timeout: 20000 });
+  assert.equal(await page.locator('.story-ending').innerText(), 'Il pianeta è soffocato: la tossicità è arrivata al 100%.');
+  assert.equal(await page.locator('.story-days').innerText(), '41');
+  assert.equal(await page.locator('.story-score').innerText(), '41');
+  assert.equal(await page.locator('.story .chart-line').count(), 7);
+  assert.ok(await page.locator('.story-achievements li[data-key="Loose"]').count());
+  await accessible(page, '.story-screen');
+  await shoot(page, small, 'story');
+
+  await page.click('.story .new-game');
+  await page.waitForFunction(() => document.body.dataset.scene === '1' && JSON.parse(window.risveglio.game.journal() ?? 'null')?.day === 0, null, { timeout: 30000 });
+  assert.equal(await page.locator('.story-screen').count(), 0);
+  assert.deepEqual((await journal(page)).entries, []);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
