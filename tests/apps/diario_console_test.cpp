@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "apps/console/console.h"
 #include "apps/sim/json_value.h"
 #include "core/eventi.h"
+#include "engine/file_store.h"
 #include "game/diario_json.h"
 #include "journal/campi_diario.h"
 
@@ -244,6 +248,42 @@ TEST_F(DiarioConsole, IsKeptAcrossASaveAndAContinueAndClearedByANewGame) {
   ASSERT_EQ(c.Execute("get GiornoDiGioco"), "0");
   EXPECT_EQ(c.Execute("journal"), "[]");
   EXPECT_EQ(Json(c.Execute("history")).Find("day")->array()->size(), 1u);
+}
+
+// On a save file, from one run of the console to the next: the journal's long texts are
+// within what a save line may carry.
+TEST(DiarioSalvato, IsKeptInTheSaveFileFromOneRunToTheNext) {
+  const std::string path =
+      ::testing::TempDir() + "risveglio-diario-" + std::to_string(::getpid()) + ".save";
+  std::string voci, storia;
+  {
+    engine::FileStore store(path);
+    console::Console c(store);
+    for (const char* riga : {"seed 2", "store set LINGUA string ITA", "store set sesso int 5",
+                             "store set Difficolta int 1", "load 1"})
+      ASSERT_EQ(c.Execute(riga), "ok") << riga;
+    // Some two hundred days, answering every window, so that the texts run long.
+    for (int frame = 0; frame < 20000; ++frame) {
+      ASSERT_EQ(c.Execute("frame"), "ok");
+      if (Visibile(c, "Eventi.Evento")) c.Execute("press Scelta2");
+      if (Visibile(c, "Eventi.EventoSingolo")) c.Execute("press SceltaSola");
+      if (c.Execute("get Pausa") == "true") c.Execute("press PausaStart");
+    }
+    ASSERT_EQ(c.Execute("press GameManager.Menu"), "ok");
+    ASSERT_EQ(c.Execute("load 1"), "ok");
+    voci = c.Execute("journal");
+    storia = c.Execute("history");
+    ASSERT_GT(c.Execute("store get DiarioStoria").size(), 4096u);
+  }
+  engine::FileStore store(path);
+  console::Console c(store);
+  ASSERT_EQ(c.Execute("load 1"), "ok");
+  EXPECT_EQ(c.Execute("journal"), voci);
+  EXPECT_EQ(c.Execute("history"), storia);
+  // One sample a day, from day 0 to the day saved.
+  EXPECT_EQ(Json(storia).Find("day")->array()->size(),
+            std::stoul(c.Execute("get GiornoDiGioco")) + 1);
+  std::filesystem::remove(path);
 }
 
 TEST_F(DiarioConsole, ADamagedOrOversizedJournalLoadsEmptyAndTheGamePlaysOn) {

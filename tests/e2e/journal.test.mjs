@@ -4,13 +4,9 @@
 // which one tap starts a new game. axe-core finds nothing wrong on any of these screens, and
 // each is pictured at 360×640.
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { SIZES, control, fastest, launch, newGame, node, scene, serve, shoot, sized } from './harness.mjs';
+import { SIZES, control, fastest, launch, newGame, node, scene, serve, shoot, sized, storeSave, violations } from './harness.mjs';
 
-const require = createRequire(join(import.meta.dirname, '../../web/package.json'));
-const axePath = require.resolve('axe-core/axe.min.js');
 const small = SIZES.find((size) => size.name === 'phone');
 
 let browser, site;
@@ -22,15 +18,6 @@ after(async () => {
   await browser?.close();
   site?.server.close();
 });
-
-async function accessible(page, selector) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
-  const violations = await page.evaluate(async (sel) => {
-    const result = await window.axe.run(document.querySelector(sel));
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  }, selector);
-  assert.deepEqual(violations, [], selector);
-}
 
 const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
 
@@ -92,7 +79,7 @@ test('an answered event is in the journal with its effects, in Italian and in En
   // Newest first: the list opens on the latest day.
   const days = await page.locator('.happening-day').evaluateAll((els) => els.map((el) => Number(el.textContent.replace(/\D/g, ''))));
   assert.deepEqual(days, [...days].sort((a, b) => b - a));
-  await accessible(page, '.journal-screen');
+  assert.deepEqual(await violations(page), []);
   await shoot(page, small, 'journal');
 
   // In English after a language switch on the title menu.
@@ -110,7 +97,7 @@ test('an answered event is in the journal with its effects, in Italian and in En
   assert.equal(await page.locator('.journal-tab').first().innerText(), 'What happened');
   assert.ok(await page.locator('.happening-line.answer', { hasText: english.answer }).count());
   assert.equal(await page.locator('.journal-screen .close').getAttribute('aria-label'), 'Close');
-  await accessible(page, '.journal-screen');
+  assert.deepEqual(await violations(page), []);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -143,47 +130,38 @@ test('the charts draw the world over a few game weeks, with a day\'s value on a 
   await chart.press('ArrowLeft');
   assert.equal(Number(await chart.getAttribute('aria-valuenow')), end - 1);
   assert.match(await chart.getAttribute('aria-valuetext'), /^Giorno \d+: [\d.-]+$/);
-  await accessible(page, '.journal-screen');
+  assert.deepEqual(await violations(page), []);
   await shoot(page, small, 'charts');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
 
-const LOST = [
-  'risveglio-save 1',
-  '"Difficolta" int 1',
-  '"GIORNO" int 40',
-  '"LINGUA" string "ITA"',
-  '"acqua" float 5',
-  '"aria" float 5',
-  '"sesso" int 15',
-  '"terra" float 5',
-  '"toxic" float 100',
-  'end 8',
-  '',
-].join('\n');
-
 test('a lost game ends on its story, and one tap starts a new game', async () => {
   const { context, page } = await sized(browser, small);
   await page.goto(`${site.url}?debug`);
   await scene(page, 0);
-  await page.evaluate((save) => localStorage.setItem('risveglio.save', save), LOST);
+  // A game on its last day: the planet at the end of its tether.
+  await storeSave(page, {
+    Difficolta: ['int', 1], GIORNO: ['int', 40], LINGUA: ['string', 'ITA'], sesso: ['int', 15],
+    aria: ['float', 5], acqua: ['float', 5], terra: ['float', 5], toxic: ['float', 100],
+  });
   await page.reload();
   await scene(page, 0);
   await page.click(control('InizioPartita.Continua'));
   await scene(page, 1);
-  await page.waitForSelector('.story-screen', { timeout: 20000 });
+  const story = `${node('Eventi.MenuFinale')} .game-story`;
+  await page.waitForSelector(story, { timeout: 20000 });
   assert.equal(await page.locator('.story-ending').innerText(), 'Il pianeta è soffocato: la tossicità è arrivata al 100%.');
   assert.equal(await page.locator('.story-days').innerText(), '41');
   assert.equal(await page.locator('.story-score').innerText(), '41');
-  assert.equal(await page.locator('.story .chart-line').count(), 7);
+  assert.equal(await page.locator('.game-story .chart-line').count(), 7);
   assert.ok(await page.locator('.story-achievements li[data-key="Loose"]').count());
-  await accessible(page, '.story-screen');
+  assert.deepEqual(await violations(page), []);
   await shoot(page, small, 'story');
 
-  await page.click('.story .new-game');
+  await page.click('.game-story .new-game');
   await page.waitForFunction(() => document.body.dataset.scene === '1' && JSON.parse(window.risveglio.game.journal() ?? 'null')?.day === 0, null, { timeout: 30000 });
-  assert.equal(await page.locator('.story-screen').count(), 0);
+  assert.equal(await page.locator(story).count(), 0);
   assert.deepEqual((await journal(page)).entries, []);
   assert.deepEqual(page.errors, []);
   await context.close();

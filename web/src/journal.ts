@@ -230,7 +230,7 @@ export function gameStory(data: JournalData, names: Names, language: Language, n
   );
   return h(
     'div',
-    { class: 'story' },
+    { class: 'game-story' },
     h('h2', { class: 'story-title' }, say('story')),
     h('p', { class: 'story-ending' }, ending ? endingText(ending, language) : say('ended')),
     h('dl', { class: 'story-numbers' }, h('div', {}, h('dt', {}, say('daysLasted')), h('dd', { class: 'story-days' }, String(data.day))), h('div', {}, h('dt', {}, say('score')), h('dd', { class: 'story-score' }, String(data.day)))),

@@ -4,7 +4,7 @@
 import createRisveglio from '@wasm/risveglio.mjs';
 import wasmUrl from '@wasm/risveglio.wasm?url';
 import type { Achievements, ChangeRecord, Game, Module, Ranges } from './bridge';
-import type { JournalData, Names } from './journal';
+import { type JournalData, type Names, gameStory } from './journal';
 import { decisionCaption, gameLayout } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
@@ -151,9 +151,13 @@ async function start(): Promise<void> {
     }
     pull();
   }));
-  root.addEventListener('risveglio-ended', () => watchdog.run(() => {
+  // The end menu tells the story of the game under its ways out.
+  root.addEventListener('risveglio-ended', (event) => watchdog.run(() => {
     const data = journal();
-    if (data) screens.story(data, names, () => again(data));
+    const menu = event.target as HTMLElement;
+    if (!data) return;
+    menu.querySelector('.game-story')?.remove();
+    menu.append(gameStory(data, names, screens.language, () => again(data)));
   }));
   root.addEventListener('input', (event) => watchdog.run(() => {
     const input = event.target as HTMLInputElement;

@@ -6,7 +6,7 @@
 import type { Achievements } from './bridge';
 import { icon } from './controls';
 import { h } from './dom';
-import { type JournalData, type Names, gameStory, journalTabs } from './journal';
+import { type JournalData, type Names, journalTabs } from './journal';
 import { type Language, achievementName, word } from './words';
 
 const VIDEO_SECONDS = 5;
@@ -89,16 +89,6 @@ export class Screens {
   journal(data: JournalData, names: Names): void {
     const title = word('journal', this.language);
     const screen = this.open('list-screen journal-screen', title, h('h2', { class: 'list-head' }, icon('diario'), h('span', {}, title)), journalTabs(data, names, this.language));
-    screen.prepend(this.closeButton(screen));
-  }
-
-  // The story of the game that just ended, over its end menu; `again` starts a new game.
-  story(data: JournalData, names: Names, again: () => void): void {
-    this.layer.querySelector('.story-screen')?.remove();
-    const screen = this.open('list-screen story-screen', word('story', this.language), gameStory(data, names, this.language, () => {
-      screen.remove();
-      again();
-    }));
     screen.prepend(this.closeButton(screen));
   }
 
