@@ -1,5 +1,6 @@
 // Every screen a player meets, on a small touch phone and on a desktop: no axe-core violation
-// on any of them, and a picture of each in build/e2e-shots for people to look at.
+// on any of them, a picture of each in build/e2e-shots for people to look at, and the pop-ups
+// clear of what the player must read or press.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { SIZES, control, launch, node, scene, serve, shoot, sized, storeSave, violations } from './harness.mjs';
@@ -16,6 +17,17 @@ after(async () => {
 
 // A game that can take a decision at once, with money for any of them.
 const READY = { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], denaro: ['float', 9000] };
+
+// What a pop-up must never cover: the open window's title and buttons, and every close button.
+async function covered(page) {
+  return page.evaluate(() => {
+    const boxes = (sel) => [...document.querySelectorAll(sel)].filter((el) => el.checkVisibility()).map((el) => el.getBoundingClientRect());
+    const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const popups = boxes('.toast');
+    const kept = boxes('.window:not([hidden]) .window-title, .window:not([hidden]) .answer, .close');
+    return popups.length === 0 ? 'no pop-up' : popups.flatMap((p) => kept.filter((k) => meets(p, k))).length;
+  });
+}
 
 // Answers the open windows, and whatever follows them, until none is left.
 async function answerAll(page) {
@@ -74,6 +86,7 @@ for (const size of SIZES) {
     await open(control('Ads.ShowRewardVideo', 'soldi'), 'video', '.video-screen .close');
     await page.click(control('Eventi.Decisione', 'DEBAR'));
     await check('event');
+    assert.equal(await covered(page), 0, 'a pop-up covers the event window');
     await answerAll(page);
     await page.click(`${node('SpostamentoSchedaDecisioni')} .panel-head .close`);
 
@@ -89,6 +102,7 @@ for (const size of SIZES) {
     await page.click(control('SpostamentoSchedaDecisioni.ApriChiudi'));
     await page.click(control('Eventi.Decisione', 'DECOR'));
     await check('single');
+    assert.equal(await covered(page), 0, 'a pop-up covers the single window');
 
     // The end of a game lost to toxicity, and the title screen after it. A game in play saves
     // itself as the page goes, so the save is stored from the title screen.

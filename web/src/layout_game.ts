@@ -6,9 +6,10 @@ import { Turning } from './art/turning';
 import { h } from './dom';
 import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot } from './controls';
 import { announce, announceWindow } from './announce';
+import { type ToastKind, toast, toastBand } from './toasts';
 import { language, nameControl } from './names';
 import { type Word, word } from './words';
-import type { ChangeRecord, NodeState } from './bridge';
+import type { ChangeRecord, NodeState, Rgba } from './bridge';
 import type { Place, SceneLayout, Stage, View } from './stage';
 
 // The decisions panel: each decision's code, its caption and its cost caption.
@@ -63,7 +64,7 @@ let airTurn = new Turning(-0.08);
 function skeleton(): HTMLElement {
   globeTurn = new Turning(-0.1);
   airTurn = new Turning(-0.08);
-  return h(
+  const screen = h(
     'main',
     { class: 'game-screen' },
     h('h1', { class: 'visually-hidden' }, 'Risveglio'),
@@ -73,8 +74,11 @@ function skeleton(): HTMLElement {
     slot('panels', 'panels'),
     slot('windows', 'windows'),
     slot('popups', 'popups'),
+    toastBand(),
     slot('misc', 'misc'),
   );
+  screen.addEventListener('click', explainSpentWeek);
+  return screen;
 }
 
 // The journal's tab, the page's own, before the scene's tabs.
@@ -104,9 +108,10 @@ function decisionsPanel(): HTMLElement {
     'side decisions',
     [guide('GameManager.GuidaDecisioni'), slot('dec-money', 'money'), close('SpostamentoSchedaDecisioni.ApriChiudi')],
     slot('dec-next', 'next'),
+    h('p', { class: 'week' }),
     h(
       'div',
-      { class: 'decision-list' },
+      { class: 'decision-list week-gated' },
       ...DECISIONS.map(([code, caption, cost]) =>
         pressButton('Eventi.Decisione', code, 'decision', slot(`dec-${caption}`, 'name'), cost ? slot(`cost-${cost}`, 'cost') : ''),
       ),
@@ -173,7 +178,8 @@ function eventWindow(single: boolean): () => HTMLElement {
         'div',
         { class: 'window-body' },
         h('div', { 'data-slot': single ? 'unico-titolo' : 'multiplo-titolo', class: 'window-title', id: `${id}-title` }),
-        h('div', { 'data-slot': single ? 'unico-descrizione' : 'multiplo-descrizione', class: 'window-text', id: `${id}-text` }),
+        // Focusable, as a text that scrolls must be for the keyboard.
+        h('div', { 'data-slot': single ? 'unico-descrizione' : 'multiplo-descrizione', class: 'window-text', id: `${id}-text`, tabindex: 0 }),
         h(
           'div',
           { class: 'answers' },
@@ -196,6 +202,43 @@ function endMenu(): HTMLElement {
     h('h2', { id: 'game-over-title', 'data-word': 'gameOver' }),
     h('div', { class: 'pair' }, way('GameManager.Menu', 'casa', 'mainMenu'), way('GameManager.Exit', 'esci', 'quit')),
   );
+}
+
+// A pop-up's kind by its colour: red bad news, yellow a warning, green good news.
+function popupKind(colour: Rgba | undefined): ToastKind {
+  const [r, g] = colour ?? [0, 1];
+  return r > 0.9 && g < 0.5 ? 'bad' : r > 0.9 ? 'warn' : 'good';
+}
+
+// The day a label's last "dd/MM/yyyy" names, as a number that orders days.
+function dayIn(text: string | undefined): number | null {
+  const date = [...(text ?? '').matchAll(/(\d\d)\/(\d\d)\/(\d{4})/g)].at(-1);
+  return date ? Date.UTC(Number(date[3]), Number(date[2]) - 1, Number(date[1])) : null;
+}
+
+// A spent week, said before the player presses: the decisions panel's line, and the decision
+// and ambition buttons that do nothing until the next decision date (the rules' own gate).
+function showWeek(view: View, stage: Stage): void {
+  const next = stage.byName.get('GameManager.prossimadecisione')?.state.text ?? '';
+  const today = dayIn(stage.byName.get('BarraAltaScript.data')?.state.text), opens = dayIn(next);
+  const spent = today !== null && opens !== null && today < opens;
+  const screen = view.el.closest('.game-screen');
+  if (!screen) return;
+  const date = next.match(/\d\d\/\d\d\/\d{4}/g)?.at(-1) ?? '';
+  const line = spent ? `${word('weekSpent', language())} ${date}` : word('weekOpen', language());
+  const week = screen.querySelector('.week');
+  if (week && week.textContent !== line) week.textContent = line;
+  for (const gated of screen.querySelectorAll<HTMLElement>('.week-gated')) {
+    if (gated.dataset.spent !== String(spent)) gated.dataset.spent = String(spent);
+    if (gated.dataset.opens !== date) gated.dataset.opens = date;
+  }
+}
+
+// A decision pressed in a spent week does nothing, as the rules say; the page says why.
+function explainSpentWeek(event: Event): void {
+  const gated = (event.target as Element).closest<HTMLElement>('.week-gated');
+  if (gated?.dataset.spent === 'true' && (event.target as Element).closest('[data-press="Eventi.Decisione"]'))
+    toast(`${word('weekReason', language())} ${gated.dataset.opens}`, 'info');
 }
 
 // A window that opens, or is filled anew while open, is read out: its title and its text.
@@ -248,7 +291,7 @@ function industry(n: number): () => HTMLElement {
 const places: Record<string, Place> = {
   // Top bar.
   BarraAltaScript: { slot: 'topbar', build: () => h('div', { class: 'bar' }, slot('bar-left', 'bar-left'), slot('bar-right', 'bar-right')) },
-  'BarraAltaScript.data': { slot: 'bar-left', build: () => h('div', { class: 'chip' }, icon('calendario'), h('span', { class: 'caption' })) },
+  'BarraAltaScript.data': { slot: 'bar-left', build: () => h('div', { class: 'chip' }, icon('calendario'), h('span', { class: 'caption' })), update: showWeek },
   'BarraAltaScript.soldi': { slot: 'bar-left', build: () => h('div', { class: 'chip' }, icon('moneta'), h('span', { class: 'caption' })) },
   'BarraAltaScript.Teschio': { slot: 'bar-right', cls: 'bar-icon' },
   'BarraAltaScript.status': { slot: 'bar-right', cls: 'toxic' },
@@ -276,7 +319,7 @@ const places: Record<string, Place> = {
 
   // Decisions panel.
   'GameManager.denaro': { slot: 'dec-money', build: () => h('div', { class: 'chip' }, icon('moneta'), h('span', { class: 'caption' })) },
-  'GameManager.prossimadecisione': { slot: 'dec-next' },
+  'GameManager.prossimadecisione': { slot: 'dec-next', update: showWeek },
   ...Object.fromEntries(DECISIONS.map(([, caption]) => [`LinguaInterfaccia.${caption}`, { slot: `dec-${caption}` }])),
   ...Object.fromEntries(DECISIONS.filter(([, , cost]) => cost).map(([, , cost]) => [`LinguaInterfaccia.${cost}`, { slot: `cost-${cost}` }])),
 
@@ -289,7 +332,7 @@ const places: Record<string, Place> = {
   ...Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`GameManager.tratto${i + 1}`, { slot: 'traits', cls: 'trait' }])),
   'GameManager.Movimento': { slot: 'traits', cls: 'trait badge' },
   'GameManager.Governo': { slot: 'traits', cls: 'trait badge' },
-  'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair' }, h('div', { class: 'option' }, slot('amb-inf'), h('span', { class: 'option-name', 'data-word': 'influencer' }), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge')), h('div', { class: 'option' }, slot('amb-pol'), h('span', { class: 'option-name', 'data-word': 'politician' }), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge')))) },
+  'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair week-gated' }, h('div', { class: 'option' }, slot('amb-inf'), h('span', { class: 'option-name', 'data-word': 'influencer' }), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge')), h('div', { class: 'option' }, slot('amb-pol'), h('span', { class: 'option-name', 'data-word': 'politician' }), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge')))) },
   'LinguaInterfaccia.Ambizione_titolo': { slot: 'amb-title', cls: 'heading' },
   'SchedaAmbizioni.ambizioneinfluencer': { slot: 'amb-inf', press: 'Eventi.Decisione', arg: 'AMINF', cls: 'big', icon: 'AMBINFLUENCER' },
   'SchedaAmbizioni.ambizionepolitico': { slot: 'amb-pol', press: 'Eventi.Decisione', arg: 'AMPOL', cls: 'big', icon: 'AMBPOLITICO' },
@@ -337,7 +380,8 @@ const places: Record<string, Place> = {
   'FInestraInfo.pos': { slot: 'info-pos' },
   'FInestraInfo.neg': { slot: 'info-neg' },
   'Eventi.informazioni': { slot: 'popups', cls: 'popup' },
-  'Eventi.informazioni.testo': { cls: 'popup-text', update: (view, _, property) => property === 'text' && announce(view.state.text ?? '') },
+  // The game's pop-up is read from the band of toasts, for its full time in real seconds.
+  'Eventi.informazioni.testo': { cls: 'popup-text', update: (view, _, property) => property === 'text' && toast(view.state.text ?? '', popupKind(view.state.color)) },
   'Ads.PubblicitaLavoro': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('soldi')) },
   'Ads.PubblicitaFollowers': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('followers')) },
   'Ads.PubblicitaSponsor': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('sponsor')) },

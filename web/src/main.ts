@@ -14,6 +14,7 @@ import { nameAll, nameControl } from './names';
 import { Notices } from './notices';
 import { Screens } from './screens';
 import { Stage } from './stage';
+import { toast } from './toasts';
 import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { Watchdog } from './watchdog';
 import { PAGE_LANG, type Word, achievementName, word } from './words';
@@ -101,7 +102,10 @@ async function start(): Promise<void> {
         spoken = true;
         break;
       case 'video':
-        screens.video(record[2], (watched) => game.finishVideo(watched));
+        screens.video(record[2], (watched) => {
+          game.finishVideo(watched);
+          if (!watched) toast(say('videoSkipped'), 'info');
+        });
         break;
       case 'achievementScreens':
         if (record[2] > seen.achievements) screens.achievements(achievements());
@@ -149,7 +153,14 @@ async function start(): Promise<void> {
       const answer = game.press(target.dataset.press, target.dataset.arg ?? '');
       if (answer) console.warn(answer);
     }
+    const before = seen.leaderboard;
     pull();
+    // Signed out, the leaderboard's press only signs in: the page presses it once more, and says so.
+    if (target.dataset.press === 'AchievementManagement.ShowLeaderBoard' && seen.leaderboard === before) {
+      game.press(target.dataset.press, '');
+      pull();
+      if (seen.leaderboard > before) toast(say('signedIn'), 'info');
+    }
   }));
   // The end menu tells the story of the game under its ways out.
   root.addEventListener('risveglio-ended', (event) => watchdog.run(() => {

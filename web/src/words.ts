@@ -48,6 +48,12 @@ const WORDS = {
   tabs: ['Schede', 'Panels'],
   details: ['Dettagli', 'Details'],
   gameOver: ['Partita finita', 'Game over'],
+  // What happened, or why nothing did.
+  weekOpen: ['Puoi prendere una decisione.', 'You can take a decision.'],
+  weekSpent: ['Decisione della settimana già presa. La prossima si apre il', "This week's decision is taken. The next opens on"],
+  weekReason: ['Hai già deciso questa settimana: la prossima decisione si apre il', 'You have decided this week already: the next decision opens on'],
+  signedIn: ['Accesso al servizio di gioco fatto: ecco la classifica.', 'Signed in to the game service: here is the leaderboard.'],
+  videoSkipped: ['Video saltato: nessuna ricompensa.', 'Video skipped: no reward.'],
   locked: ['bloccato', 'locked'],
   unlocked: ['sbloccato', 'unlocked'],
   // The journal, its charts and the story of a game.
