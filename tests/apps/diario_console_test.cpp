@@ -196,13 +196,12 @@ TEST_F(DiarioConsole, TellsTheEntriesInTheLanguageOfTheGameNow) {
   int risposte = 0;
   for (std::size_t i = 0; i < voci.size(); ++i) {
     if (*voci[i].Find("kind")->text() != "answer") continue;
-    const std::string window = *voci[i].Find("window")->text();
-    const std::string scelta = std::to_string(int(voci[i].Find("choice")->NumberOr(0)));
+    const std::string testo = "text DiscorsiTraduzione " + *voci[i].Find("window")->text();
+    const std::string scelta = "_" + std::to_string(int(voci[i].Find("choice")->NumberOr(0)));
     ASSERT_EQ(c.Execute("set lingua ITA"), "ok");
-    EXPECT_EQ(Json(c.Execute("text DiscorsiTraduzione " + window + "_" + scelta)).Write(),
-              voci[i].Find("answer")->Write());
+    EXPECT_EQ(Json(c.Execute(testo + scelta)).Write(), voci[i].Find("answer")->Write());
     ASSERT_EQ(c.Execute("set lingua ENG"), "ok");
-    EXPECT_EQ(Json(c.Execute("text DiscorsiTraduzione " + window + "_T")).Write(),
+    EXPECT_EQ(Json(c.Execute(testo + "_T")).Write(),
               inglese.Find("entries")->array()->at(i).Find("title")->Write());
     // A drawn outcome's buttons show reactions, not texts of their own.
     risposte += !voci[i].Find("answer")->text()->empty();
