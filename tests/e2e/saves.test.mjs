@@ -182,3 +182,66 @@ test('a decision taken and the page closed at once is there on return, whatever 
     await context.close();
   }
 });
+
+test('two tabs on one save: the second is told and takes the game over, the first stops saving and says so, nothing is lost', async () => {
+  const { context, page: first } = await phone(browser);
+  await first.goto(`${site.url}?seed=13`);
+  await scene(first, 0);
+  await first.click(control('InizioPartita.Lingua'));
+  await newGame(first);
+  await fastest(first);
+  await dateMoves(first, await text(first, 'BarraAltaScript.data'));
+
+  const second = await context.newPage();
+  await second.goto(`${site.url}?seed=13`);
+  // The second tab speaks the saved game's language before it plays.
+  await second.waitForSelector('.question.elsewhere', { timeout: 10000 });
+  assert.deepEqual(await second.locator('.question.elsewhere p, .question.elsewhere button').allInnerTexts(), ['The game is open in another tab.', 'Play here']);
+  assert.equal(await second.evaluate(() => document.body.dataset.ready), undefined, 'it does not play meanwhile');
+  // The first goes on playing until it is taken over.
+  await dateMoves(first, await text(first, 'BarraAltaScript.data'));
+  await second.click('.question.elsewhere button');
+  await first.waitForSelector('.question.lost', { timeout: 5000 });
+  assert.equal(await first.locator('.question.lost p').innerText(), 'The game is now open in another tab: this one no longer saves. Reload it to play here.');
+  const handed = iso(await text(first, 'BarraAltaScript.data'));
+
+  await scene(second, 0);
+  await second.click(control('InizioPartita.Continua'));
+  await scene(second, 1);
+  assert.ok(iso(await text(second, 'BarraAltaScript.data')) >= handed, 'the second goes on from the first one\'s last day');
+  await dateMoves(second, await text(second, 'BarraAltaScript.data'));
+  const later = iso(await text(second, 'BarraAltaScript.data'));
+  // Closing the first tab does not write its older game over the second's.
+  await Promise.all([first.waitForEvent('close'), first.close({ runBeforeUnload: true })]);
+  await toMenu(second);
+  assert.ok(savedDate((await stored(second))[SAVE]) >= later);
+  assert.deepEqual([...first.errors, ...second.errors], []);
+  await context.close();
+});
+
+test('a tab that does not answer has the game taken from it, and says so when it comes back', async () => {
+  const { context, page: first } = await phone(browser);
+  await first.goto(`${site.url}?seed=13`);
+  await scene(first, 0);
+  await newGame(first);
+  await fastest(first);
+  await dateMoves(first, await text(first, 'BarraAltaScript.data'));
+
+  const second = await context.newPage();
+  await second.goto(`${site.url}?seed=13`);
+  await second.waitForSelector('.question.elsewhere', { timeout: 10000 });
+  // The first tab hangs for six seconds: it cannot hear the second one ask.
+  const hung = first.evaluate(() => {
+    for (const end = Date.now() + 6000; Date.now() < end;);
+  });
+  const asked = Date.now();
+  await second.click('.question.elsewhere button');
+  await scene(second, 0);
+  assert.ok(Date.now() - asked < 6000, 'taken without waiting for the hung tab');
+  await second.click(control('InizioPartita.Continua'));
+  await scene(second, 1);
+  await hung;
+  await first.waitForSelector('.question.lost', { timeout: 5000 });
+  assert.deepEqual([...first.errors, ...second.errors], []);
+  await context.close();
+});

@@ -4,6 +4,7 @@
 #include "web_game.h"
 
 EMSCRIPTEN_BINDINGS(risveglio) {
+  emscripten::function("savedLanguage", &web::SavedLanguage);
   emscripten::class_<web::WebGame>("Game")
       .constructor<emscripten::val>()
       .function("advance", &web::WebGame::Advance)

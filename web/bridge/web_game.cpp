@@ -43,6 +43,11 @@ platform::Date Parse(const std::string& today) {
 
 }  // namespace
 
+std::string SavedLanguage(emscripten::val page) {
+  const BrowserStore store(std::move(page), kSaveKey);
+  return store.GetString("LINGUA", "ITA") == "ENG" ? "ENG" : "ITA";
+}
+
 WebGame::WebGame(emscripten::val page)
     : store_(page, kSaveKey),
       service_store_(page, kServiceKey),

@@ -18,6 +18,10 @@
 
 namespace web {
 
+// The language of the game saved in the page's storage ("ITA" or "ENG"), read without playing
+// it: what the page says before the game starts.
+std::string SavedLanguage(emscripten::val page);
+
 class WebGame {
  public:
   // `page`: read(key), write(key, text) for the storage, `seed` (a number) and `today`

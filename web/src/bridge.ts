@@ -85,4 +85,6 @@ export interface Game {
 
 export interface Module {
   Game: new (host: PageHost) => Game;
+  // The language of the saved game, read without playing it.
+  savedLanguage(host: PageHost): Language;
 }

@@ -14,6 +14,7 @@ import { nameAll, nameControl } from './names';
 import { Notices } from './notices';
 import { Screens } from './screens';
 import { Stage } from './stage';
+import { OneTab } from './tabs';
 import { toast } from './toasts';
 import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { Watchdog } from './watchdog';
@@ -41,6 +42,19 @@ const watchdog = new Watchdog((error) => {
   notices.ask('broken', 'broken', 'reload', () => location.reload());
 });
 let running: Game | null = null;
+// Saves what the game holds now; a failure is logged, never thrown at the browser.
+const keep = () => {
+  try {
+    running?.save();
+  } catch (error) {
+    console.error('Risveglio: the game could not be saved:', error);
+  }
+};
+const tabs = new OneTab(keep, () => {
+  storage.writable = false;
+  watchdog.halt();
+  notices.ask('lost', 'lost', 'reload', () => location.reload());
+});
 const storage = new PageStorage({
   failed: (trouble) => notices.warn('saveFailed', trouble),
   recovered: () => {
@@ -52,7 +66,11 @@ const storage = new PageStorage({
 
 async function start(): Promise<void> {
   const module = (await createRisveglio({ locateFile: () => wasmUrl })) as Module;
-  const game = new module.Game(pageHost(storage));
+  const page = pageHost(storage);
+  screens.language = module.savedLanguage(page);
+  // The game is read from the storage only once this tab has it, after any other saved it.
+  await tabs.claim((takeOver) => notices.ask('elsewhere', 'elsewhere', 'playHere', takeOver));
+  const game = new module.Game(page);
   running = game;
   const music = new Music();
   const stage = new Stage(root, { 0: titleLayout, 1: gameLayout }, (audio) => {
@@ -203,13 +221,6 @@ async function start(): Promise<void> {
   FOUND[game.saveFound()]?.(notices);
   // Saved whenever the page may go away: hidden (another app, another tab) or closed. Even
   // after the loop stopped, what the core holds is the game's latest.
-  const keep = () => {
-    try {
-      game.save();
-    } catch (error) {
-      console.error('Risveglio: the game could not be saved:', error);
-    }
-  };
   document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && keep());
   addEventListener('pagehide', keep);
   keepStorage();

@@ -21,6 +21,11 @@ export class Watchdog {
     }
   }
 
+  // Stops the loop for good, nothing having failed (the game went to another tab).
+  halt(): void {
+    this.stopped = true;
+  }
+
   stop(error: unknown): void {
     if (this.stopped) return;
     this.stopped = true;

@@ -21,6 +21,9 @@ const WORDS = {
   previousSave: ["L'ultimo salvataggio non si legge: si continua da quello precedente.", 'The latest save could not be read: Continue picks up from the one before it.'],
   unreadableSave: ['Il salvataggio non si legge. Resta conservato a parte: una nuova partita non lo cancella.', 'The saved game could not be read. It is kept aside: a new game does not erase it.'],
   laterSave: ['Il salvataggio viene da una versione più nuova del gioco: ricarica la pagina per aggiornarla. Fino ad allora non si salva nulla.', 'The saved game comes from a newer version of the game: reload the page to update it. Until then nothing is saved.'],
+  elsewhere: ["La partita è aperta in un'altra scheda.", 'The game is open in another tab.'],
+  playHere: ['Gioca qui', 'Play here'],
+  lost: ["La partita ora è aperta in un'altra scheda: questa non salva più. Ricaricala per giocare qui.", 'The game is now open in another tab: this one no longer saves. Reload it to play here.'],
   saveRecovered: ['I progressi sono di nuovo salvati.', 'Progress is being saved again.'],
   // Names of the icon buttons and of the screen's parts, for screen readers.
   language: ['Lingua: English', 'Language: Italiano'],
