@@ -1,12 +1,17 @@
 // std::to_chars and std::from_chars for every arithmetic type, also where the standard library
-// has only the integer forms (the WebAssembly toolchain's libc++). There the floating-point
-// forms are made from printf and strtod in the "C" locale: the shortest digits that read back
-// as the same number, laid out as to_chars lays them out. Of the formats, only fixed,
-// scientific and the plain form (no format) are made; the game uses no other.
+// has only the integer forms (the WebAssembly toolchain's libc++). There a float's shortest
+// digits come from Ryu (shortest_float.h); a double's from printf and strtod in the "C" locale,
+// trying precision after precision (no double is written while the game plays); both are laid
+// out as to_chars lays them out. Reading takes the exact fast path where the digits and the
+// power of ten are exact in the type (one rounding of one operation), strtod otherwise. Of the
+// formats, only fixed, scientific and the plain form (no format) are made; the game uses no
+// other.
 #pragma once
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +20,8 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+
+#include "platform/shortest_float.h"
 
 namespace platform {
 
@@ -32,43 +39,124 @@ T ReadFloat(const char* text, char** end) {
   }
 }
 
-inline std::to_chars_result Put(char* first, char* last, const std::string& text) {
-  if (std::size_t(last - first) < text.size()) return {last, std::errc::value_too_large};
-  std::memcpy(first, text.data(), text.size());  // NOLINT(bugprone-not-null-terminated-result)
-  return {first + text.size(), std::errc()};
+inline std::to_chars_result Put(char* first, char* last, const char* text, std::size_t size) {
+  if (std::size_t(last - first) < size) return {last, std::errc::value_too_large};
+  std::memcpy(first, text, size);
+  return {first + size, std::errc()};
 }
 
-// The shortest scientific digits that read back as `value` (without sign and point), and the
-// decimal exponent.
-template <class T>
-void ShortestDigits(T value, std::string& digits, int& exponent) {
+// The shortest digits that read back as a positive number, and the decimal exponent of the
+// first: digits[0].digits[1…] × 10^exponent.
+struct Digits {
+  char text[24];
+  int count = 0;
+  int exponent = 0;
+};
+
+// The decimal digits of `value`, two at a time from the last; returns how many.
+inline int WriteDigits(std::uint32_t value, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  int count = 1;
+  for (std::uint32_t rest = value; rest >= 10; rest /= 10) ++count;
+  char* at = out + count;
+  for (; value >= 100; value /= 100) {
+    at -= 2;
+    std::memcpy(at, kPairs + 2 * (value % 100), 2);
+  }
+  if (value >= 10) {
+    at -= 2;
+    std::memcpy(at, kPairs + 2 * value, 2);
+  } else {
+    *--at = char('0' + value);
+  }
+  return count;
+}
+
+inline Digits ShortestDigits(float value) {
+  const shortest::Decimal decimal = shortest::Shortest(value);
+  Digits out;
+  out.count = WriteDigits(decimal.digits, out.text);
+  out.exponent = decimal.exponent + out.count - 1;
+  return out;
+}
+
+inline Digits ShortestDigits(double value) {
   char buffer[64];
   for (int precision = 0;; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision, double(value));
-    if (ReadFloat<T>(buffer, nullptr) == value || precision >= 17) break;
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
+    if (std::strtod(buffer, nullptr) == value || precision >= 17) break;
   }
-  const char* at = buffer + (buffer[0] == '-');
-  digits.clear();
+  Digits out;
+  const char* at = buffer;
   for (; *at != 'e'; ++at)
-    if (*at != '.') digits += *at;
-  exponent = std::atoi(at + 1);
+    if (*at != '.') out.text[out.count++] = *at;
+  out.exponent = std::atoi(at + 1);
+  return out;
 }
 
-inline std::string Fixed(bool negative, const std::string& digits, int exponent) {
-  std::string out = negative ? "-" : "";
-  if (exponent < 0) return out + "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
-  const std::size_t whole = std::size_t(exponent) + 1;
-  return out + digits.substr(0, whole) + '.' + digits.substr(whole);
+// A whole number, every digit of it (a float is below 2^128).
+inline int WholeDigits(float value, char* out) {
+  if (value < 4294967296.0f) return WriteDigits(std::uint32_t(value), out);
+  const int exponent = std::ilogb(value) - 23;
+  const auto mantissa = shortest::detail::U128(std::ldexp(value, -exponent));
+  shortest::detail::U128 whole = exponent >= 0 ? mantissa << exponent : mantissa >> -exponent;
+  char reversed[48];
+  int count = 0;
+  for (; whole; whole /= 10) reversed[count++] = char('0' + int(whole % 10));
+  for (int i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
+  return count;
 }
 
-inline std::string Scientific(bool negative, const std::string& digits, int exponent) {
-  std::string out = negative ? "-" : "";
-  out += digits[0];
-  if (digits.size() > 1) out += '.' + digits.substr(1);
-  char tail[16];
-  std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return out + tail;
+inline int WholeDigits(double value, char* out) {
+  return std::snprintf(out, 400, "%.0f", value);
 }
+
+// Writes into `out` (400 characters are enough for any double); returns the length.
+inline int Scientific(bool negative, const Digits& d, char* out) {
+  int n = 0;
+  if (negative) out[n++] = '-';
+  out[n++] = d.text[0];
+  if (d.count > 1) {
+    out[n++] = '.';
+    for (int i = 1; i < d.count; ++i) out[n++] = d.text[i];
+  }
+  out[n++] = 'e';
+  out[n++] = d.exponent < 0 ? '-' : '+';
+  const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+  if (e >= 100) out[n++] = char('0' + e / 100);
+  out[n++] = char('0' + e / 10 % 10);
+  out[n++] = char('0' + e % 10);
+  return n;
+}
+
+template <class T>
+int Fixed(bool negative, const Digits& d, T magnitude, char* out) {
+  int n = 0;
+  if (negative) out[n++] = '-';
+  if (d.exponent < 0) {
+    out[n++] = '0';
+    out[n++] = '.';
+    for (int i = 0; i < -d.exponent - 1; ++i) out[n++] = '0';
+    for (int i = 0; i < d.count; ++i) out[n++] = d.text[i];
+  } else if (magnitude == 0) {
+    out[n++] = '0';
+  } else if (d.exponent + 1 >= d.count) {
+    // A whole number is written exactly: of the texts as short as the shortest, the nearest.
+    n += WholeDigits(magnitude, out + n);
+  } else {
+    for (int i = 0; i < d.count; ++i) {
+      if (i == d.exponent + 1) out[n++] = '.';
+      out[n++] = d.text[i];
+    }
+  }
+  return n;
+}
+
+// The longest text of a float, fixed or scientific ("-0.", 44 zeros and 9 digits).
+constexpr std::ptrdiff_t kLongestFloatText = 64;
 
 }  // namespace detail
 
@@ -76,20 +164,28 @@ template <class T>
 requires std::is_floating_point_v<T> std::to_chars_result ToChars(char* first, char* last, T value,
                                                                   std::chars_format format) {
   const bool negative = std::signbit(value);
-  if (value != value) return detail::Put(first, last, negative ? "-nan" : "nan");
-  if (value - value != 0) return detail::Put(first, last, negative ? "-inf" : "inf");
-  std::string digits;
-  int exponent = 0;
-  detail::ShortestDigits(value, digits, exponent);
-  if (format == std::chars_format::scientific)
-    return detail::Put(first, last, detail::Scientific(negative, digits, exponent));
-  // A whole number is written exactly: of the texts as short as the shortest, the nearest.
-  if (exponent + 1 >= int(digits.size())) {
-    char exact[400];
-    std::snprintf(exact, sizeof exact, "%.0f", double(value));
-    return detail::Put(first, last, exact);
+  if (value != value)
+    return negative ? detail::Put(first, last, "-nan", 4) : detail::Put(first, last, "nan", 3);
+  if (value - value != 0)
+    return negative ? detail::Put(first, last, "-inf", 4) : detail::Put(first, last, "inf", 3);
+  const T magnitude = negative ? -value : value;
+  detail::Digits digits;
+  if (magnitude == 0) {
+    digits.text[0] = '0';
+    digits.count = 1;
+  } else {
+    digits = detail::ShortestDigits(magnitude);
   }
-  return detail::Put(first, last, detail::Fixed(negative, digits, exponent));
+  auto write = [&](char* out) {
+    return format == std::chars_format::scientific
+               ? detail::Scientific(negative, digits, out)
+               : detail::Fixed(negative, digits, magnitude, out);
+  };
+  // Straight into the caller's buffer when any float fits.
+  if (std::is_same_v<T, float> && last - first >= detail::kLongestFloatText)
+    return {first + write(first), std::errc()};
+  char text[400];
+  return detail::Put(first, last, text, std::size_t(write(text)));
 }
 
 // The shorter of fixed and scientific, fixed on a tie.
@@ -101,44 +197,96 @@ requires std::is_floating_point_v<T> std::to_chars_result ToChars(char* first, c
   const auto e =
       ToChars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
   if (e.ptr - scientific < f.ptr - fixed)
-    return detail::Put(first, last, std::string(scientific, e.ptr));
-  return detail::Put(first, last, std::string(fixed, f.ptr));
+    return detail::Put(first, last, scientific, std::size_t(e.ptr - scientific));
+  return detail::Put(first, last, fixed, std::size_t(f.ptr - fixed));
 }
+
+namespace detail {
+
+// The powers of ten exact in a double; a float holds the first eleven exactly.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+template <class T>
+constexpr int kLargestExactTen = std::is_same_v<T, float> ? 10 : 22;
+template <class T>
+constexpr std::uint64_t kLargestExactWhole = std::uint64_t(1)
+                                             << (std::is_same_v<T, float> ? 24 : 53);
+
+}  // namespace detail
 
 template <class T>
 requires std::is_floating_point_v<T> std::from_chars_result FromChars(const char* first,
                                                                       const char* last, T& value) {
-  // Only the longest prefix in from_chars' own grammar goes to strtod, which would also take
-  // blanks, a plus sign and hexadecimal.
-  const char* at = first + (first != last && *first == '-');
+  // Only the longest prefix in from_chars' own grammar is read, as strtod would also take
+  // blanks, a plus sign and hexadecimal. On the way, its digits as one number and its power of
+  // ten.
+  const bool negative = first != last && *first == '-';
+  const char* at = first + negative;
   auto digit = [&](const char* p) { return p != last && *p >= '0' && *p <= '9'; };
+  std::uint64_t digits = 0;
+  int significant = 0, ten = 0;
+  auto take = [&](char c, bool fraction) {
+    if (digits == 0 && c == '0') {
+      ten -= fraction;
+    } else if (++significant <= 19) {
+      digits = digits * 10 + std::uint64_t(c - '0');
+      ten -= fraction;
+    } else {
+      ten += !fraction;
+    }
+  };
   const char* end = last;
-  if (at == last || !(*at == 'i' || *at == 'I' || *at == 'n' || *at == 'N')) {
+  const bool word = at != last && (*at == 'i' || *at == 'I' || *at == 'n' || *at == 'N');
+  if (!word) {
     const char* p = at;
-    while (digit(p)) ++p;
+    for (; digit(p); ++p) take(*p, false);
     bool mantissa = p != at;
     if (p != last && *p == '.') {
       const char* fraction = ++p;
-      while (digit(p)) ++p;
+      for (; digit(p); ++p) take(*p, true);
       mantissa = mantissa || p != fraction;
     }
     if (!mantissa) return {first, std::errc::invalid_argument};
     end = p;
     if (p != last && (*p == 'e' || *p == 'E')) {
       const char* q = p + 1;
+      const bool down = q != last && *q == '-';
       if (q != last && (*q == '+' || *q == '-')) ++q;
       if (digit(q)) {
-        while (digit(q)) ++q;
+        int power = 0;
+        for (; digit(q); ++q) power = power < 100000 ? power * 10 + (*q - '0') : power;
+        ten += down ? -power : power;
         end = q;
       }
     }
+    const int magnitude = ten < 0 ? -ten : ten;
+    if (significant <= 19 && digits <= detail::kLargestExactWhole<T> &&
+        magnitude <= detail::kLargestExactTen<T>) {
+      const T whole = T(digits), scale = T(detail::kExactTens[magnitude]);
+      const T read = ten < 0 ? whole / scale : whole * scale;
+      value = negative ? -read : read;
+      return {end, std::errc()};
+    }
   }
-  const std::string text(first, end);
+  char small[64];
+  std::string large;
+  const std::size_t size = std::size_t(end - first);
+  const char* text = small;
+  if (size < sizeof small) {
+    std::memcpy(small, first, size);
+    small[size] = 0;
+  } else {
+    large.assign(first, end);
+    text = large.c_str();
+  }
   char* stop = nullptr;
-  const T read = detail::ReadFloat<T>(text.c_str(), &stop);
-  if (stop == text.c_str()) return {first, std::errc::invalid_argument};
-  const char* past = first + (stop - text.c_str());
-  if (read - read != 0 && read == read && *at != 'i' && *at != 'I')
+  errno = 0;
+  const T read = detail::ReadFloat<T>(text, &stop);
+  if (stop == text) return {first, std::errc::invalid_argument};
+  const char* past = first + (stop - text);
+  // Too large for T, or so small that nothing of it is left (a subnormal result is no error).
+  if (!word && (read - read != 0 || (read == 0 && errno == ERANGE)))
     return {past, std::errc::result_out_of_range};
   value = read;
   return {past, std::errc()};

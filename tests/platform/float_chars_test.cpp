@@ -1,5 +1,6 @@
-// The printf-based forms stand in for std::to_chars and std::from_chars where the standard
-// library lacks them (the WebAssembly build): here they must agree with the real ones.
+// Our forms stand in for std::to_chars and std::from_chars where the standard library lacks
+// them (the WebAssembly build): here they must agree with the real ones, on every float the game
+// writes into a save or a change record and on a sweep of all floats.
 #include "platform/float_chars.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace {
+
+template <class T>
+using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
 
 // Without a format: the plain overload.
 template <class T, class... Format>
@@ -76,6 +80,68 @@ void ExpectSameText() {
 TEST(FloatChars, WritesWhatToCharsWrites) {
   ExpectSameText<float>();
   ExpectSameText<double>();
+}
+
+template <class T>
+void ExpectSameReading(const std::string& text) {
+  T expected = -1, got = -1;
+  const char* end = text.data() + text.size();
+  const auto want = std::from_chars(text.data(), end, expected);
+  const auto have = platform::fallback::FromChars(text.data(), end, got);
+  ASSERT_EQ(have.ec, want.ec) << text;
+  ASSERT_EQ(have.ptr, want.ptr) << text;
+  if (want.ec == std::errc()) {
+    ASSERT_EQ(std::bit_cast<Bits<T>>(got), std::bit_cast<Bits<T>>(expected)) << text;
+  }
+}
+
+// Written in every form as to_chars writes it, and read back as from_chars reads it.
+void ExpectSameFloat(float value) {
+  const std::string fixed = Fallback(value, std::chars_format::fixed);
+  ASSERT_EQ(fixed, Std(value, std::chars_format::fixed)) << double(value);
+  const std::string scientific = Fallback(value, std::chars_format::scientific);
+  ASSERT_EQ(scientific, Std(value, std::chars_format::scientific)) << double(value);
+  ASSERT_EQ(Fallback(value), Std(value)) << double(value);
+  ExpectSameReading<float>(fixed);
+  ExpectSameReading<float>(scientific);
+}
+
+TEST(FloatChars, WritesAndReadsTheGamesFloatsAsTheStandardDoes) {
+  // The globe's and the atmosphere's angles, turn after turn, as the engine steps them.
+  for (const float step : {-0.1f, -0.08f}) {
+    float angle = 0;
+    for (int frame = 0; frame < 40000; ++frame) {
+      angle += step;
+      if (angle < 0) angle = std::fmod(angle, 360.0f) + 360.0f;
+      ExpectSameFloat(angle);
+    }
+  }
+  // Colours, and the atmosphere reddening by tenths.
+  for (int k = 0; k <= 255; ++k) ExpectSameFloat(float(k) / 255);
+  for (float c = -3; c < 3; c += 0.1f) ExpectSameFloat(c);
+  // Statistics, money and followers with cents, and whole amounts far beyond.
+  for (int cents = -2000000; cents <= 2000000; cents += 7) ExpectSameFloat(float(cents) / 100);
+  for (float whole = 1; std::isfinite(whole); whole *= 3) ExpectSameFloat(whole);
+  // A sweep of all bit patterns of a float.
+  for (std::uint64_t bits = 0; bits < (std::uint64_t(1) << 32); bits += 4099) {
+    const float value = std::bit_cast<float>(std::uint32_t(bits));
+    if (std::isfinite(value)) ExpectSameFloat(value);
+  }
+}
+
+TEST(FloatChars, ReadsDecimalTextsAsFromCharsDoes) {
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int digits = 1 + int(random() % 21), point = int(random() % std::uint64_t(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      text += char('0' + random() % 10);
+    }
+    if (random() % 2) text += "e" + std::to_string(int(random() % 90) - 45);
+    ExpectSameReading<float>(text);
+    ExpectSameReading<double>(text);
+  }
 }
 
 TEST(FloatChars, ReadsWhatFromCharsReads) {

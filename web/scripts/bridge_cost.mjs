@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
 const here = import.meta.dirname;
-const wasmDir = resolve(process.env.RISVEGLIO_WASM_DIR ?? join(here, '../../build/web/web/bridge'));
+export const wasmDir = resolve(process.env.RISVEGLIO_WASM_DIR ?? join(here, '../../build/web/web/bridge'));
 const FRAME_MS = 1000 / 60;
 
 async function newGame() {

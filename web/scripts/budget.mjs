@@ -4,18 +4,19 @@
 //   main thread busy (budget 1.5 % of a core paused), renderer + GPU processes (5 % together,
 //   paused), style recalculations and layouts per second (none paused), DOM writes per second;
 // - the WebAssembly and bridge work of one page frame, median and 99th percentile (3 µs), timed
-//   under Node (bridge_cost.mjs);
+//   under Node (bridge_cost.mjs), and one float written as text in the WebAssembly build (50 ns);
 // - everything a first visit downloads, gzip and brotli (150 KB brotli; at most 400 KB gzip is
 //   enforced), the time until the page is interactive (300 ms), and on a slow phone's first
 //   visit (1.6 Mbps down, 150 ms latency, CPU four times slower) a first paint within 1 s, with
 //   the time until NUOVA can be pressed.
 // Exits non-zero only when the download is over 400 KB gzip: times are this machine's, so they
 // are reported, not enforced. `--seconds N` shortens the play windows (the test script's run).
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { control, dist, fastest, launch, newGame, node, phone, scene, serve } from '../../tests/e2e/harness.mjs';
-import { bridgeCost } from './bridge_cost.mjs';
+import { bridgeCost, wasmDir } from './bridge_cost.mjs';
 import { measure, percentile } from './page_cost.mjs';
 
 const SIZE_BUDGET = 150 * 1024, GZIP_LIMIT = 400 * 1024, TIME_BUDGET_MS = 300, RUNS = 7;
@@ -100,6 +101,8 @@ console.log(`  ${''.padEnd(12)} ${'main thread'.padStart(12)} ${'renderer'.padSt
 for (const p of play)
   console.log(`  ${p.name.padEnd(12)} ${pct(p.busy).padStart(12)} ${pct(p.renderer).padStart(9)} ${pct(p.gpu).padStart(7)} ${p.styles.toFixed(1).padStart(9)} ${p.layouts.toFixed(1).padStart(10)} ${p.writes.toFixed(1).padStart(9)} ${us(work[p.name], 0.5).padStart(13)} ${us(work[p.name], 0.99).padStart(9)}`);
 console.log('  (budgets paused: main thread 1.5 %, renderer + GPU 5 %, no style or layout; frame work 3 µs)');
+const floatText = execFileSync('node', [join(wasmDir, 'risveglio_float_bench.js')]).toString().trim();
+console.log(`One float as shortest text in the WebAssembly build: ${floatText} (budget 50 ns)`);
 
 const worker = readFileSync(join(dist, 'sw.js'), 'utf8');
 const listed = JSON.parse(worker.match(/const FILES = (\[.*\]);/)[1]).map((f) => f.replace(/^\.\//, '/'));
