@@ -1,6 +1,6 @@
 // A paused game left open costs the page nothing but the turning planet, which the compositor
-// moves: over 300 frames no write to the page leaves a value as it was, no style write touches
-// anything but a transform or an opacity, and nothing is laid out again.
+// moves: over 300 frames no write to the page leaves a value as it was, and no style write
+// touches anything but a transform or an opacity (the budget script counts the layouts).
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { control, launch, newGame, node, phone, scene, serve } from './harness.mjs';
@@ -77,7 +77,7 @@ async function watch(page, frames) {
   }), frames);
 }
 
-test('a paused game writes nothing that changes nothing, and nothing that is laid out', async () => {
+test('a paused game writes nothing that changes nothing, and no style that lays the page out', async () => {
   const { context, page } = await phone(browser);
   await page.addInitScript(recordStyleWrites);
   await page.goto(`${site.url}?seed=3`);
@@ -85,15 +85,10 @@ test('a paused game writes nothing that changes nothing, and nothing that is lai
   await newGame(page);
   await page.click(control('Eventi.PausaStart'));
   await page.waitForSelector(`${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`, { timeout: 5000 });
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Performance.enable');
-  const layouts = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'LayoutCount').value;
-  const laidOut = await layouts();
   const { unchanged, styles } = await watch(page, 300);
   assert.deepEqual(unchanged, [], 'writes that leave the value as it was');
   assert.deepEqual(styles.filter((w) => w.value === w.was).map((w) => w.name), [], 'style writes of the value already there');
   assert.deepEqual(styles.filter((w) => !MOVES.has(w.name)).map((w) => w.name), [], 'style writes that lay the page out');
-  assert.equal(await layouts(), laidOut, 'layouts while paused');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
