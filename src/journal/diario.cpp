@@ -161,6 +161,7 @@ void Diario::ConsideraSvolta(const Voce& voce) {
   if (dove == svolte_.end() && svolte_.size() == kSvolte) return;
   svolte_.insert(dove, voce);
   if (svolte_.size() > kSvolte) svolte_.pop_back();
+  svolte_scritte_ = false;
 }
 
 void Diario::Svuota() {
@@ -175,6 +176,7 @@ void Diario::Svuota() {
   righe_.clear();
   lunghezze_.clear();
   scritte_ = 0;
+  svolte_scritte_ = false;
   cambiato_ = true;
 }
 

@@ -93,6 +93,9 @@ class Diario final : public platform::Component, public Testimone {
   mutable std::string righe_;
   mutable std::deque<std::size_t> lunghezze_;
   mutable std::size_t scritte_ = 0;
+  // The turning points' lines, written again only when they change.
+  mutable std::string righe_svolte_;
+  mutable bool svolte_scritte_ = false;
   bool cambiato_ = true;  // since the last save
   std::string salvato_;   // reused from one save to the next
 };

@@ -156,7 +156,12 @@ void Diario::Scrivi(std::string& testo) const {
   }
   testo += righe_;
   for (std::size_t i = scritte_; i < voci_.size(); ++i) ScriviVoce(testo, "voce", voci_[i]);
-  for (const Voce& voce : svolte_) ScriviVoce(testo, "svolta", voce);
+  if (!svolte_scritte_) {
+    righe_svolte_.clear();
+    for (const Voce& voce : svolte_) ScriviVoce(righe_svolte_, "svolta", voce);
+    svolte_scritte_ = true;
+  }
+  testo += righe_svolte_;
   testo += "end ";
   AggiungiNumero(testo, voci_.size() + svolte_.size());
   testo += '\n';
