@@ -6,10 +6,10 @@
 // It changes nothing the rules decide.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <deque>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -127,9 +127,7 @@ void Diario::SalvaVoci(platform::SettingsStore& store, std::string_view chiave) 
 
 // The history has a new day every day.
 void Diario::SalvaStoria(platform::SettingsStore& store, std::string_view chiave) {
-  salvato_.clear();
-  storia_.Scrivi(salvato_);
-  store.SetString(chiave, salvato_);
+  store.SetString(chiave, storia_.Testo());
 }
 
 void Diario::Scrivi(std::string& testo) const {

@@ -23,7 +23,27 @@ std::int64_t InCentesimi(float valore) {
 }  // namespace
 
 Storia::Storia() {
-  righe_.reserve(kCapienza * kRigaMassima);
+  testo_.reserve(kCapienza * kRigaMassima);
+  Svuota();
+}
+
+// The first line, with the step.
+void Storia::Intesta() {
+  std::string intestazione(kIntestazione);
+  intestazione += ' ';
+  AggiungiNumero(intestazione, passo_);
+  intestazione += '\n';
+  testo_.replace(0, inizio_, intestazione);
+  fine_ = fine_ + intestazione.size() - inizio_;
+  inizio_ = intestazione.size();
+}
+
+// The last line, with the count.
+void Storia::Chiudi() {
+  testo_.resize(fine_);
+  testo_ += "end ";
+  AggiungiNumero(testo_, static_cast<long long>(numero_));
+  testo_ += '\n';
 }
 
 void Storia::Aggiungi(int giorno, const Eventi& ev) {
@@ -52,7 +72,10 @@ void Storia::Metti(const Campione& campione) {
   campioni_[numero_] = campione;
   lunghezze_[numero_] = std::uint16_t(at - riga);
   ++numero_;
-  righe_.append(riga, at);
+  testo_.resize(fine_);
+  testo_.append(riga, at);
+  fine_ = testo_.size();
+  Chiudi();
 }
 
 bool Storia::Tenuto(std::size_t i, int passo) const {
@@ -69,12 +92,12 @@ std::size_t Storia::Tenuti(int passo) const {
 // Keeps the first sample, the last days, and the older days on the step; the kept lines move
 // down in the text in the same pass.
 void Storia::Dirada() {
-  std::size_t tenuti = 0, da = 0, a = 0;
+  std::size_t tenuti = 0, da = inizio_, a = inizio_;
   for (std::size_t i = 0; i < numero_; ++i) {
     const Campione& c = campioni_[i];
     const std::size_t lunghezza = lunghezze_[i];
     if (Tenuto(i, passo_)) {
-      if (a != da) righe_.replace(a, lunghezza, righe_, da, lunghezza);
+      if (a != da) testo_.replace(a, lunghezza, testo_, da, lunghezza);
       campioni_[tenuti] = c;
       lunghezze_[tenuti] = std::uint16_t(lunghezza);
       ++tenuti;
@@ -83,24 +106,18 @@ void Storia::Dirada() {
     da += lunghezza;
   }
   numero_ = tenuti;
-  righe_.resize(a);
+  fine_ = a;
+  Chiudi();
+  Intesta();
 }
 
 void Storia::Svuota() {
   numero_ = 0;
   passo_ = 1;
-  righe_.clear();
-}
-
-void Storia::Scrivi(std::string& uscita) const {
-  uscita.append(kIntestazione);
-  uscita += ' ';
-  AggiungiNumero(uscita, passo_);
-  uscita += '\n';
-  uscita += righe_;
-  uscita += "end ";
-  AggiungiNumero(uscita, static_cast<long long>(numero_));
-  uscita += '\n';
+  testo_.clear();
+  inizio_ = fine_ = 0;
+  Intesta();
+  Chiudi();
 }
 
 bool Storia::Leggi(std::string_view testo) {
@@ -113,6 +130,7 @@ bool Storia::Leggi(std::string_view testo) {
                       passo <= (1 << 24);
   if (!valida) return false;
   passo_ = int(passo);
+  Intesta();
   while (righe.Altre()) {
     Parole parole(righe.Prossima());
     if (parole.Guarda() == "end") {

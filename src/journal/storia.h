@@ -35,9 +35,10 @@ class Storia {
   int passo() const { return passo_; }
   void Svuota();
 
-  // The saved form, versioned; Leggi leaves the history empty and answers false when the
-  // text is not a whole history of this version.
-  void Scrivi(std::string& uscita) const;
+  // The saved form, versioned, kept whole as the days come so that a save is one copy; Leggi
+  // leaves the history empty and answers false when the text is not a whole history of this
+  // version.
+  std::string_view Testo() const { return testo_; }
   bool Leggi(std::string_view testo);
 
  private:
@@ -45,12 +46,16 @@ class Storia {
   bool Tenuto(std::size_t i, int passo) const;
   std::size_t Tenuti(int passo) const;
   void Dirada();
+  void Intesta();
+  void Chiudi();
 
   std::array<Campione, kCapienza> campioni_;
-  std::array<std::uint16_t, kCapienza> lunghezze_{};  // of each sample's line in righe_
+  std::array<std::uint16_t, kCapienza> lunghezze_{};  // of each sample's line in testo_
   std::size_t numero_ = 0;
   int passo_ = 1;
-  std::string righe_;  // the saved lines, kept in step so that a save costs a copy
+  // The saved form: the first line, the samples' lines from inizio_ to fine_, the last line.
+  std::string testo_;
+  std::size_t inizio_ = 0, fine_ = 0;
 };
 
 }  // namespace risveglio

@@ -37,6 +37,11 @@ TEST(Storia, TenThousandDaysStayWithinTheBoundKeepingTheFirstAndTheLastDays) {
   EXPECT_EQ(campioni.back().Valore(0), 0);  // aria on day 10000
   EXPECT_EQ(campioni.back().Valore(4), -7999.5);
 
+  // The saved form kept in step with the thinning reads back as the same history.
+  Storia letta;
+  ASSERT_TRUE(letta.Leggi(storia.Testo()));
+  EXPECT_EQ(letta.Testo(), storia.Testo());
+
   // A day that is not later is not sampled again.
   storia.Aggiungi(10000, ev);
   EXPECT_EQ(storia.campioni().size(), campioni.size());
@@ -50,13 +55,10 @@ TEST(Storia, ReadsBackWhatItWroteAndNothingOfADamagedText) {
     ev.Toxic = float(giorno % 7);
     storia.Aggiungi(giorno, ev);
   }
-  std::string testo;
-  storia.Scrivi(testo);
+  const std::string testo(storia.Testo());
   Storia letta;
   ASSERT_TRUE(letta.Leggi(testo));
-  std::string riscritto;
-  letta.Scrivi(riscritto);
-  EXPECT_EQ(riscritto, testo);
+  EXPECT_EQ(letta.Testo(), testo);
   EXPECT_EQ(letta.passo(), storia.passo());
 
   const std::string senzaFine = testo.substr(0, testo.rfind("end"));
