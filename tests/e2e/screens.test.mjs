@@ -108,15 +108,20 @@ for (const size of SIZES) {
     // itself as the page goes, so the save is stored from the title screen.
     await page.reload();
     await scene(page, 0);
-    await storeSave(page, { ...READY, toxic: ['float', 100] });
+    await storeSave(page, { ...READY, toxic: ['float', 100], GIORNO: ['int', 41] });
     await page.reload();
     await scene(page, 0);
     await page.click(control('InizioPartita.Continua'));
     await scene(page, 1);
     await page.waitForSelector(`${node('Eventi.MenuFinale')}:not([hidden])`, { timeout: 10000 });
     await check('end');
+    // The end is said at once, with what ended it, the days and the score; the menu shows them.
+    const said = await page.$eval('[data-live="assertive"]', (el) => el.textContent);
+    assert.match(said, /^Partita finita\. .*tossicità.*Giorni vissuti: 42\. Punteggio: 42\.$/);
+    assert.equal(await page.locator(`${node('Eventi.MenuFinale')} .story-days`).innerText(), '42');
     await page.click(`${node('Eventi.MenuFinale')} ${control('GameManager.Menu')}`);
     await scene(page, 0);
+    assert.equal(await page.locator('.ended-save').innerText(), 'La partita salvata è finita. Giorni vissuti: 42');
     await check('title-ended');
 
     assert.deepEqual(found, {});

@@ -5,7 +5,7 @@ import { atmosphere, city, factory, globe, onSurface } from './art/planet';
 import { Turning } from './art/turning';
 import { h } from './dom';
 import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot } from './controls';
-import { announce, announceWindow } from './announce';
+import { announceWindow } from './announce';
 import { type ToastKind, toast, toastBand } from './toasts';
 import { language, nameControl } from './names';
 import { type Word, word } from './words';
@@ -191,7 +191,8 @@ function eventWindow(single: boolean): () => HTMLElement {
     );
 }
 
-// The end of the game: what ended it, and the two ways out, named in words.
+// The end of the game and the two ways out, named in words; the story of the game goes under
+// them (journal.ts).
 function endMenu(): HTMLElement {
   const way = (control: string, iconName: string, name: Word) =>
     h('div', { class: 'way' }, pressButton(control, undefined, 'round big-round', icon(iconName), h('span', { class: 'caption visually-hidden', 'data-word': name })), h('span', { 'aria-hidden': 'true', 'data-word': name }));
@@ -365,10 +366,9 @@ const places: Record<string, Place> = {
   'Eventi.MenuFinale': {
     slot: 'windows',
     build: endMenu,
-    // The end is said aloud, and the page tells the story of the game.
+    // The page says how the game ended, aloud too, and tells its story.
     update: (view, _, property) => {
       if (property !== 'active' || !view.state.active) return;
-      announce(word('gameOver', language()), true);
       view.el.dispatchEvent(new CustomEvent('risveglio-ended', { bubbles: true }));
     },
   },

@@ -20,6 +20,7 @@ function skeleton(): HTMLElement {
       'div',
       { class: 'menu' },
       slot('continua'),
+      h('p', { class: 'ended-save', hidden: true }),
       pressButton('InizioPartita.NuovoGioco', undefined, 'menu-item', slot('nuova')),
       pressButton('InizioPartita.Manuale', undefined, 'menu-item', slot('guida')),
       pressButton('InizioPartita.Exit', undefined, 'menu-item', slot('esci')),

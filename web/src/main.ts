@@ -15,6 +15,7 @@ import { Notices } from './notices';
 import { Screens } from './screens';
 import { Stage } from './stage';
 import { OneTab } from './tabs';
+import { ENDED_KEY, endingOf, readEnding, showEndedSave, tellEnding } from './ending';
 import { toast } from './toasts';
 import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { Watchdog } from './watchdog';
@@ -22,6 +23,7 @@ import { PAGE_LANG, type Word, achievementName, word } from './words';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
+const NEW_GAME = ['InizioPartita.NuovoGiocoFacile', 'InizioPartita.NuovoGiocoDifficile'];
 // What the player is told of the saved game the page started from.
 const FOUND: Partial<Record<ReturnType<Game['saveFound']>, (notices: Notices) => void>> = {
   previous: (notices) => notices.tell('previousSave'),
@@ -149,7 +151,10 @@ async function start(): Promise<void> {
     stage.apply(records);
     // The page's own controls in a new scene, and their captions in a new language.
     if (redrawn) setSpeed(game.speed());
-    if (redrawn || spoken) nameAll(root, screens.language);
+    if (redrawn || spoken) {
+      nameAll(root, screens.language);
+      showEndedSave(root, readEnding(storage.read(ENDED_KEY)), screens.language);
+    }
     redrawn = spoken = false;
   };
 
@@ -168,6 +173,8 @@ async function start(): Promise<void> {
       const data = journal();
       if (data) screens.journal(data, names);
     } else if (target.dataset.press) {
+      // A new game clears the save, and with it the ended game the title spoke of.
+      if (NEW_GAME.includes(target.dataset.press)) storage.write(ENDED_KEY, '');
       const answer = game.press(target.dataset.press, target.dataset.arg ?? '');
       if (answer) console.warn(answer);
     }
@@ -180,11 +187,14 @@ async function start(): Promise<void> {
       if (seen.leaderboard > before) toast(say('signedIn'), 'info');
     }
   }));
-  // The end menu tells the story of the game under its ways out.
+  // The end menu says how the game ended, and tells its story under its ways out.
   root.addEventListener('risveglio-ended', (event) => watchdog.run(() => {
     const data = journal();
     const menu = event.target as HTMLElement;
     if (!data) return;
+    const ending = endingOf(menu, data.day);
+    tellEnding(ending, screens.language);
+    storage.write(ENDED_KEY, JSON.stringify(ending));
     menu.querySelector('.game-story')?.remove();
     menu.append(gameStory(data, names, screens.language, () => again(data)));
   }));

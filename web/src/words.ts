@@ -51,6 +51,7 @@ const WORDS = {
   tabs: ['Schede', 'Panels'],
   details: ['Dettagli', 'Details'],
   gameOver: ['Partita finita', 'Game over'],
+  endedSave: ['La partita salvata è finita. Giorni vissuti:', 'The saved game has ended. Days lasted:'],
   // What happened, or why nothing did.
   weekOpen: ['Puoi prendere una decisione.', 'You can take a decision.'],
   weekSpent: ['Decisione della settimana già presa. La prossima si apre il', "This week's decision is taken. The next opens on"],

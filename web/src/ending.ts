@@ -1,0 +1,50 @@
+// How a game ended, said aloud as the end menu opens: the ending's closing text, or the planet
+// lost to toxicity; the days it lasted and the score sent to the leaderboard. The title screen
+// remembers it, so it can say that the saved game is one that has ended.
+
+import { announce } from './announce';
+import type { Language } from './words';
+import { word } from './words';
+
+export const ENDED_KEY = 'risveglio.finita';
+
+export interface Ending {
+  days: number;
+  // The ending's closing text; empty when toxicity ended the game.
+  closing: string;
+}
+
+// What ended the game, from the screen: toxicity at 100 % in the top bar, else an ending
+// event, which leaves its closing text in the single window.
+export function endingOf(menu: HTMLElement, days: number): Ending {
+  const screen = menu.closest('.scene');
+  const text = (name: string) => screen?.querySelector(`[data-node="${name}"]`)?.textContent ?? '';
+  const toxic = parseFloat(text('BarraAltaScript.status'));
+  return { days, closing: toxic >= 100 ? '' : text('Eventi.DescrizioneUnica').trim() };
+}
+
+// Said at once: the end, what ended it, the days it lasted and the score sent (the days).
+export function tellEnding(ending: Ending, language: Language): void {
+  const how = ending.closing || word('endToxic', language);
+  announce(`${word('gameOver', language)}. ${how} ${word('daysLasted', language)}: ${ending.days}. ${word('score', language)}: ${ending.days}.`, true);
+}
+
+export function readEnding(text: string | null): Ending | null {
+  try {
+    const ending = JSON.parse(text ?? 'null') as Ending | null;
+    return ending && typeof ending.days === 'number' ? ending : null;
+  } catch {
+    return null;
+  }
+}
+
+// The title screen's line under CONTINUA, while the saved game is one that has ended.
+export function showEndedSave(screen: HTMLElement, ending: Ending | null, language: Language): void {
+  const line = screen.querySelector<HTMLElement>('.ended-save');
+  const continues = screen.querySelector<HTMLElement>('[data-node="InizioPartita.btn_Continua"]');
+  if (!line || !continues) return;
+  line.hidden = !ending || continues.hidden;
+  line.textContent = ending ? `${word('endedSave', language)} ${ending.days}` : '';
+  if (ending) continues.setAttribute('aria-describedby', 'ended-save');
+  line.id = 'ended-save';
+}
