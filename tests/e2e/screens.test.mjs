@@ -124,6 +124,18 @@ for (const size of SIZES) {
     assert.equal(await page.locator('.ended-save').innerText(), 'La partita salvata è finita. Giorni vissuti: 42');
     await check('title-ended');
 
+    // NUOVA over a saved game asks first: "no" keeps the save, "yes" goes on to a new game.
+    const save = await page.evaluate(() => localStorage.getItem('risveglio.save'));
+    await page.click(control('InizioPartita.NuovoGioco'));
+    assert.equal(await page.locator(node('InizioPartita.Sesso')).isVisible(), false);
+    await check('title-ask');
+    await page.click('.ask-screen [data-escape]');
+    assert.equal(await page.evaluate(() => localStorage.getItem('risveglio.save')), save);
+    assert.equal(await page.locator('.ask-screen').count(), 0);
+    await page.click(control('InizioPartita.NuovoGioco'));
+    await page.click('.ask-screen .primary');
+    assert.ok(await page.locator(node('InizioPartita.Sesso')).isVisible());
+
     assert.deepEqual(found, {});
     assert.deepEqual(page.errors, []);
     await context.close();

@@ -172,6 +172,13 @@ async function start(): Promise<void> {
     } else if (target.dataset.page === 'journal') {
       const data = journal();
       if (data) screens.journal(data, names);
+    } else if (target.dataset.press === 'InizioPartita.NuovoGioco' && !root.querySelector<HTMLElement>('[data-node="InizioPartita.btn_Continua"]')?.hidden && !target.dataset.asked) {
+      // A new game over a saved one would delete it: the page asks first.
+      screens.ask('newOverSave', 'yesNew', 'keepSave', () => {
+        target.dataset.asked = 'true';
+        target.click();
+        delete target.dataset.asked;
+      });
     } else if (target.dataset.press) {
       // A new game clears the save, and with it the ended game the title spoke of.
       if (NEW_GAME.includes(target.dataset.press)) storage.write(ENDED_KEY, '');

@@ -7,7 +7,7 @@ import type { Achievements } from './bridge';
 import { icon } from './controls';
 import { h } from './dom';
 import { type JournalData, type Names, journalTabs } from './journal';
-import { type Language, achievementName, word } from './words';
+import { type Language, type Word, achievementName, word } from './words';
 
 const VIDEO_SECONDS = 5;
 
@@ -90,6 +90,20 @@ export class Screens {
     const title = word('journal', this.language);
     const screen = this.open('list-screen journal-screen', title, h('h2', { class: 'list-head' }, icon('diario'), h('span', {}, title)), journalTabs(data, names, this.language));
     screen.prepend(this.closeButton(screen));
+  }
+
+  // A question with two answers; "no" is also what Escape says.
+  ask(question: Word, yes: Word, no: Word, then: () => void): void {
+    const text = h('p', { class: 'ask-text' }, word(question, this.language));
+    const answer = (name: Word, cls: string, escape: boolean, after?: () => void) => {
+      const button = h('button', { type: 'button', class: `btn menu-item ${cls}`, 'data-escape': escape }, word(name, this.language));
+      button.addEventListener('click', () => {
+        screen.remove();
+        after?.();
+      });
+      return button;
+    };
+    const screen = this.open('ask-screen', word(question, this.language), text, h('div', { class: 'ask-answers' }, answer(no, '', true), answer(yes, 'primary', false, then)));
   }
 
   goodbye(): void {
