@@ -10,10 +10,12 @@ import { iconPng } from './scripts/png.mjs';
 
 const wasmDir = resolve(process.env.RISVEGLIO_WASM_DIR ?? resolve(import.meta.dirname, '../build/web/web/bridge'));
 
-const ICONS: [string, number, boolean][] = [
-  ['icons/icon-192.png', 192, false],
-  ['icons/icon-512.png', 512, false],
-  ['icons/maskable-512.png', 512, true],
+// The icons, and whether a first visit caches them: the large ones are for installing the app
+// (and its splash screen), fetched when the browser asks for them and kept then.
+const ICONS: [string, number, boolean, boolean][] = [
+  ['icons/icon-192.png', 192, false, true],
+  ['icons/icon-512.png', 512, false, false],
+  ['icons/maskable-512.png', 512, true, false],
 ];
 
 function offlineApp(): Plugin {
@@ -35,7 +37,7 @@ function offlineApp(): Plugin {
         icons: ICONS.map(([src, size, maskable]) => ({ src, sizes: `${size}x${size}`, type: 'image/png', purpose: maskable ? 'maskable' : 'any' })),
       };
       this.emitFile({ type: 'asset', fileName: 'manifest.webmanifest', source: JSON.stringify(manifest) });
-      const files = ['./', ...Object.keys(bundle).map((f) => `./${f}`), ...ICONS.map(([f]) => `./${f}`), './manifest.webmanifest'];
+      const files = ['./', ...Object.keys(bundle).map((f) => `./${f}`), ...ICONS.filter(([, , , first]) => first).map(([f]) => `./${f}`), './manifest.webmanifest'];
       const unique = [...new Set(files)].filter((f) => !f.endsWith('.map'));
       const version = createHash('sha256').update(unique.join('\n')).digest('hex').slice(0, 12);
       const worker = `// Written by the build: the offline cache of everything the page needs.
@@ -49,14 +51,21 @@ self.addEventListener('activate', (event) => {
     .then((keys) => Promise.all(keys.filter((key) => key !== CACHE).map((key) => caches.delete(key))))
     .then(() => self.clients.claim()));
 });
-// Cache first: the page works with no network at all; a new build brings a new cache.
+// Cache first: the page works with no network at all; a new build brings a new cache. What the
+// first visit did not cache (the large icons) is kept once fetched.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   const url = new URL(event.request.url);
   if (url.origin !== location.origin) return;
   const key = event.request.mode === 'navigate' ? './' : event.request;
   event.respondWith(caches.match(key, { ignoreSearch: event.request.mode === 'navigate' })
-    .then((hit) => hit || fetch(event.request)));
+    .then((hit) => hit || fetch(event.request).then((response) => {
+      if (response.ok && url.pathname.includes('/icons/')) {
+        const copy = response.clone();
+        caches.open(CACHE).then((cache) => cache.put(event.request, copy));
+      }
+      return response;
+    })));
 });
 `;
       this.emitFile({ type: 'asset', fileName: 'sw.js', source: worker });
