@@ -2,6 +2,7 @@
 // told to the player in the game's language while the game plays on; a save that cannot be read
 // falling back to the one before it, and never written over.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
 import { control, dateMoves, fastest, launch, newGame, node, notice, phone, scene, serve, text } from './harness.mjs';
 
@@ -244,4 +245,52 @@ test('a tab that does not answer has the game taken from it, and says so when it
   await first.waitForSelector('.question.lost', { timeout: 5000 });
   assert.deepEqual([...first.errors, ...second.errors], []);
   await context.close();
+});
+
+test('a game exported to a file is continued from it on a fresh profile; a file that is no save of this game is refused with a message', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(`${site.url}?seed=17`);
+  await scene(page, 0);
+  await newGame(page);
+  await fastest(page);
+  await dateMoves(page, await text(page, 'BarraAltaScript.data'));
+  await toMenu(page);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('[data-page="export"]')]);
+  assert.match(download.suggestedFilename(), /^risveglio-\d{4}-\d\d-\d\d\.salvataggio$/);
+  const file = await readFile(await download.path(), 'utf8');
+  assert.equal(file, (await stored(page))[SAVE], 'the file is the save');
+  assert.equal(await notice(page, 'status'), 'Salvataggio esportato in un file.');
+  await context.close();
+
+  const fresh = await phone(browser);
+  const other = fresh.page;
+  await other.goto(`${site.url}?seed=17`);
+  await scene(other, 0);
+  await other.click(control('InizioPartita.Lingua'));
+  const offer = async (name, buffer) => {
+    const [chooser] = await Promise.all([other.waitForEvent('filechooser'), other.click('[data-page="import"]')]);
+    await chooser.setFiles({ name, mimeType: 'application/octet-stream', buffer });
+    await other.waitForFunction(() => document.querySelector('.notice[role="status"]').textContent !== '');
+    const said = await notice(other, 'status');
+    await other.evaluate(() => (document.querySelector('.notice[role="status"]').textContent = ''));
+    return said;
+  };
+  const refused = [
+    ['picture.png', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d]), 'This file is not a Risveglio save.'],
+    ['notes.json', Buffer.from('{"GIORNO":40,"LINGUA":"ENG"}'), 'This file is not a Risveglio save.'],
+    ['empty.salvataggio', Buffer.from(''), 'This file is not a Risveglio save.'],
+    ['settings.salvataggio', Buffer.from('risveglio-save 1\n"AUDIOSINO" int 0\nend 1\n'), 'This file is not a Risveglio save.'],
+    ['newer.salvataggio', Buffer.from('risveglio-save 2\n"LINGUA" string "ENG"\nend 1\n'), 'This save comes from a newer version of the game: reload the page to update it, then try again.'],
+  ];
+  for (const [name, buffer, message] of refused) {
+    assert.equal(await offer(name, buffer), message, name);
+    assert.equal(await other.locator(node('InizioPartita.btn_Continua')).isVisible(), false, name);
+  }
+  // The imported game is in Italian, and the page now speaks it.
+  assert.equal(await offer('risveglio.salvataggio', Buffer.from(file)), 'Salvataggio importato: premi Continua per riprendere la partita.');
+  await other.click(control('InizioPartita.Continua'));
+  await scene(other, 1);
+  assert.ok(iso(await text(other, 'BarraAltaScript.data')) >= savedDate(file));
+  assert.deepEqual(other.errors, []);
+  await fresh.context.close();
 });

@@ -20,6 +20,8 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("flush", &web::WebGame::Flush)
       .function("save", &web::WebGame::SaveNow)
       .function("saveFound", &web::WebGame::SaveFound)
+      .function("exportSave", &web::WebGame::ExportSave)
+      .function("importSave", &web::WebGame::ImportSave)
       .function("achievements", &web::WebGame::Achievements)
       .function("journal", &web::WebGame::Journal)
       .function("ranges", &web::WebGame::Ranges);

@@ -10,6 +10,7 @@
 #include "core/game_manager.h"
 #include "core/statistiche.h"
 #include "engine/json.h"
+#include "engine/save_format.h"
 #include "frontend/inizio_partita.h"
 #include "game/diario_json.h"
 #include "game/scene.h"
@@ -153,6 +154,26 @@ bool WebGame::SaveNow() {
       manager && eventi && !eventi->GameOver)
     manager->Salvataggio();
   return Flush();
+}
+
+std::string WebGame::ExportSave() const {
+  // The title menu's own test for a game to continue.
+  if (!store_.HasKey("LINGUA")) return {};
+  return engine::EncodeSave(store_.values());
+}
+
+std::string WebGame::ImportSave(const std::string& document) {
+  auto settings = engine::DecodeSave(document);
+  if (!settings) {
+    const std::optional<int> version = engine::SaveVersion(document);
+    return version && *version > engine::kSaveFormatVersion ? "later" : "foreign";
+  }
+  // A document of ours without a language holds no game the title menu could continue.
+  if (settings->find("LINGUA") == settings->end()) return "foreign";
+  store_.Replace(std::move(*settings));
+  store_.Save();
+  game_.Load(risveglio::kScenaTitolo);
+  return {};
 }
 
 std::string WebGame::SaveFound() const {

@@ -60,6 +60,12 @@ class WebGame {
   // What the saved game started from: "latest", "previous" (the latest save did not read),
   // "unreadable", "later" (a later version's save, never written over) or "nothing".
   std::string SaveFound() const;
+  // The saved game as a document (save_format.h), empty when there is no game to continue.
+  std::string ExportSave() const;
+  // Takes `document` as the saved game (the one it replaces becomes the previous save) and goes
+  // back to the title menu to continue it. Empty when done, else why not: "later" (a later
+  // version's save) or "foreign" (not a save of this game).
+  std::string ImportSave(const std::string& document);
   // The achievements (table order) with their service identifiers and whether unlocked, and
   // the best score: {"achievements":[{"key":"Novizio","constant":"…","unlocked":true},…],
   // "best":42}

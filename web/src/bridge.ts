@@ -80,6 +80,8 @@ export interface Game {
   ranges(): string;
   flush(): boolean;
   save(): boolean;
+  exportSave(): string;
+  importSave(document: string): '' | 'later' | 'foreign';
   saveFound(): 'latest' | 'previous' | 'unreadable' | 'later' | 'nothing';
 }
 

@@ -6,6 +6,7 @@ import { h } from './dom';
 import { dialog, icon, panel, pressButton, slot } from './controls';
 import { nameControl } from './names';
 import type { SceneLayout } from './stage';
+import type { Word } from './words';
 
 function skeleton(): HTMLElement {
   const still = new Turning(-0.1);
@@ -24,6 +25,7 @@ function skeleton(): HTMLElement {
       pressButton('InizioPartita.NuovoGioco', undefined, 'menu-item', slot('nuova')),
       pressButton('InizioPartita.Manuale', undefined, 'menu-item', slot('guida')),
       pressButton('InizioPartita.Exit', undefined, 'menu-item', slot('esci')),
+      h('div', { class: 'save-file' }, saveFileButton('export', 'exportSave'), saveFileButton('import', 'importSave')),
     ),
     h('div', { class: 'corner' }, slot('corner'), h('button', { type: 'button', class: 'btn round', 'data-page': 'achievements' }, icon('trofeo'))),
     slot('versione'),
@@ -31,6 +33,9 @@ function skeleton(): HTMLElement {
     slot('misc'),
   );
 }
+
+// The saved game carried to and from a file: the page's own buttons, captioned in the game's language.
+const saveFileButton = (page: string, caption: Word) => h('button', { type: 'button', class: 'btn small', 'data-page': page }, h('span', { 'data-word': caption }));
 
 const close = (control: string) => pressButton(control, undefined, 'round close', icon('chiudi'));
 

@@ -12,6 +12,7 @@ import { listenToKeys } from './keys';
 import { Layers } from './layers';
 import { nameAll, nameControl } from './names';
 import { Notices } from './notices';
+import { exportSave, importSave } from './save_file';
 import { Screens } from './screens';
 import { Stage } from './stage';
 import { OneTab } from './tabs';
@@ -169,6 +170,13 @@ async function start(): Promise<void> {
       setSpeed(SPEEDS[(SPEEDS.indexOf(game.speed()) + 1) % SPEEDS.length]);
     } else if (target.dataset.page === 'achievements') {
       screens.achievements(achievements());
+    } else if (target.dataset.page === 'export') {
+      notices.tell(exportSave(game, page.today));
+    } else if (target.dataset.page === 'import') {
+      importSave(game, (news) => watchdog.run(() => {
+        pull();
+        notices.tell(news);
+      }));
     } else if (target.dataset.page === 'journal') {
       const data = journal();
       if (data) screens.journal(data, names);

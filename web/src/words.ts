@@ -24,6 +24,13 @@ const WORDS = {
   elsewhere: ["La partita è aperta in un'altra scheda.", 'The game is open in another tab.'],
   playHere: ['Gioca qui', 'Play here'],
   lost: ["La partita ora è aperta in un'altra scheda: questa non salva più. Ricaricala per giocare qui.", 'The game is now open in another tab: this one no longer saves. Reload it to play here.'],
+  exportSave: ['Esporta salvataggio', 'Export save'],
+  importSave: ['Importa salvataggio', 'Import save'],
+  exported: ['Salvataggio esportato in un file.', 'Save exported to a file.'],
+  nothingToExport: ["Non c'è ancora una partita da esportare.", 'There is no game to export yet.'],
+  imported: ['Salvataggio importato: premi Continua per riprendere la partita.', 'Save imported: press Continue to pick the game up.'],
+  importForeign: ['Questo file non è un salvataggio di Risveglio.', 'This file is not a Risveglio save.'],
+  importLater: ['Questo salvataggio viene da una versione più nuova del gioco: ricarica la pagina per aggiornarla, poi riprova.', 'This save comes from a newer version of the game: reload the page to update it, then try again.'],
   saveRecovered: ['I progressi sono di nuovo salvati.', 'Progress is being saved again.'],
   // Names of the icon buttons and of the screen's parts, for screen readers.
   language: ['Lingua: English', 'Language: Italiano'],

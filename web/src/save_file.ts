@@ -1,0 +1,32 @@
+// The saved game as a file the player keeps, to carry it to another browser or device: the
+// game's own save document, exported as it is and imported back once the game has checked it.
+
+import type { Game } from './bridge';
+import { h } from './dom';
+import type { Word } from './words';
+
+// Far above any save: a larger file is something else, and is not read at all.
+const LARGEST_BYTES = 1 << 20;
+const IMPORTED: Record<ReturnType<Game['importSave']>, Word> = { '': 'imported', later: 'importLater', foreign: 'importForeign' };
+
+// Downloads the saved game as a file named for `today`; what to tell the player.
+export function exportSave(game: Game, today: string): Word {
+  const text = game.exportSave();
+  if (!text) return 'nothingToExport';
+  const link = h('a', { href: URL.createObjectURL(new Blob([text], { type: 'text/plain' })), download: `risveglio-${today}.salvataggio` });
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  return 'exported';
+}
+
+// Asks the player for a file and hands it to the game; `done` hears what to tell the player.
+export function importSave(game: Game, done: (news: Word) => void): void {
+  const input = h('input', { type: 'file', accept: '.salvataggio,text/plain' });
+  input.addEventListener('change', async () => {
+    const file = input.files?.[0];
+    if (!file) return;
+    const text = file.size <= LARGEST_BYTES ? await file.text() : '';
+    done(IMPORTED[text ? game.importSave(text) : 'foreign']);
+  });
+  input.click();
+}
