@@ -50,8 +50,15 @@ void BarraAltaScript::CambioIndustria(int grado) {
 }
 
 void BarraAltaScript::Update() {
-  if (soldi && GameManager::instance && GameManager::instance->denaro)
-    soldi->SetText(GameManager::instance->denaro->text());
+  // The money mirrors the stat panel's label: copied when that has changed since.
+  if (soldi && GameManager::instance && GameManager::instance->denaro) {
+    const platform::Label& denaro = *GameManager::instance->denaro;
+    if (&denaro != soldiDa_ || denaro.textChanges() != soldiVisti_) {
+      soldiDa_ = &denaro;
+      soldiVisti_ = denaro.textChanges();
+      soldi->SetText(denaro.text());
+    }
+  }
   // Toxicity moves at most once every 300 frames: rewrite its text only when it has.
   if (status && Eventi::instance && Eventi::instance->Toxic != tossicitaMostrata_) {
     tossicitaMostrata_ = Eventi::instance->Toxic;

@@ -32,6 +32,8 @@ class BarraAltaScript : public platform::Component, public platform::Registered<
 
  private:
   float tossicitaMostrata_ = -1;  // no toxicity is ever -1: the first frame writes the text
+  const platform::Label* soldiDa_ = nullptr;  // the label the money was last copied from
+  unsigned soldiVisti_ = 0;                   // and how many changes of its text it had then
 };
 
 }  // namespace risveglio

@@ -15,7 +15,9 @@ bool Assign(std::string& field, std::string_view value) {
 }  // namespace
 
 void Node::SetText(std::string_view text) {
-  if (Assign(text_, text)) journal_.Record(id_, Property::kText);
+  if (!Assign(text_, text)) return;
+  ++textChanges_;
+  journal_.Record(id_, Property::kText);
 }
 
 void Node::SetPicture(std::string_view picture) {

@@ -32,6 +32,7 @@ class Node final : public platform::Button, public platform::Slider, public plat
 
   void SetText(std::string_view text) override;
   const std::string& text() const override { return text_; }
+  unsigned textChanges() const override { return textChanges_; }
   void SetColor(platform::Color color) override { Write(color_, color, Property::kColor); }
   platform::Color color() const override { return color_; }
   void SetFontSize(int size) override { Write(fontSize_, size, Property::kFontSize); }
@@ -74,6 +75,7 @@ class Node final : public platform::Button, public platform::Slider, public plat
   Node* parent_;
   bool active_ = true;
   std::string text_;
+  unsigned textChanges_ = 0;
   platform::Color color_ = platform::colors::kWhite;
   int fontSize_ = 14;
   float value_ = 0;

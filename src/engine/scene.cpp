@@ -41,7 +41,7 @@ Node& Scene::Add(std::string name, NodeKind kind, Node* parent) {
 
 AnimatorNode& Scene::AddAnimator(std::string name, float ticksPerState) {
   animators_.push_back(
-      {std::make_unique<AnimatorNode>(journal_, NextId(), std::move(name), ticksPerState),
+      {std::make_unique<AnimatorNode>(journal_, ticks_, NextId(), std::move(name), ticksPerState),
        building_owner_});
   return *animators_.back().animator;
 }
@@ -115,7 +115,6 @@ void Scene::Tick() {
   StartCopies();  // components of copies made since the last frame
   // A copy made during this loop starts once the frame's updates are done (Game::Frame).
   for (platform::Component* component : ticking_) component->Update();
-  for (auto& owned : animators_) owned.animator->Tick();
   ++ticks_;
   while (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) {
     const int node = pending_destroy_.front().node;

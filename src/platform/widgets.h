@@ -33,6 +33,8 @@ class Label : public virtual Object {
  public:
   virtual void SetText(std::string_view text) = 0;
   virtual const std::string& text() const = 0;
+  // How many times the text has changed: a reader that mirrors it looks only at this.
+  virtual unsigned textChanges() const = 0;
   virtual void SetColor(Color color) = 0;
   virtual Color color() const = 0;
   virtual void SetFontSize(int size) = 0;

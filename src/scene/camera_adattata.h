@@ -16,6 +16,10 @@ class CameraAdattata : public platform::Component {
   void Start() override;
   void Update() override;
   void Describe(platform::Fields& fields) override;
+
+ private:
+  // The screen and the width the camera was last fitted to (no screen has aspect 0).
+  float aspettoVisto_ = 0, larghezzaVista_ = 0;
 };
 
 class CameraGioco final : public CameraAdattata {};

@@ -16,7 +16,8 @@ TEST(Journal, AWriteOfTheSameValueRecordsNothing) {
   Journal journal;
   Node nodo(journal, 0, "nodo", NodeKind::kButton, nullptr);
   MaterialNode materiale(journal, 1, "materiale", platform::colors::kWhite);
-  AnimatorNode animator(journal, 2, "animator", 60);
+  const long long ticks = 0;
+  AnimatorNode animator(journal, ticks, 2, "animator", 60);
   AudioNode musica(journal, 3, "musica");
 
   // Each write twice: the first changes the value, the second is the same value again.
@@ -49,7 +50,8 @@ TEST(Journal, AWriteOfTheSameValueRecordsNothing) {
 TEST(Journal, TriggersAndTurnsAlwaysRecordAndATurnOfNothingDoesNot) {
   Journal journal;
   Node corpo(journal, 0, "corpo", NodeKind::kBody, nullptr);
-  AnimatorNode animator(journal, 1, "animator", 60);
+  const long long ticks = 0;
+  AnimatorNode animator(journal, ticks, 1, "animator", 60);
   animator.SetTrigger("Scende");
   animator.SetTrigger("Scende");
   corpo.Rotate(0, 0.5f, 0);

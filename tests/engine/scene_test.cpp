@@ -139,6 +139,27 @@ struct Unico : platform::Component, platform::Registered<Unico> {
   void Awake() override { Register(); }
 };
 
+// The progress adds one step per tick of the scene since the last trigger, as a count kept tick
+// by tick would, whether it is read every frame or after many.
+TEST(Scena, AnAnimatorsProgressCountsTheScenesTicksSinceItsLastTrigger) {
+  AnimatorNode* animator = nullptr;
+  Motore m([&](Scene& s, int) { animator = &s.AddAnimator("Intro.animator", 60); });
+  m.game().Load(1);
+  auto dopo = [](int ticks) {
+    float progress = 0;
+    for (int i = 0; i < ticks; ++i) progress += 1.0f / 60;
+    return progress;
+  };
+  for (int frame = 1; frame <= 90; ++frame) {
+    m.game().Frame();
+    ASSERT_EQ(animator->StateProgress(), dopo(frame));
+  }
+  animator->SetTrigger("Via");
+  EXPECT_EQ(animator->StateProgress(), 0);
+  for (int frame = 0; frame < 5000; ++frame) m.game().Frame();
+  EXPECT_EQ(animator->StateProgress(), dopo(5000));
+}
+
 TEST(Scena, AnInstanceIsTheFirstRegisteredAndGoesWithItsScene) {
   std::vector<Unico*> fatti;
   {
