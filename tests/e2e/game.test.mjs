@@ -2,8 +2,10 @@
 // passing, an event answered, the pause, a saved game continued after a reload, and the page
 // working offline through its service worker.
 import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { control, fastest, launch, newGame, node, phone, scene, serve, text } from './harness.mjs';
+import { control, dist, fastest, launch, newGame, node, phone, scene, serve, text } from './harness.mjs';
 
 let browser, site;
 before(async () => {
@@ -166,6 +168,49 @@ test('the achievements and the best score are the local game service\'s', async 
   await page.click(control('AchievementManagement.ShowLeaderBoard'));
   assert.match(await page.locator('.toast').last().innerText(), /Accesso al servizio di gioco fatto/);
   assert.equal(await page.locator('.leaderboard-screen .best-score').innerText(), '42');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the page shows its title and a progress bar before the game arrives', async () => {
+  const { context, page } = await phone(browser);
+  let release;
+  const held = new Promise((done) => (release = done));
+  await page.route('**/*.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(site.url);
+  assert.equal(await page.locator('.boot-title').innerText(), 'RISVEGLIO');
+  assert.ok(await page.locator('.boot [role="progressbar"]').isVisible());
+  release();
+  await scene(page, 0);
+  assert.equal(await page.locator('.boot').count(), 0);
+  assert.equal(await page.getAttribute('#app', 'aria-busy'), null);
+  await context.close();
+});
+
+test('a new version, once downloaded, is offered with a reload', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(site.url);
+  await scene(page, 0);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  // A new build: the service worker's script changes, as every build's does.
+  const worker = join(dist, 'sw.js');
+  const built = readFileSync(worker, 'utf8');
+  try {
+    writeFileSync(worker, `${built}// a newer build\n`);
+    await page.reload();
+    await scene(page, 0);
+    await page.waitForSelector('.update-offer', { timeout: 15000 });
+    assert.match(await page.locator('.update-offer').innerText(), /nuova versione/);
+    await page.click('.update-offer .primary');
+    await scene(page, 0);
+    assert.equal(await page.locator('.update-offer').count(), 0);
+  } finally {
+    writeFileSync(worker, built);
+  }
   assert.deepEqual(page.errors, []);
   await context.close();
 });

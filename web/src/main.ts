@@ -18,6 +18,7 @@ import { Stage } from './stage';
 import { OneTab } from './tabs';
 import { ENDED_KEY, endingOf, readEnding, showEndedSave, tellEnding } from './ending';
 import { toast } from './toasts';
+import { offerUpdates } from './update';
 import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { Watchdog } from './watchdog';
 import { PAGE_LANG, type Word, achievementName, word } from './words';
@@ -258,11 +259,12 @@ async function start(): Promise<void> {
     pull();
   });
   document.body.dataset.ready = 'true';
+  root.removeAttribute('aria-busy');
   performance.mark('risveglio-interactive');
   // Tools (the end-to-end tests, a tester's console) reach the game with ?debug.
   if (debug) Object.assign(window, { risveglio: { game, stage, music } });
 
-  if (import.meta.env.PROD && 'serviceWorker' in navigator) void navigator.serviceWorker.register('./sw.js');
+  if (import.meta.env.PROD && 'serviceWorker' in navigator) offerUpdates(document.getElementById('frame')!, say);
 }
 
 start().catch((error) => watchdog.stop(error));

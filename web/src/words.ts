@@ -61,6 +61,7 @@ const WORDS = {
   newOverSave: ["C'è una partita salvata: una nuova partita la cancella. Vuoi iniziarne una nuova?", 'There is a saved game: a new game deletes it. Start a new game?'],
   yesNew: ['Sì, nuova partita', 'Yes, new game'],
   keepSave: ['No, tienila', 'No, keep it'],
+  newVersion: ['È pronta una nuova versione del gioco.', 'A new version of the game is ready.'],
   endedSave: ['La partita salvata è finita. Giorni vissuti:', 'The saved game has ended. Days lasted:'],
   // What happened, or why nothing did.
   weekOpen: ['Puoi prendere una decisione.', 'You can take a decision.'],
