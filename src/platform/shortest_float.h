@@ -145,7 +145,7 @@ constexpr Decimal Shortest(float value) {
     vm = MulShift(mm, kPow5[std::size_t(i)], j);
     if (q != 0 && (vp - 1) / 10 <= vm / 10) {
       j = int(q) - 1 - (Pow5Bits(i + 1) - kPow5Bits);
-      lastRemoved = MulShift(mv, kPow5[std::size_t(i + 1)], j) % 10;
+      lastRemoved = MulShift(mv, kPow5[std::size_t(i) + 1], j) % 10;
     }
     if (q <= 1) {
       // mv = 4 × m2 has two trailing zero bits; mm has one when mmShift is 1; mp has one.
