@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(cmake make g++ python3 libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy)
 # clang with its runtimes, for libFuzzer and the sanitizers of the fuzz targets.
 packages+=(clang libclang-rt-14-dev)
-# The browser game: Emscripten for the WebAssembly core, Chromium for its end-to-end tests, and
-# Node.js with npm for the page (a Node.js that already brings npm is kept).
-packages+=(emscripten chromium)
+# The browser game: Emscripten for the WebAssembly core; for its end-to-end tests the engines a
+# phone uses (Chromium; Firefox ESR; WebKitGTK's MiniBrowser with its WebDriver, on a virtual
+# X display; PulseAudio for a silent sound output); Node.js with npm for the page (a Node.js
+# that already brings npm is kept).
+packages+=(emscripten chromium firefox-esr webkit2gtk-driver xvfb xauth pulseaudio)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()

@@ -1,9 +1,34 @@
 #!/usr/bin/env bash
-# Builds the browser game and runs its end-to-end tests in Debian's Chromium, then prints the
-# page's budget figures (download size and time to interactive).
+# Builds the browser game and runs its end-to-end tests in each engine a phone uses (Debian's
+# Chromium, Firefox ESR and WebKitGTK), then prints the page's budget figures (download size
+# and time to interactive). An engine that is not installed fails the run. ENGINES chooses
+# some of them ("chromium webkit"); the screenshots go to build/e2e-shots/<engine>/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build-web.sh"
 cd "$root/web"
-node --test --test-concurrency=1 "$root/tests/e2e/"
+
+results="$root/build/e2e"
+mkdir -p "$results"
+rm -f "$results"/*.tap
+failed=()
+for engine in ${ENGINES:-chromium firefox webkit}; do
+  echo "== end-to-end tests in $engine"
+  RISVEGLIO_ENGINE="$engine" node --test --test-concurrency=1 \
+    --test-reporter=spec --test-reporter-destination=stdout \
+    --test-reporter=tap --test-reporter-destination="$results/$engine.tap" \
+    "$root/tests/e2e/" || failed+=("$engine")
+done
+
+# Each engine's tally, and every test it skipped with the reason.
+for tap in "$results"/*.tap; do
+  engine="$(basename "$tap" .tap)"
+  count() { sed -n "s/^# $1 //p" "$tap"; }
+  echo "$engine: $(count tests) run, $(count pass) passed, $(count fail) failed, $(count skipped) skipped"
+  sed -n 's/^ok [0-9]* - \(.*\) # SKIP \(.*\)$/  skipped: \1 (\2)/p' "$tap"
+done
+if ((${#failed[@]})); then
+  echo "end-to-end tests failed in: ${failed[*]}" >&2
+  exit 1
+fi
 node scripts/budget.mjs --seconds 5

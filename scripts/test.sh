@@ -2,7 +2,7 @@
 # Checks the layout of the C++ files, builds the game with the debug and sanitizer presets (every
 # warning an error) and runs every native test, a short soak among them; builds the fuzz targets
 # with clang and runs each for a fixed number of inputs; runs clang-tidy over the tree; then
-# builds the browser game and runs its end-to-end tests in Chromium.
+# builds the browser game and runs its end-to-end tests in Chromium, Firefox and WebKit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,6 +1,6 @@
-// The game in Debian's Chromium, as a player meets it: the title screen, a new game, days
-// passing, an event answered, the pause, a saved game continued after a reload, and the page
-// working offline through its service worker.
+// The game as a player meets it: the title screen, a new game, days passing, an event
+// answered, the pause, a saved game continued after a reload, and the page working offline
+// through its service worker.
 import assert from 'node:assert/strict';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -141,11 +141,15 @@ test('once visited, the page plays offline', async () => {
   await scene(page, 0);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
-  await context.setOffline(true);
-  await page.reload();
-  await scene(page, 0);
-  await newGame(page);
-  assert.deepEqual(page.errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
+  site.offline = true;
+  try {
+    await page.reload();
+    await scene(page, 0);
+    await newGame(page);
+  } finally {
+    site.offline = false;
+  }
+  assert.deepEqual(page.errors, []);
   await context.close();
 });
 

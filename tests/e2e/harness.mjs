@@ -1,15 +1,26 @@
 // What the browser tests share: the built page served from web/dist on a free localhost port,
-// and Debian's Chromium driven by playwright-core. Waits are for conditions, each bounded.
-import { execFileSync } from 'node:child_process';
+// and a browser engine driven as a phone. RISVEGLIO_ENGINE names the engine (chromium, the
+// default; firefox; webkit); scripts/test-web.sh runs every test file once in each.
+//
+// Chromium's pages are Playwright's own. Firefox's and WebKit's are engines/page.mjs over
+// their drivers, which offer the part of Playwright's Page that the tests use (listed there);
+// a test that needs more skips those engines with skipIn, saying why. Waits are for
+// conditions, each bounded.
 import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
 import { extname, join, normalize, resolve } from 'node:path';
+import { silentOutput } from './engines/silence.mjs';
 
 const here = import.meta.dirname;
 export const dist = resolve(process.env.RISVEGLIO_WEB_DIST ?? join(here, '../../web/dist'));
-const require = createRequire(join(here, '../../web/package.json'));
-const { chromium } = require('playwright-core');
+
+const ENGINES = ['chromium', 'firefox', 'webkit'];
+export const engine = process.env.RISVEGLIO_ENGINE ?? 'chromium';
+if (!ENGINES.includes(engine)) throw new Error(`RISVEGLIO_ENGINE=${engine}: not one of ${ENGINES.join(', ')}`);
+const driver = await import(`./engines/${engine}.mjs`);
+
+// A test option that skips the test in the engines named, each with its reason.
+export const skipIn = (reasons) => ({ skip: reasons[engine] ?? false });
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
@@ -17,9 +28,13 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
 };
 
+// The page's server. `site.offline = true` makes it drop every connection, as a phone with
+// no network would see it.
 export function serve() {
   if (!existsSync(join(dist, 'index.html'))) throw new Error(`no page built in ${dist}: run scripts/test-web.sh`);
-  const server = createServer((request, response) => {
+  const site = { offline: false };
+  site.server = createServer((request, response) => {
+    if (site.offline) return request.socket.destroy();
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     let file = normalize(join(dist, path));
     if (!file.startsWith(dist)) return response.writeHead(403).end();
@@ -28,32 +43,21 @@ export function serve() {
     response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-cache' });
     createReadStream(file).pipe(response);
   });
-  return new Promise((done) => server.listen(0, '127.0.0.1', () => done({ server, url: `http://localhost:${server.address().port}/` })));
+  return new Promise((done) => site.server.listen(0, '127.0.0.1', () => done(Object.assign(site, { url: `http://localhost:${site.server.address().port}/` }))));
 }
 
+// The engine's browser, playing its sound into the tests' own silent output; fails (never
+// skips) when the engine is not installed.
 export async function launch() {
-  const executablePath = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-  return chromium.launch({
-    executablePath,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  return driver.launch({ env: await silentOutput() });
 }
 
-// A tab: `errors` collects what it threw or logged as an error.
-function watch(page) {
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && page.errors.push(message.text()));
-}
-
-// A browser profile of that size with one tab; more tabs on the same storage come from
-// context.newPage() and are watched the same way.
-export async function sized(browser, size) {
+// A browser profile of that size with one tab, its storage empty; more tabs on the same
+// storage come from context.newPage(). `page.errors` collects what a tab threw or logged as
+// an error. Touch and mobile emulation (hasTouch, isMobile) are Chromium's only.
+export function sized(browser, size) {
   const { name, ...options } = size;
-  const context = await browser.newContext({ deviceScaleFactor: 1, ...options });
-  context.on('page', watch);
-  const page = await context.newPage();
-  return { context, page };
+  return driver.sized(browser, options);
 }
 
 export function phone(browser) {
@@ -66,9 +70,15 @@ export const SIZES = [
   { name: 'desktop', viewport: { width: 1280, height: 800 } },
 ];
 
-// Pictures of the screens for people to look at, in the build's own folder.
-export const shots = resolve(here, '../../build/e2e-shots');
-export async function shoot(page, size, what) {
+// Pictures of the screens for people to look at, in the build's own folder, one folder per
+// engine. With a selector, the picture waits until what fades or slides in there has arrived
+// (looping animations aside).
+export const shots = resolve(here, '../../build/e2e-shots', engine);
+export async function shoot(page, size, what, settled) {
+  if (settled) {
+    await page.waitForFunction((selector) => document.querySelector(selector).getAnimations({ subtree: true })
+      .every((a) => a.playState !== 'running' || a.effect.getTiming().iterations === Infinity), settled, { timeout: 5000 });
+  }
   mkdirSync(shots, { recursive: true });
   await page.screenshot({ path: join(shots, `${what}-${size.name}.png`) });
 }
@@ -120,8 +130,10 @@ export async function newGame(page) {
   await scene(page, 1, 30000);
 }
 
+// The text of a game object (its first element), as it reads on screen (WebKit's innerText
+// keeps a line break after a trailing block; the others drop it).
 export async function text(page, name) {
-  return page.locator(node(name)).first().innerText();
+  return (await page.locator(node(name)).first().innerText()).trim();
 }
 
 // The game's speed through the details panel's speed button (x1, x2, x4).
@@ -133,7 +145,7 @@ export async function fastest(page) {
 
 // Waits for the game date on the top bar to leave `from`.
 export async function dateMoves(page, from, timeout = 10000) {
-  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText !== before, ['BarraAltaScript.data', from], { timeout });
+  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText.trim() !== before, ['BarraAltaScript.data', from], { timeout });
 }
 
 // The text of the page's own notices: the standing warning (role alert) and passing news.

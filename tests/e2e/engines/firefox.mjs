@@ -1,0 +1,62 @@
+// Debian's Firefox ESR, driven by puppeteer-core over WebDriver BiDi (no separate driver).
+// One browser per test file; each profile is its own user context, so storage, service
+// workers and locks start empty for every test.
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { Page } from './page.mjs';
+import { installed, keys } from './tools.mjs';
+
+const require = createRequire(join(import.meta.dirname, '../../../web/package.json'));
+const puppeteer = require('puppeteer-core');
+
+export async function launch({ env }) {
+  const executablePath = installed('firefox-esr', 'Firefox ESR');
+  return puppeteer.launch({
+    browser: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath,
+    headless: true,
+    env: { ...process.env, ...env },
+  });
+}
+
+// The viewport of a size; Firefox over WebDriver BiDi emulates no touch screen.
+export async function sized(browser, { viewport }) {
+  const bidi = await browser.createBrowserContext();
+  const context = {
+    async newPage() {
+      const tab = await bidi.newPage();
+      await tab.setViewport({ ...viewport, deviceScaleFactor: 1 });
+      return new Page(driver(tab));
+    },
+    close: () => bidi.close(),
+  };
+  return { context, page: await context.newPage() };
+}
+
+// Playwright's name for what puppeteer calls a console message's type.
+const TYPES = { warn: 'warning' };
+
+function driver(tab) {
+  return {
+    listen(report) {
+      tab.on('pageerror', (error) => report('pageerror', error));
+      tab.on('console', (message) => report('console', { type: () => TYPES[message.type()] ?? message.type(), text: () => message.text() }));
+    },
+    run: (source, arg) => tab.evaluate(`(${source})(${JSON.stringify(arg) ?? 'undefined'})`),
+    script: (text) => tab.evaluate(text),
+    init: (text) => tab.evaluateOnNewDocument(text),
+    navigate: (url) => tab.goto(url),
+    reload: () => tab.reload(),
+    click: (x, y) => tab.mouse.click(x, y),
+    async press(combo) {
+      const held = keys(combo), key = held.pop();
+      for (const modifier of held) await tab.keyboard.down(modifier);
+      await tab.keyboard.press(key);
+      for (const modifier of held.reverse()) await tab.keyboard.up(modifier);
+    },
+    picture: () => tab.screenshot(),
+    close: () => tab.close(),
+    navigated: (error) => /context|destroyed|navigat|discarded/i.test(error.message),
+  };
+}

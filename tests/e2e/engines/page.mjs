@@ -1,0 +1,254 @@
+// The page the tests drive in the engines that Playwright does not: the part of Playwright's
+// Page the tests use, with Playwright's meaning (goto, reload, click, keyboard.press,
+// evaluate, $$eval, getAttribute, waitForSelector, waitForFunction, waitForTimeout,
+// screenshot, addScriptTag, addInitScript, on('console' | 'pageerror'), and locators with
+// first, locator, count, isVisible, innerText, textContent, getAttribute and click), built on
+// a driver that knows only a few things: run a function in the page, navigate, click at a
+// point, press a key, take a picture, report what the page logged. Waits poll inside the page
+// in short rounds, so a wait costs few round trips and survives a navigation.
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { dirname } from 'node:path';
+
+const TIMEOUT_MS = 30000;
+const ROUND_MS = 1000;
+
+// The elements a locator's steps find, in the page: each step a selector searched inside what
+// the step before found, and maybe only the first of them kept.
+function all(steps) {
+  let found = [document];
+  for (const [selector, first] of steps) {
+    found = found.flatMap((root) => [...root.querySelectorAll(selector)]);
+    if (first) found = found.slice(0, 1);
+  }
+  return found;
+}
+
+// A function of an element (or undefined) run on the first element the steps find.
+const onFirst = (fn) => `(steps) => (${fn})((${all})(steps)[0])`;
+
+// Playwright's idea of a visible element: a box of some size, and not visibility: hidden.
+function stateOf(el) {
+  if (!el) return { attached: false, visible: false };
+  const rect = el.getBoundingClientRect();
+  const visible = rect.width > 0 && rect.height > 0 && getComputedStyle(el).visibility !== 'hidden';
+  return { attached: true, visible };
+}
+
+const MATCHES = {
+  attached: (s) => s.attached,
+  detached: (s) => !s.attached,
+  visible: (s) => s.visible,
+  hidden: (s) => !s.visible,
+};
+
+// One round of a wait, run in the page: polls `check` every `interval` ms (about a frame by
+// default; a timer, since a page in the background gets no animation frames) until it answers
+// something truthy or the round ends. Written out as text around the check, since the page's
+// policy may forbid compiling code inside it.
+const round = (check) => `async ([arg, ms, interval]) => {
+  const check = (${check});
+  const end = performance.now() + ms;
+  for (;;) {
+    const value = await check(arg);
+    if (value || performance.now() > end) return value ?? null;
+    await new Promise((next) => setTimeout(next, interval || 16));
+  }
+}`;
+
+// Where a click lands: the element's centre, once it is visible, enabled, still over two
+// animation frames (a transition that has just been asked for starts moving only at the next
+// frame), and the element a pointer there would hit (scrolled into view first, as Playwright
+// does).
+async function target(el) {
+  if (!el) return { wait: 'not in the page' };
+  let rect = el.getBoundingClientRect();
+  if (!(rect.width > 0 && rect.height > 0) || getComputedStyle(el).visibility === 'hidden') return { wait: 'not visible' };
+  if (el.disabled) return { wait: 'disabled' };
+  if (rect.bottom < 0 || rect.right < 0 || rect.top > innerHeight || rect.left > innerWidth) {
+    el.scrollIntoView({ block: 'center', inline: 'center' });
+    rect = el.getBoundingClientRect();
+  }
+  // A frame, or a tenth of a second where the page gets no frames.
+  const frame = () => new Promise((next) => { requestAnimationFrame(next); setTimeout(next, 100); });
+  await frame();
+  await frame();
+  const still = el.getBoundingClientRect();
+  if (still.x !== rect.x || still.y !== rect.y || still.width !== rect.width || still.height !== rect.height) return { wait: 'moving' };
+  const x = Math.round(rect.left + rect.width / 2), y = Math.round(rect.top + rect.height / 2);
+  const hit = document.elementFromPoint(x, y);
+  if (!hit || !(el === hit || el.contains(hit))) return { wait: `covered by <${hit?.tagName.toLowerCase()} class="${hit?.className}">` };
+  return { x, y };
+}
+
+class Locator {
+  #page;
+  #steps;
+
+  constructor(page, steps) {
+    this.#page = page;
+    this.#steps = steps;
+  }
+
+  first() {
+    return new Locator(this.#page, [...this.#steps.slice(0, -1), [this.#steps.at(-1)[0], true]]);
+  }
+
+  locator(selector) {
+    return new Locator(this.#page, [...this.#steps, [selector, false]]);
+  }
+
+  count() {
+    return this.#page.inPage(`(steps) => (${all})(steps).length`, this.#steps);
+  }
+
+  isVisible() {
+    return this.#page.inPage(onFirst(stateOf), this.#steps).then((state) => state.visible);
+  }
+
+  innerText() {
+    return this.#read((el) => el.innerText);
+  }
+
+  textContent() {
+    return this.#read((el) => el.textContent);
+  }
+
+  getAttribute(name) {
+    return this.#read((el, attribute) => el.getAttribute(attribute), name);
+  }
+
+  click(options) {
+    return this.#page.clickOn(this.#steps, options);
+  }
+
+  // Waits, as Playwright does, for an element to read from.
+  async #read(fn, arg) {
+    const check = `([steps, arg]) => { const el = (${all})(steps)[0]; return el && { value: (${fn})(el, arg) }; }`;
+    return (await this.#page.until(check, [this.#steps, arg], TIMEOUT_MS, 0, `waiting for ${this.#steps.map(([s]) => s).join(' >> ')}`)).value;
+  }
+}
+
+export class Page {
+  #listeners = { console: [], pageerror: [] };
+
+  // `errors`: what the page threw or logged as an error, as the Chromium pages collect them.
+  constructor(driver) {
+    this.driver = driver;
+    this.errors = [];
+    this.keyboard = { press: (key) => driver.press(key) };
+    driver.listen((kind, value) => {
+      if (kind === 'pageerror' || value.type() === 'error') this.errors.push(kind === 'pageerror' ? value.message : value.text());
+      for (const listener of this.#listeners[kind]) listener(value);
+    });
+  }
+
+  on(kind, listener) {
+    this.#listeners[kind].push(listener);
+  }
+
+  goto(url) {
+    return this.driver.navigate(url);
+  }
+
+  reload() {
+    return this.driver.reload();
+  }
+
+  // A function (with one argument) or an expression, as in Playwright.
+  evaluate(fn, arg) {
+    return this.driver.run(typeof fn === 'function' ? fn.toString() : `() => (${fn})`, arg);
+  }
+
+  $$eval(selector, fn, arg) {
+    return this.driver.run(`([selector, arg]) => (${fn})([...document.querySelectorAll(selector)], arg)`, [selector, arg]);
+  }
+
+  getAttribute(selector, name) {
+    return this.locator(selector).getAttribute(name);
+  }
+
+  locator(selector) {
+    return new Locator(this, [[selector, false]]);
+  }
+
+  // A script file or text run in the page's global scope (the page's own policies do not
+  // apply to what the test runs, as with Playwright's evaluate).
+  addScriptTag({ path, content }) {
+    return this.driver.script(content ?? readFileSync(path, 'utf8'));
+  }
+
+  // A function, a script file or text, run in every document this page loads before the
+  // test looks at it (WebKit: see webkit.mjs).
+  addInitScript(script) {
+    const text = typeof script === 'function' ? `(${script})();` : script.content ?? readFileSync(script.path, 'utf8');
+    return this.driver.init(text);
+  }
+
+  async waitForFunction(fn, arg, { timeout = TIMEOUT_MS, polling } = {}) {
+    const source = typeof fn === 'function' ? fn.toString() : `() => (${fn})`;
+    return this.until(source, arg, timeout, typeof polling === 'number' ? polling : 0, `waiting for ${source}`);
+  }
+
+  async waitForSelector(selector, { state = 'visible', timeout = TIMEOUT_MS } = {}) {
+    const check = `(steps) => (${MATCHES[state]})((${onFirst(stateOf)})(steps))`;
+    await this.until(check, [[selector, false]], timeout, 0, `waiting for ${selector} to be ${state}`);
+  }
+
+  waitForTimeout(ms) {
+    return new Promise((done) => setTimeout(done, ms));
+  }
+
+  click(selector, options) {
+    return this.clickOn([[selector, false]], options);
+  }
+
+  async screenshot({ path } = {}) {
+    const png = await this.driver.picture();
+    if (path) {
+      mkdirSync(dirname(path), { recursive: true });
+      writeFileSync(path, png);
+    }
+    return png;
+  }
+
+  close() {
+    return this.driver.close();
+  }
+
+  // What the locators share with the page: a function run in the page, a click on the first
+  // element some steps find, a wait.
+  inPage(source, arg) {
+    return this.driver.run(source, arg);
+  }
+
+  async clickOn(steps, { timeout = TIMEOUT_MS } = {}) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const spot = await this.#tolerant(() => this.driver.run(onFirst(target), steps));
+      if (spot && !spot.wait) return this.driver.click(spot.x, spot.y);
+      if (Date.now() > end) throw new Error(`click ${steps.map(([s]) => s).join(' >> ')}: ${spot?.wait ?? 'the page kept navigating'} after ${timeout} ms`);
+      if (spot?.wait !== 'moving') await this.waitForTimeout(50);
+    }
+  }
+
+  async until(check, arg, timeout, interval, what) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const left = end - Date.now();
+      const value = await this.#tolerant(() => this.driver.run(round(check), [arg, Math.max(0, Math.min(ROUND_MS, left)), interval]));
+      if (value) return value;
+      if (Date.now() >= end) throw new Error(`Timeout ${timeout} ms exceeded ${what}`);
+    }
+  }
+
+  // A page that navigates while a wait runs loses the wait's round: the next round starts
+  // in the new document.
+  async #tolerant(call) {
+    try {
+      return await call();
+    } catch (error) {
+      if (this.driver.navigated(error)) return null;
+      throw error;
+    }
+  }
+}
