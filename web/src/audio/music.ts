@@ -1,10 +1,14 @@
 // The music, synthesised with WebAudio: it follows the scene's music source (its track and
 // whether it plays). Browsers let sound start only after the player has touched the page, so
-// a source that plays before that starts at the first touch.
+// a source that plays before that starts at the first touch: the first event that every
+// engine counts as the player's own (a touch's pointerdown does not count on WebKit), and
+// then only once the audio context is really running (its resume is asynchronous, and a
+// phone call may suspend it again later).
 
 import { tracks, type Track } from './tracks';
 
 const LOOKAHEAD_S = 0.25;
+const UNLOCKING = ['pointerup', 'touchend', 'click', 'keydown'];
 
 function frequency(note: number): number {
   return 440 * 2 ** ((note - 69) / 12);
@@ -23,11 +27,9 @@ export class Music {
   constructor() {
     const unlock = () => {
       this.ensureContext();
-      void this.context?.resume();
-      this.apply();
+      if (this.context && this.context.state !== 'running') void this.context.resume().then(() => this.apply(), () => {});
     };
-    addEventListener('pointerdown', unlock, { capture: true });
-    addEventListener('keydown', unlock, { capture: true });
+    for (const type of UNLOCKING) addEventListener(type, unlock, { capture: true });
   }
 
   follow(trackName: string, playing: boolean): void {
@@ -42,15 +44,20 @@ export class Music {
   private ensureContext(): void {
     if (this.context || typeof AudioContext === 'undefined') return;
     this.context = new AudioContext();
+    this.context.addEventListener('statechange', () => this.apply());
     this.master = this.context.createGain();
     this.master.gain.value = 0.18;
     this.master.connect(this.context.destination);
   }
 
+  // Starts or stops the scheduler; a track changed while it runs goes on from its first step.
   private apply(): void {
-    clearInterval(this.timer);
-    this.timer = undefined;
-    if (!this.playing || !this.track || !this.context || this.context.state !== 'running') return;
+    if (!this.playing || !this.track || this.context?.state !== 'running') {
+      clearInterval(this.timer);
+      this.timer = undefined;
+      return;
+    }
+    if (this.timer !== undefined) return;
     this.nextTime = this.context.currentTime + 0.05;
     this.timer = setInterval(() => this.schedule(), 60) as unknown as number;
     this.schedule();
