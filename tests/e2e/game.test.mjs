@@ -30,7 +30,7 @@ test('the title screen offers a new game, the guide and the language', async () 
   // The page's own screens follow the menu's language.
   assert.equal(await page.getAttribute('html', 'lang'), 'en');
   await page.click('[data-page="achievements"]');
-  assert.equal(await page.locator('.achievements-screen li[data-key="Novizio"]').innerText(), 'The novice');
+  assert.equal((await page.locator('.achievements-screen li[data-key="Novizio"]').innerText()).trim(), 'The novice');
   await page.click('.achievements-screen .close[aria-label="Close"]');
   await page.click(control('InizioPartita.Manuale'));
   assert.ok(await page.locator(node('InizioPartita.manuale')).isVisible());

@@ -4,7 +4,7 @@
 // open, and the screen never scrolled.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { SIZES, control, launch, node, scene, scrolled, serve, sized, tabTo } from './harness.mjs';
+import { SIZES, control, launch, node, scene, scrolled, serve, sized, skipIn, tabTo } from './harness.mjs';
 
 let browser, site;
 before(async () => {
@@ -19,8 +19,13 @@ after(async () => {
 const focusIn = (page, selector) => page.evaluate((sel) => Boolean(document.activeElement?.closest(sel)), selector);
 const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
 
+// Headless Firefox sends Tab past the page's last control into its own toolbar and back, and
+// the page never has the window's focus again (document.hasFocus() stays false): Enter on
+// the focused tab then opens nothing.
+const KEYBOARD = skipIn({ firefox: 'headless Firefox loses the window focus to its toolbar when Tab wraps' });
+
 for (const size of SIZES) {
-  test(`a game by keyboard alone (${size.name})`, async () => {
+  test(`a game by keyboard alone (${size.name})`, KEYBOARD, async () => {
     const { context, page } = await sized(browser, size);
     await page.goto(`${site.url}?seed=3`);
     await scene(page, 0);

@@ -26,6 +26,7 @@ export async function sized(browser, { viewport }) {
   const context = {
     async newPage() {
       const tab = await bidi.newPage();
+      await tab.evaluateOnNewDocument(ERRORS_AS_TEXT);
       await tab.setViewport({ ...viewport, deviceScaleFactor: 1 });
       return new Page(driver(tab));
     },
@@ -34,8 +35,17 @@ export async function sized(browser, { viewport }) {
   return { context, page: await context.newPage() };
 }
 
-// Playwright's name for what puppeteer calls a console message's type.
+// The page's console errors and warnings with an error among their arguments logged with its
+// text, as Chromium's console gives them (over BiDi an error arrives without its message).
+const ERRORS_AS_TEXT = `for (const method of ['error', 'warn']) {
+  const log = console[method];
+  console[method] = (...args) => log.apply(console, args.map((arg) => (arg instanceof Error ? String(arg) : arg)));
+}`;
+
+// Playwright's name for what puppeteer calls a console message's type, and puppeteer's for the
+// keys Playwright names otherwise.
 const TYPES = { warn: 'warning' };
+const KEYS = { Space: ' ' };
 
 function driver(tab) {
   return {
@@ -50,7 +60,7 @@ function driver(tab) {
     reload: () => tab.reload(),
     click: (x, y) => tab.mouse.click(x, y),
     async press(combo) {
-      const held = keys(combo), key = held.pop();
+      const held = keys(combo).map((key) => KEYS[key] ?? key), key = held.pop();
       for (const modifier of held) await tab.keyboard.down(modifier);
       await tab.keyboard.press(key);
       for (const modifier of held.reverse()) await tab.keyboard.up(modifier);

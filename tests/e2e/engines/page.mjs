@@ -23,6 +23,11 @@ function all(steps) {
   return found;
 }
 
+// An argument for the page as JSON, the numbers JSON cannot hold (Infinity, NaN) included.
+// No argument at all stays undefined.
+const encode = (arg) => JSON.stringify(arg, (_, v) => (typeof v === 'number' && !Number.isFinite(v) ? { nonFinite: String(v) } : v));
+const withDecoded = (source) => `(text) => (${source})(text == null ? undefined : JSON.parse(text, (_, v) => (v && typeof v === 'object' && 'nonFinite' in v ? Number(v.nonFinite) : v)))`;
+
 // A function of an element (or undefined) run on the first element the steps find.
 const onFirst = (fn) => `(steps) => (${fn})((${all})(steps)[0])`;
 
@@ -43,13 +48,15 @@ const MATCHES = {
 
 // One round of a wait, run in the page: polls `check` every `interval` ms (about a frame by
 // default; a timer, since a page in the background gets no animation frames) until it answers
-// something truthy or the round ends. Written out as text around the check, since the page's
-// policy may forbid compiling code inside it.
+// something truthy or the round ends; an element found stands as true (it cannot leave the
+// page). Written out as text around the check, since the page's policy may forbid compiling
+// code inside it.
 const round = (check) => `async ([arg, ms, interval]) => {
   const check = (${check});
   const end = performance.now() + ms;
   for (;;) {
     const value = await check(arg);
+    if (value instanceof Node) return true;
     if (value || performance.now() > end) return value ?? null;
     await new Promise((next) => setTimeout(next, interval || 16));
   }
@@ -156,11 +163,11 @@ export class Page {
 
   // A function (with one argument) or an expression, as in Playwright.
   evaluate(fn, arg) {
-    return this.driver.run(typeof fn === 'function' ? fn.toString() : `() => (${fn})`, arg);
+    return this.inPage(typeof fn === 'function' ? fn.toString() : `() => (${fn})`, arg);
   }
 
   $$eval(selector, fn, arg) {
-    return this.driver.run(`([selector, arg]) => (${fn})([...document.querySelectorAll(selector)], arg)`, [selector, arg]);
+    return this.inPage(`([selector, arg]) => (${fn})([...document.querySelectorAll(selector)], arg)`, [selector, arg]);
   }
 
   getAttribute(selector, name) {
@@ -218,13 +225,13 @@ export class Page {
   // What the locators share with the page: a function run in the page, a click on the first
   // element some steps find, a wait.
   inPage(source, arg) {
-    return this.driver.run(source, arg);
+    return this.driver.run(withDecoded(source), encode(arg));
   }
 
   async clickOn(steps, { timeout = TIMEOUT_MS } = {}) {
     const end = Date.now() + timeout;
     for (;;) {
-      const spot = await this.#tolerant(() => this.driver.run(onFirst(target), steps));
+      const spot = await this.#tolerant(() => this.inPage(onFirst(target), steps));
       if (spot && !spot.wait) return this.driver.click(spot.x, spot.y);
       if (Date.now() > end) throw new Error(`click ${steps.map(([s]) => s).join(' >> ')}: ${spot?.wait ?? 'the page kept navigating'} after ${timeout} ms`);
       if (spot?.wait !== 'moving') await this.waitForTimeout(50);
@@ -235,7 +242,7 @@ export class Page {
     const end = Date.now() + timeout;
     for (;;) {
       const left = end - Date.now();
-      const value = await this.#tolerant(() => this.driver.run(round(check), [arg, Math.max(0, Math.min(ROUND_MS, left)), interval]));
+      const value = await this.#tolerant(() => this.inPage(round(check), [arg, Math.max(0, Math.min(ROUND_MS, left)), interval]));
       if (value) return value;
       if (Date.now() >= end) throw new Error(`Timeout ${timeout} ms exceeded ${what}`);
     }
