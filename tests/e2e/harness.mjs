@@ -6,13 +6,16 @@
 // their drivers, which offer the part of Playwright's Page that the tests use (listed there);
 // a test that needs more skips those engines with skipIn, saying why. Waits are for
 // conditions, each bounded.
-import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { extname, join, normalize, resolve } from 'node:path';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { handler } from '../../web/scripts/serve.mjs';
 import { silentOutput } from './engines/silence.mjs';
 
 const here = import.meta.dirname;
 export const dist = resolve(process.env.RISVEGLIO_WEB_DIST ?? join(here, '../../web/dist'));
+const require = createRequire(join(here, '../../web/package.json'));
 
 const ENGINES = ['chromium', 'firefox', 'webkit'];
 export const engine = process.env.RISVEGLIO_ENGINE ?? 'chromium';
@@ -22,27 +25,14 @@ const driver = await import(`./engines/${engine}.mjs`);
 // A test option that skips the test in the engines named, each with its reason.
 export const skipIn = (reasons) => ({ skip: reasons[engine] ?? false });
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
-};
-
-// The page's server. `site.offline = true` makes it drop every connection, as a phone with
-// no network would see it.
+// The page's server: the game's own preview server on a free port. `site.sent` lists every
+// file it sent and in which encoding; `site.offline = true` makes it drop every connection,
+// as a phone with no network would see it.
 export function serve() {
   if (!existsSync(join(dist, 'index.html'))) throw new Error(`no page built in ${dist}: run scripts/test-web.sh`);
-  const site = { offline: false };
-  site.server = createServer((request, response) => {
-    if (site.offline) return request.socket.destroy();
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    let file = normalize(join(dist, path));
-    if (!file.startsWith(dist)) return response.writeHead(403).end();
-    if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
-    if (!existsSync(file)) return response.writeHead(404).end();
-    response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-cache' });
-    createReadStream(file).pipe(response);
-  });
+  const site = { offline: false, sent: [] };
+  const answer = handler(dist, (file) => site.sent.push(file));
+  site.server = createServer((request, response) => (site.offline ? request.socket.destroy() : answer(request, response)));
   return new Promise((done) => site.server.listen(0, '127.0.0.1', () => done(Object.assign(site, { url: `http://localhost:${site.server.address().port}/` }))));
 }
 
