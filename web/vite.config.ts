@@ -58,7 +58,8 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   if (url.origin !== location.origin) return;
   const key = event.request.mode === 'navigate' ? './' : event.request;
-  event.respondWith(caches.match(key, { ignoreSearch: event.request.mode === 'navigate' })
+  // One copy of each file per cache: what the server said it varies by does not matter here.
+  event.respondWith(caches.match(key, { ignoreSearch: event.request.mode === 'navigate', ignoreVary: true })
     .then((hit) => hit || fetch(event.request).then((response) => {
       if (response.ok && url.pathname.includes('/icons/')) {
         const copy = response.clone();

@@ -49,7 +49,6 @@ export function handler(dist, sent = () => {}) {
     }
     response.writeHead(200, {
       'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
-      'content-length': best.size,
       'cache-control': 'no-cache',
       vary: 'Accept-Encoding, User-Agent',
       ...(best.name !== 'identity' && { 'content-encoding': best.name }),
