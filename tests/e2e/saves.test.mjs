@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { after, before, test } from 'node:test';
-import { control, dateMoves, fastest, launch, newGame, node, notice, phone, scene, serve, text } from './harness.mjs';
+import { control, dateMoves, fastest, launch, newGame, node, notice, phone, scene, serve, skipIn, text } from './harness.mjs';
 
 let browser, site;
 before(async () => {
@@ -143,7 +143,11 @@ test('a save that cannot be read at all is never written over by the game starte
   }
 });
 
-test('a decision taken and the page closed at once is there on return, whatever the browser does with persistent storage', async () => {
+// The storage manager is replaced before the page's own script runs, which WebKitWebDriver
+// cannot do.
+const BEFORE_THE_PAGE = skipIn({ webkit: 'WebKitWebDriver runs no script before the page\'s own' });
+
+test('a decision taken and the page closed at once is there on return, whatever the browser does with persistent storage', BEFORE_THE_PAGE, async () => {
   const cases = [
     { name: 'persistent storage granted or not', storage: 'as it is' },
     { name: 'no storage manager', storage: 'missing' },

@@ -23,12 +23,20 @@ export async function launch({ env }) {
 // The viewport of a size; Firefox over WebDriver BiDi emulates no touch screen.
 export async function sized(browser, { viewport }) {
   const bidi = await browser.createBrowserContext();
+  const pages = [], inits = [];
   const context = {
     async newPage() {
       const tab = await bidi.newPage();
       await tab.evaluateOnNewDocument(ERRORS_AS_TEXT);
       await tab.setViewport({ ...viewport, deviceScaleFactor: 1 });
-      return new Page(driver(tab));
+      const page = new Page(driver(tab));
+      for (const init of inits) await page.addInitScript(...init);
+      pages.push(page);
+      return page;
+    },
+    async addInitScript(...init) {
+      inits.push(init);
+      for (const page of pages) await page.addInitScript(...init);
     },
     close: () => bidi.close(),
   };
@@ -66,7 +74,8 @@ function driver(tab) {
       for (const modifier of held.reverse()) await tab.keyboard.up(modifier);
     },
     picture: () => tab.screenshot(),
-    close: () => tab.close(),
+    close: ({ runBeforeUnload = false }) => tab.close({ runBeforeUnload }),
+    closed: new Promise((done) => tab.once('close', done)),
     navigated: (error) => /context|destroyed|navigat|discarded/i.test(error.message),
   };
 }

@@ -1,8 +1,9 @@
 // The page the tests drive in the engines that Playwright does not: the part of Playwright's
 // Page the tests use, with Playwright's meaning (goto, reload, click, keyboard.press,
 // evaluate, $$eval, getAttribute, waitForSelector, waitForFunction, waitForTimeout,
-// screenshot, addScriptTag, addInitScript, on('console' | 'pageerror'), and locators with
-// first, locator, count, isVisible, innerText, textContent, getAttribute and click), built on
+// screenshot, addScriptTag, addInitScript, on('console' | 'pageerror'), mouse.click, and
+// locators (with hasText) with first, locator, count, isVisible, innerText, textContent,
+// getAttribute, evaluateAll, boundingBox, press and click), built on
 // a driver that knows only a few things: run a function in the page, navigate, click at a
 // point, press a key, take a picture, report what the page logged. Waits poll inside the page
 // in short rounds, so a wait costs few round trips and survives a navigation.
@@ -14,10 +15,13 @@ const ROUND_MS = 1000;
 
 // The elements a locator's steps find, in the page: each step a selector searched inside what
 // the step before found, and maybe only the first of them kept.
+// A step's text is Playwright's hasText: a part of the element's text, case and spacing aside.
 function all(steps) {
+  const plain = (text) => text.replace(/\s+/g, ' ').trim().toLowerCase();
   let found = [document];
-  for (const [selector, first] of steps) {
+  for (const [selector, first, text] of steps) {
     found = found.flatMap((root) => [...root.querySelectorAll(selector)]);
+    if (text != null) found = found.filter((el) => plain(el.textContent).includes(plain(text)));
     if (first) found = found.slice(0, 1);
   }
   return found;
@@ -97,11 +101,26 @@ class Locator {
   }
 
   first() {
-    return new Locator(this.#page, [...this.#steps.slice(0, -1), [this.#steps.at(-1)[0], true]]);
+    const [selector, , text] = this.#steps.at(-1);
+    return new Locator(this.#page, [...this.#steps.slice(0, -1), [selector, true, text]]);
   }
 
-  locator(selector) {
-    return new Locator(this.#page, [...this.#steps, [selector, false]]);
+  locator(selector, { hasText } = {}) {
+    return new Locator(this.#page, [...this.#steps, [selector, false, hasText]]);
+  }
+
+  evaluateAll(fn, arg) {
+    return this.#page.inPage(`([steps, arg]) => (${fn})((${all})(steps), arg)`, [this.#steps, arg]);
+  }
+
+  async boundingBox() {
+    return this.#page.inPage(onFirst((el) => el && (({ x, y, width, height }) => ({ x, y, width, height }))(el.getBoundingClientRect())), this.#steps);
+  }
+
+  // The key pressed with the element focused, as Playwright does.
+  async press(key) {
+    await this.#read((el) => (el.focus(), true));
+    return this.#page.keyboard.press(key);
   }
 
   count() {
@@ -143,6 +162,7 @@ export class Page {
     this.driver = driver;
     this.errors = [];
     this.keyboard = { press: (key) => driver.press(key) };
+    this.mouse = { click: (x, y) => driver.click(Math.round(x), Math.round(y)) };
     driver.listen((kind, value) => {
       if (kind === 'pageerror' || value.type() === 'error') this.errors.push(kind === 'pageerror' ? value.message : value.text());
       for (const listener of this.#listeners[kind]) listener(value);
@@ -174,8 +194,8 @@ export class Page {
     return this.locator(selector).getAttribute(name);
   }
 
-  locator(selector) {
-    return new Locator(this, [[selector, false]]);
+  locator(selector, { hasText } = {}) {
+    return new Locator(this, [[selector, false, hasText]]);
   }
 
   // A script file or text run in the page's global scope (the page's own policies do not
@@ -184,10 +204,10 @@ export class Page {
     return this.driver.script(content ?? readFileSync(path, 'utf8'));
   }
 
-  // A function, a script file or text, run in every document this page loads before the
-  // test looks at it (WebKit: see webkit.mjs).
-  addInitScript(script) {
-    const text = typeof script === 'function' ? `(${script})();` : script.content ?? readFileSync(script.path, 'utf8');
+  // A function (with its argument), a script file or text, run in every document this page
+  // loads before the test looks at it (WebKit: see webkit.mjs).
+  addInitScript(script, arg) {
+    const text = typeof script === 'function' ? `(${script})(${encode(arg) ?? ''});` : script.content ?? readFileSync(script.path, 'utf8');
     return this.driver.init(text);
   }
 
@@ -218,8 +238,15 @@ export class Page {
     return png;
   }
 
-  close() {
-    return this.driver.close();
+  // { runBeforeUnload: true } lets the page's unload handlers run, as a player's closing does.
+  async close(options = {}) {
+    await this.driver.close(options);
+  }
+
+  // Only 'close', when the tab is gone.
+  waitForEvent(kind) {
+    if (kind !== 'close') throw new Error(`waitForEvent('${kind}'): only 'close' is offered`);
+    return this.driver.closed;
   }
 
   // What the locators share with the page: a function run in the page, a click on the first

@@ -6,7 +6,7 @@ import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { installed } from './tools.mjs';
+import { atExit, installed } from './tools.mjs';
 
 let started;
 
@@ -27,7 +27,7 @@ async function start() {
   let ended = false;
   server.on('exit', () => (ended = true));
   server.unref();
-  process.on('exit', () => {
+  atExit(() => {
     if (!ended) server.kill();
     rmSync(home, { recursive: true, force: true });
   });

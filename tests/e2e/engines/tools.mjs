@@ -12,3 +12,11 @@ export function installed(program, name) {
 }
 
 export const keys = (combo) => (combo.length > 1 ? combo.split('+') : [combo]);
+
+// Runs `stop` when the test process ends, also when it is told to stop (a test runner's
+// timeout, Ctrl-C): what the tests started (a display, a driver, a sound server) never
+// outlives them.
+export function atExit(stop) {
+  process.on('exit', stop);
+}
+for (const [signal, code] of [['SIGTERM', 143], ['SIGINT', 130]]) process.once(signal, () => process.exit(code));

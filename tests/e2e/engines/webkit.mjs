@@ -11,7 +11,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Page } from './page.mjs';
-import { installed, keys } from './tools.mjs';
+import { atExit, installed, keys } from './tools.mjs';
 
 const MINIBROWSER = ['/usr/lib/x86_64-linux-gnu', '/usr/lib/aarch64-linux-gnu', '/usr/lib']
   .map((dir) => join(dir, 'webkit2gtk-4.1/MiniBrowser'))
@@ -52,22 +52,27 @@ export async function launch({ env }) {
   writeFileSync(join(config, 'gtk-3.0/gtk.css'), NARROW_CHROME);
   const running = new Set();
   const stopAll = () => running.forEach((stop) => stop());
-  process.on('exit', stopAll);
+  atExit(stopAll);
   return { env: { ...process.env, ...env, XDG_CONFIG_HOME: config }, running, close: async () => stopAll() };
 }
 
 // The viewport of a size; WebKitWebDriver emulates no touch screen.
 export async function sized(browser, { viewport }) {
   const session = await start(browser);
-  const pages = [];
+  const pages = [], inits = [];
   const context = {
     async newPage() {
       const handle = pages.length ? (await session.call('POST', '/window/new', { type: 'window' })).handle : await session.call('GET', '/window');
       const page = new Page(driver(session, handle));
       await page.driver.focus();
       await fit(session, viewport);
+      for (const init of inits) await page.addInitScript(...init);
       pages.push(page);
       return page;
+    },
+    async addInitScript(...init) {
+      inits.push(init);
+      for (const page of pages) await page.addInitScript(...init);
     },
     close: () => session.stop(),
   };
@@ -148,7 +153,8 @@ async function fit(session, { width, height }) {
 }
 
 function driver(session, handle) {
-  let report = () => {};
+  let report = () => {}, closing;
+  const closed = new Promise((done) => (closing = done));
   const inits = [];
   const call = async (method, path, body) => {
     if (session.current !== handle) {
@@ -188,7 +194,9 @@ function driver(session, handle) {
       return call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [...down, ...up] }] });
     },
     picture: async () => Buffer.from(await call('GET', '/screenshot'), 'base64'),
-    close: () => call('DELETE', '/window'),
+    // Closing a window runs its unload handlers whatever the options say.
+    close: () => call('DELETE', '/window').then(closing),
+    closed,
     navigated: (error) => /no such window|navigat|unload|JavaScript execution context/i.test(error.message),
   };
 }
