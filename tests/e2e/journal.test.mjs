@@ -28,8 +28,9 @@ async function answerAnEvent(page) {
   for (let presses = 0; presses < 60; presses++) {
     await page.waitForSelector(windows, { timeout: 90000 });
     if (await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) {
-      const title = await page.locator(`${node('Eventi.Evento')} .window-title`).innerText();
-      const answer = await page.locator(control('Eventi.Scelta1')).innerText();
+      // Trimmed: WebKit's innerText keeps a line break after a trailing block.
+      const title = (await page.locator(`${node('Eventi.Evento')} .window-title`).innerText()).trim();
+      const answer = (await page.locator(control('Eventi.Scelta1')).innerText()).trim();
       await page.click(control('Eventi.Scelta1'));
       answered ??= { title, answer };
     } else {

@@ -24,12 +24,20 @@ export async function launch({ env }) {
 export async function sized(browser, { viewport }) {
   const bidi = await browser.createBrowserContext();
   const pages = [], inits = [];
+  // A tab in the background gets no frames, and the game in it stands still: the tab a test
+  // works with is brought to the front first, as a player would look at it.
+  let front = null;
+  const shown = async (tab) => {
+    if (front === tab) return;
+    front = tab;
+    await tab.bringToFront();
+  };
   const context = {
     async newPage() {
       const tab = await bidi.newPage();
       await tab.evaluateOnNewDocument(ERRORS_AS_TEXT);
       await tab.setViewport({ ...viewport, deviceScaleFactor: 1 });
-      const page = new Page(driver(tab));
+      const page = new Page(driver(tab, shown));
       for (const init of inits) await page.addInitScript(...init);
       pages.push(page);
       return page;
@@ -55,25 +63,29 @@ const ERRORS_AS_TEXT = `for (const method of ['error', 'warn']) {
 const TYPES = { warn: 'warning' };
 const KEYS = { Space: ' ' };
 
-function driver(tab) {
+function driver(tab, shown) {
+  const seen = (call) => async (...args) => {
+    await shown(tab);
+    return call(...args);
+  };
   return {
     listen(report) {
       tab.on('pageerror', (error) => report('pageerror', error));
       tab.on('console', (message) => report('console', { type: () => TYPES[message.type()] ?? message.type(), text: () => message.text() }));
     },
-    run: (source, arg) => tab.evaluate(`(${source})(${JSON.stringify(arg) ?? 'undefined'})`),
-    script: (text) => tab.evaluate(text),
+    run: seen((source, arg) => tab.evaluate(`(${source})(${JSON.stringify(arg) ?? 'undefined'})`)),
+    script: seen((text) => tab.evaluate(text)),
     init: (text) => tab.evaluateOnNewDocument(text),
-    navigate: (url) => tab.goto(url),
-    reload: () => tab.reload(),
-    click: (x, y) => tab.mouse.click(x, y),
-    async press(combo) {
+    navigate: seen((url) => tab.goto(url)),
+    reload: seen(() => tab.reload()),
+    click: seen((x, y) => tab.mouse.click(x, y)),
+    press: seen(async (combo) => {
       const held = keys(combo).map((key) => KEYS[key] ?? key), key = held.pop();
       for (const modifier of held) await tab.keyboard.down(modifier);
       await tab.keyboard.press(key);
       for (const modifier of held.reverse()) await tab.keyboard.up(modifier);
-    },
-    picture: () => tab.screenshot(),
+    }),
+    picture: seen(() => tab.screenshot()),
     close: ({ runBeforeUnload = false }) => tab.close({ runBeforeUnload }),
     closed: new Promise((done) => tab.once('close', done)),
     navigated: (error) => /context|destroyed|navigat|discarded/i.test(error.message),

@@ -1,12 +1,13 @@
 // The page the tests drive in the engines that Playwright does not: the part of Playwright's
 // Page the tests use, with Playwright's meaning (goto, reload, click, keyboard.press,
-// evaluate, $$eval, getAttribute, waitForSelector, waitForFunction, waitForTimeout,
-// screenshot, addScriptTag, addInitScript, on('console' | 'pageerror'), mouse.click, and
-// locators (with hasText) with first, locator, count, isVisible, innerText, textContent,
-// getAttribute, evaluateAll, boundingBox, press and click), built on
-// a driver that knows only a few things: run a function in the page, navigate, click at a
-// point, press a key, take a picture, report what the page logged. Waits poll inside the page
-// in short rounds, so a wait costs few round trips and survives a navigation.
+// mouse.click, evaluate, $eval, $$eval, getAttribute, waitForSelector, waitForFunction,
+// waitForTimeout, waitForEvent('close'), screenshot, addScriptTag, addInitScript, close,
+// on('console' | 'pageerror'), and locators, with hasText, offering first, last, nth, locator,
+// count, isVisible, innerText, textContent, allInnerTexts, allTextContents, getAttribute,
+// evaluateAll, boundingBox, press and click), built on a driver that knows only a few things:
+// run a function in the page, navigate, click at a point, press a key, take a picture, report
+// what the page logged. Waits poll inside the page in short rounds, so a wait costs few round
+// trips and survives a navigation.
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 
@@ -14,15 +15,16 @@ const TIMEOUT_MS = 30000;
 const ROUND_MS = 1000;
 
 // The elements a locator's steps find, in the page: each step a selector searched inside what
-// the step before found, and maybe only the first of them kept.
-// A step's text is Playwright's hasText: a part of the element's text, case and spacing aside.
+// the step before found, maybe only those with a text, maybe only one of them (by its index,
+// -1 the last). A step's text is Playwright's hasText: a part of the element's text, case and
+// spacing aside.
 function all(steps) {
   const plain = (text) => text.replace(/\s+/g, ' ').trim().toLowerCase();
   let found = [document];
-  for (const [selector, first, text] of steps) {
+  for (const [selector, pick, text] of steps) {
     found = found.flatMap((root) => [...root.querySelectorAll(selector)]);
     if (text != null) found = found.filter((el) => plain(el.textContent).includes(plain(text)));
-    if (first) found = found.slice(0, 1);
+    if (pick != null) found = found.at(pick) ? [found.at(pick)] : [];
   }
   return found;
 }
@@ -75,9 +77,12 @@ async function target(el) {
   let rect = el.getBoundingClientRect();
   if (!(rect.width > 0 && rect.height > 0) || getComputedStyle(el).visibility === 'hidden') return { wait: 'not visible' };
   if (el.disabled) return { wait: 'disabled' };
-  if (rect.bottom < 0 || rect.right < 0 || rect.top > innerHeight || rect.left > innerWidth) {
+  const centre = (r) => [r.left + r.width / 2, r.top + r.height / 2];
+  const inView = ([x, y]) => x >= 0 && y >= 0 && x < innerWidth && y < innerHeight;
+  if (!inView(centre(rect))) {
     el.scrollIntoView({ block: 'center', inline: 'center' });
     rect = el.getBoundingClientRect();
+    if (!inView(centre(rect))) return { wait: 'outside the window' };
   }
   // A frame, or a tenth of a second where the page gets no frames.
   const frame = () => new Promise((next) => { requestAnimationFrame(next); setTimeout(next, 100); });
@@ -100,13 +105,29 @@ class Locator {
     this.#steps = steps;
   }
 
-  first() {
+  nth(index) {
     const [selector, , text] = this.#steps.at(-1);
-    return new Locator(this.#page, [...this.#steps.slice(0, -1), [selector, true, text]]);
+    return new Locator(this.#page, [...this.#steps.slice(0, -1), [selector, index, text]]);
+  }
+
+  first() {
+    return this.nth(0);
+  }
+
+  last() {
+    return this.nth(-1);
   }
 
   locator(selector, { hasText } = {}) {
-    return new Locator(this.#page, [...this.#steps, [selector, false, hasText]]);
+    return new Locator(this.#page, [...this.#steps, [selector, null, hasText]]);
+  }
+
+  allInnerTexts() {
+    return this.evaluateAll((els) => els.map((el) => el.innerText));
+  }
+
+  allTextContents() {
+    return this.evaluateAll((els) => els.map((el) => el.textContent));
   }
 
   evaluateAll(fn, arg) {
@@ -186,6 +207,10 @@ export class Page {
     return this.inPage(typeof fn === 'function' ? fn.toString() : `() => (${fn})`, arg);
   }
 
+  $eval(selector, fn, arg) {
+    return this.inPage(`([selector, arg]) => (${fn})(document.querySelector(selector), arg)`, [selector, arg]);
+  }
+
   $$eval(selector, fn, arg) {
     return this.inPage(`([selector, arg]) => (${fn})([...document.querySelectorAll(selector)], arg)`, [selector, arg]);
   }
@@ -195,7 +220,7 @@ export class Page {
   }
 
   locator(selector, { hasText } = {}) {
-    return new Locator(this, [[selector, false, hasText]]);
+    return new Locator(this, [[selector, null, hasText]]);
   }
 
   // A script file or text run in the page's global scope (the page's own policies do not
@@ -218,7 +243,7 @@ export class Page {
 
   async waitForSelector(selector, { state = 'visible', timeout = TIMEOUT_MS } = {}) {
     const check = `(steps) => (${MATCHES[state]})((${onFirst(stateOf)})(steps))`;
-    await this.until(check, [[selector, false]], timeout, 0, `waiting for ${selector} to be ${state}`);
+    await this.until(check, [[selector, null]], timeout, 0, `waiting for ${selector} to be ${state}`);
   }
 
   waitForTimeout(ms) {
@@ -226,7 +251,7 @@ export class Page {
   }
 
   click(selector, options) {
-    return this.clickOn([[selector, false]], options);
+    return this.clickOn([[selector, null]], options);
   }
 
   async screenshot({ path } = {}) {
