@@ -25,12 +25,14 @@ export async function sized(browser, { viewport }) {
   const bidi = await browser.createBrowserContext();
   const pages = [], inits = [];
   // A tab in the background gets no frames, and the game in it stands still: the tab a test
-  // works with is brought to the front first, as a player would look at it.
+  // works with is brought to the front first, as a player would look at it. Not waited for
+  // beyond a second: the other tab may be busy (a test may hang it on purpose) and Firefox
+  // answers only when both have moved.
   let front = null;
   const shown = async (tab) => {
     if (front === tab) return;
     front = tab;
-    await tab.bringToFront();
+    await Promise.race([tab.bringToFront().catch(() => {}), new Promise((next) => setTimeout(next, 1000))]);
   };
   const context = {
     async newPage() {
