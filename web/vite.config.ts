@@ -74,10 +74,39 @@ self.addEventListener('fetch', (event) => {
   };
 }
 
+// The built page's Content-Security-Policy: scripts, styles and fetches from the app itself only,
+// no inline script, no eval, WebAssembly compiled from the app's own file; the loading screen's
+// inline style is let through by its hash alone.
+function securityPolicy(): Plugin {
+  return {
+    name: 'risveglio-security-policy',
+    apply: 'build',
+    transformIndexHtml: {
+      order: 'post',
+      handler(html) {
+        const styles = [...html.matchAll(/<style>([\s\S]*?)<\/style>/g)].map(([, css]) => `'sha256-${createHash('sha256').update(css).digest('base64')}'`);
+        const policy = [
+          "default-src 'self'",
+          "script-src 'self' 'wasm-unsafe-eval'",
+          `style-src 'self' ${styles.join(' ')}`.trim(),
+          "img-src 'self'",
+          "connect-src 'self'",
+          "worker-src 'self'",
+          "manifest-src 'self'",
+          "object-src 'none'",
+          "base-uri 'self'",
+          "form-action 'none'",
+        ].join('; ');
+        return [{ tag: 'meta', attrs: { 'http-equiv': 'Content-Security-Policy', content: policy }, injectTo: 'head-prepend' }];
+      },
+    },
+  };
+}
+
 export default defineConfig({
   base: './',
   resolve: { alias: { '@wasm': wasmDir } },
   server: { fs: { allow: [import.meta.dirname, wasmDir] } },
   build: { target: 'es2022', assetsInlineLimit: 0, modulePreload: false, reportCompressedSize: false },
-  plugins: [offlineApp()],
+  plugins: [securityPolicy(), offlineApp()],
 });

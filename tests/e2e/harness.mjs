@@ -6,10 +6,12 @@
 // their drivers, which offer the part of Playwright's Page that the tests use (listed there);
 // a test that needs more skips those engines with skipIn, saying why. Waits are for
 // conditions, each bounded.
+import assert from 'node:assert/strict';
 import { existsSync, mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
-import { join, resolve } from 'node:path';
+import { basename, dirname, join, resolve } from 'node:path';
+import { afterEach } from 'node:test';
 import { handler } from '../../web/scripts/serve.mjs';
 import { silentOutput } from './engines/silence.mjs';
 
@@ -22,6 +24,9 @@ export const engine = process.env.RISVEGLIO_ENGINE ?? 'chromium';
 if (!ENGINES.includes(engine)) throw new Error(`RISVEGLIO_ENGINE=${engine}: not one of ${ENGINES.join(', ')}`);
 const driver = await import(`./engines/${engine}.mjs`);
 
+const axeScript = require.resolve('axe-core/axe.min.js');
+const AXE_URL = '/tests/axe.min.js';
+
 // A test option that skips the test in the engines named, each with its reason.
 export const skipIn = (reasons) => ({ skip: reasons[engine] ?? false });
 
@@ -32,7 +37,14 @@ export function serve() {
   if (!existsSync(join(dist, 'index.html'))) throw new Error(`no page built in ${dist}: run scripts/test-web.sh`);
   const site = { offline: false, sent: [] };
   const answer = handler(dist, (file) => site.sent.push(file));
-  site.server = createServer((request, response) => (site.offline ? request.socket.destroy() : answer(request, response)));
+  // The tests' own axe-core, from the page's origin so that the page's policy lets it run.
+  const tools = handler(dirname(axeScript));
+  const route = (request, response) => {
+    if (request.url !== AXE_URL) return answer(request, response);
+    request.url = `/${basename(axeScript)}`;
+    tools(request, response);
+  };
+  site.server = createServer((request, response) => (site.offline ? request.socket.destroy() : route(request, response)));
   return new Promise((done) => site.server.listen(0, '127.0.0.1', () => done(Object.assign(site, { url: `http://localhost:${site.server.address().port}/` }))));
 }
 
@@ -45,10 +57,37 @@ export async function launch() {
 // A browser profile of that size with one tab, its storage empty; more tabs on the same
 // storage come from context.newPage(). `page.errors` collects what a tab threw or logged as
 // an error. Touch and mobile emulation (hasTouch, isMobile) are Chromium's only.
-export function sized(browser, size) {
+export async function sized(browser, size) {
   const { name, ...options } = size;
-  return driver.sized(browser, options);
+  const profile = await driver.sized(browser, options);
+  await profile.context.addInitScript((prefix) => {
+    document.addEventListener('securitypolicyviolation', (e) => console.error(`${prefix} ${e.effectiveDirective} ${e.blockedURI}`));
+  }, BREACH);
+  const newPage = profile.context.newPage.bind(profile.context);
+  profile.context.newPage = async () => heed(await newPage());
+  heed(profile.page);
+  return profile;
 }
+
+// Every Content-Security-Policy violation in any tab fails the test it happened in, unless the
+// test takes it with takeBreaches() (one that breaks the policy on purpose): "directive blocked".
+const BREACH = 'Content-Security-Policy violation:';
+const tabs = new Set();
+const heed = (page) => (tabs.add(page), page);
+export function takeBreaches() {
+  const taken = [];
+  for (const tab of tabs) {
+    for (let i = tab.errors.length - 1; i >= 0; i--) {
+      if (tab.errors[i].startsWith(BREACH)) taken.unshift(tab.errors.splice(i, 1)[0].slice(BREACH.length + 1));
+    }
+  }
+  return taken;
+}
+afterEach(() => {
+  const breaches = takeBreaches();
+  tabs.clear();
+  assert.deepEqual(breaches, [], 'the page broke its security policy');
+});
 
 export function phone(browser) {
   return sized(browser, { name: 'tall', viewport: { width: 390, height: 780 } });
@@ -91,9 +130,10 @@ export async function scrolled(page) {
 }
 
 // axe-core's violations on the page as it is: "rule ×nodes" for each rule broken.
-const axeScript = require.resolve('axe-core/axe.min.js');
 export async function violations(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axeScript });
+  // Playwright's pages add it as a script element, which the policy lets in only from the
+  // page's origin; the other engines' drivers run it from outside the page.
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag(engine === 'chromium' ? { url: AXE_URL } : { path: axeScript });
   const found = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] })).violations);
   return found.map((v) => `${v.id} ×${v.nodes.length}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(' | ')}`);
 }

@@ -1,0 +1,43 @@
+// The page's Content-Security-Policy: the whole game plays under it (every test listens for a
+// violation and fails on one), and what it forbids is refused and heard.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, phone, scene, serve, takeBreaches } from './harness.mjs';
+
+let browser, site;
+before(async () => {
+  site = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+test('the policy refuses inline scripts and handlers, eval and other origins, and the tests hear of it', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(site.url);
+  await scene(page, 0);
+  // The tools' own evaluations run outside the page's policy, so what is tried here goes
+  // through the page: an inline script, an inline handler clicked, a fetch to another origin.
+  const tried = await page.evaluate(async () => {
+    const inline = document.createElement('script');
+    inline.textContent = 'window.inlineRan = true';
+    document.head.append(inline);
+    const handler = document.createElement('button');
+    handler.setAttribute('onclick', 'window.handlerRan = true');
+    document.body.append(handler);
+    handler.click();
+    handler.remove();
+    const fetched = await fetch('http://127.0.0.2:9/').then(() => 'fetched', (error) => error.name);
+    await new Promise((done) => setTimeout(done, 100));
+    return { inline: window.inlineRan ?? false, handler: window.handlerRan ?? false, fetched };
+  });
+  assert.deepEqual(tried, { inline: false, handler: false, fetched: 'TypeError' });
+  assert.deepEqual(takeBreaches().map((b) => b.split(' ')[0]).sort(), ['connect-src', 'script-src-attr', 'script-src-elem']);
+  // No eval: scripts are the app's own, and WebAssembly the only code compiled at run time.
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+  assert.match(policy, /(^|; )script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+  assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
+  await context.close();
+});
