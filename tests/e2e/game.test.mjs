@@ -30,12 +30,16 @@ test('the title screen offers a new game, the guide and the language', async () 
   // The page's own screens follow the menu's language.
   assert.equal(await page.getAttribute('html', 'lang'), 'en');
   await page.click('[data-page="achievements"]');
-  assert.equal((await page.locator('.achievements-screen li[data-key="Novizio"]').innerText()).trim(), 'The novice');
+  assert.match((await page.locator('.achievements-screen li[data-key="Novizio"]').innerText()).trim(), /^The novice\s*,\s*locked$/);
   await page.click('.achievements-screen .close[aria-label="Close"]');
   await page.click(control('InizioPartita.Manuale'));
   assert.ok(await page.locator(node('InizioPartita.manuale')).isVisible());
   await page.click(control('Manuale.Chiudi'));
   assert.equal(await page.locator(node('InizioPartita.manuale')).isVisible(), false);
+  // The language picked is the menu's on the next visit too, before any game is saved.
+  await page.reload();
+  await scene(page, 0);
+  assert.equal(await text(page, 'LinguaMenu.Nuova'), 'NEW');
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -25,6 +25,7 @@ import { PAGE_LANG, type Word, achievementName, word } from './words';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
+const MENU_LANGUAGE_KEY = 'risveglio.lingua';
 const NEW_GAME = ['InizioPartita.NuovoGiocoFacile', 'InizioPartita.NuovoGiocoDifficile'];
 // What the player is told of the saved game the page started from.
 const FOUND: Partial<Record<ReturnType<Game['saveFound']>, (notices: Notices) => void>> = {
@@ -157,7 +158,15 @@ async function start(): Promise<void> {
       nameAll(root, screens.language);
       showEndedSave(root, readEnding(storage.read(ENDED_KEY)), screens.language);
     }
+    const title = redrawn && document.body.dataset.scene === '0';
     redrawn = spoken = false;
+    // The menu's language, picked before any game was saved, is kept for the next visit: the
+    // page presses the menu's own language button for it.
+    const chosen = storage.read(MENU_LANGUAGE_KEY);
+    if (title && chosen && chosen !== screens.language && root.querySelector<HTMLElement>('[data-node="InizioPartita.btn_Continua"]')?.hidden) {
+      game.press('InizioPartita.Lingua', '');
+      pull();
+    }
   };
 
   const fit = () => game.setAspect(root.clientWidth / Math.max(1, root.clientHeight));
@@ -196,6 +205,7 @@ async function start(): Promise<void> {
     }
     const before = seen.leaderboard;
     pull();
+    if (target.dataset.press === 'InizioPartita.Lingua') storage.write(MENU_LANGUAGE_KEY, screens.language);
     // Signed out, the leaderboard's press only signs in: the page presses it once more, and says so.
     if (target.dataset.press === 'AchievementManagement.ShowLeaderBoard' && seen.leaderboard === before) {
       game.press(target.dataset.press, '');

@@ -67,7 +67,7 @@ export class Screens {
         // A list that scrolls is reached by keyboard too.
         { class: 'list', tabindex: 0, 'aria-label': word('achievements', this.language) },
         ...data.achievements.map((a) =>
-          h('li', { class: a.unlocked ? 'unlocked' : 'locked', 'data-key': a.key }, icon(a.unlocked ? 'trofeo' : 'chiudi'), h('span', {}, achievementName(a.constant, this.language))),
+          h('li', { class: a.unlocked ? 'unlocked' : 'locked', 'data-key': a.key }, icon(a.unlocked ? 'trofeo' : 'lucchetto'), h('span', {}, achievementName(a.constant, this.language)), h('span', { class: 'visually-hidden' }, `, ${word(a.unlocked ? 'unlocked' : 'locked', this.language)}`)),
         ),
       ),
     );

@@ -57,6 +57,7 @@ export const icons: Record<string, () => SVGElement> = {
   casa: () => icon(p('M3 11l9-7 9 7M5 9.5V20h5v-6h4v6h5V9.5')),
   esci: () => icon(p('M14 4h5a1 1 0 0 1 1 1v14a1 1 0 0 1-1 1h-5M10 8l-4 4 4 4M6 12h10')),
   chiudi: () => icon(p('M6 6l12 12M18 6L6 18')),
+  lucchetto: () => icon(p('M8 11V8a4 4 0 0 1 8 0v3M6 11h12v9H6zM12 15v2')),
   apri: () => icon(p('M4 7h16M4 12h16M4 17h16')),
   diario: () => icon(p('M5 4h11a3 3 0 0 1 3 3v13H8a3 3 0 0 1-3-3zM5 17a3 3 0 0 1 3-3h11M9 8h6M9 11h4')),
   guida: () => icon(circle(12, 12, 9), p('M9.5 9.3a2.6 2.6 0 0 1 5 .9c0 1.8-2.5 2.3-2.5 4'), circle(12, 17.3, 0.6, { fill: 'currentColor', stroke: 'currentColor' })),
