@@ -64,7 +64,10 @@ for (const size of SIZES) {
     await open(control('InizioPartita.AvanzamentoAMenu', '5'), 'title-difficulty');
     await page.click(control('InizioPartita.NuovoGiocoFacile'));
     await check('intro');
-    await scene(page, 1, 30000);
+    // A tap skips the intro (it plays for about ten seconds).
+    if (size.hasTouch) await page.locator(node('InizioPartita.Intro')).tap();
+    else await page.click(node('InizioPartita.Intro'));
+    await scene(page, 1, 3000);
     await page.click(control('Eventi.PausaStart'));
     await check('game');
 
