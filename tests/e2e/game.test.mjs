@@ -2,8 +2,9 @@
 // answered, the pause, a saved game continued after a reload, and the page working offline
 // through its service worker.
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { control, dist, fastest, launch, newGame, node, phone, scene, serve, text } from './harness.mjs';
 
@@ -204,11 +205,13 @@ test('a new version, once downloaded, is offered with a reload', async () => {
   await scene(page, 0);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
-  // A new build: the service worker's script changes, as every build's does.
-  const worker = join(dist, 'sw.js');
-  const built = readFileSync(worker, 'utf8');
+  // A new build: the service worker's script changes, as every build's does (and with it the
+  // compressed copies the server sends).
+  const copies = { 'sw.js': (text) => text, 'sw.js.br': brotliCompressSync, 'sw.js.gz': gzipSync };
+  const built = Object.fromEntries(Object.keys(copies).filter((name) => existsSync(join(dist, name))).map((name) => [name, readFileSync(join(dist, name))]));
+  const newer = Buffer.from(`${readFileSync(join(dist, 'sw.js'), 'utf8')}// a newer build\n`);
   try {
-    writeFileSync(worker, `${built}// a newer build\n`);
+    for (const name of Object.keys(built)) writeFileSync(join(dist, name), copies[name](newer));
     await page.reload();
     await scene(page, 0);
     await page.waitForSelector('.update-offer', { timeout: 15000 });
@@ -217,7 +220,7 @@ test('a new version, once downloaded, is offered with a reload', async () => {
     await scene(page, 0);
     assert.equal(await page.locator('.update-offer').count(), 0);
   } finally {
-    writeFileSync(worker, built);
+    for (const [name, bytes] of Object.entries(built)) writeFileSync(join(dist, name), bytes);
   }
   assert.deepEqual(page.errors, []);
   await context.close();
