@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser game and runs its end-to-end tests in each engine a phone uses (Debian's
-# Chromium, Firefox ESR and WebKitGTK), then prints the page's budget figures (download size
+# Chromium, Firefox ESR and WebKitGTK, side by side), then prints the page's budget figures (download size
 # and time to interactive). An engine that is not installed fails the run. ENGINES chooses
 # some of them ("chromium webkit"); the screenshots go to build/e2e-shots/<engine>/.
 set -euo pipefail
@@ -10,14 +10,25 @@ cd "$root/web"
 
 results="$root/build/e2e"
 mkdir -p "$results"
-rm -f "$results"/*.tap
-failed=()
-for engine in ${ENGINES:-chromium firefox webkit}; do
-  echo "== end-to-end tests in $engine"
-  RISVEGLIO_ENGINE="$engine" node --test --test-concurrency=1 \
-    --test-reporter=spec --test-reporter-destination=stdout \
+rm -f "$results"/*.tap "$results"/*.log
+# The engines run side by side, each one test file at a time on its own copy of the build (a
+# test may change a file of it); each engine's report is printed whole once it is done.
+engines=(${ENGINES:-chromium firefox webkit})
+runs=()
+for engine in "${engines[@]}"; do
+  rm -rf "$results/dist-$engine"
+  cp -a "$root/web/dist" "$results/dist-$engine"
+  RISVEGLIO_ENGINE="$engine" RISVEGLIO_WEB_DIST="$results/dist-$engine" node --test --test-concurrency=1 \
+    --test-reporter=spec --test-reporter-destination="$results/$engine.log" \
     --test-reporter=tap --test-reporter-destination="$results/$engine.tap" \
-    "$root/tests/e2e/" || failed+=("$engine")
+    "$root/tests/e2e/" &
+  runs+=($!)
+done
+failed=()
+for i in "${!engines[@]}"; do
+  wait "${runs[$i]}" || failed+=("${engines[$i]}")
+  echo "== end-to-end tests in ${engines[$i]}"
+  cat "$results/${engines[$i]}.log"
 done
 
 # Each engine's tally, and every test it skipped with the reason.

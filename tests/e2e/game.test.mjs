@@ -6,7 +6,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
-import { control, dist, fastest, launch, newGame, node, phone, scene, serve, text } from './harness.mjs';
+import { control, dist, fastest, launch, newGame, node, phone, scene, serve, skipIn, text } from './harness.mjs';
 
 let browser, site;
 before(async () => {
@@ -181,7 +181,11 @@ test('the achievements and the best score are the local game service\'s', async 
   await context.close();
 });
 
-test('the page shows its title and a progress bar before the game arrives', async () => {
+// The WebAssembly is held back by Playwright's request interception, which only the Chromium
+// pages have.
+const HELD_BACK = skipIn({ firefox: 'holds a download back with Playwright\'s request interception', webkit: 'holds a download back with Playwright\'s request interception' });
+
+test('the page shows its title and a progress bar before the game arrives', HELD_BACK, async () => {
   const { context, page } = await phone(browser);
   let release;
   const held = new Promise((done) => (release = done));

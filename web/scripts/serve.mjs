@@ -41,11 +41,12 @@ export function handler(dist, sent = () => {}) {
     if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
     if (!existsSync(file)) return response.writeHead(404).end();
     const names = decodable(request.headers);
-    let best = { name: 'identity', file, size: statSync(file).size };
+    const original = statSync(file);
+    let best = { name: 'identity', file, size: original.size };
     for (const { name, suffix } of ENCODINGS) {
-      if (!names.has(name) || !existsSync(file + suffix)) continue;
-      const size = statSync(file + suffix).size;
-      if (size < best.size) best = { name, file: file + suffix, size };
+      // A copy older than its file is a stale one: the file was changed after the build.
+      const copy = names.has(name) && existsSync(file + suffix) && statSync(file + suffix);
+      if (copy && copy.mtimeMs >= original.mtimeMs && copy.size < best.size) best = { name, file: file + suffix, size: copy.size };
     }
     response.writeHead(200, {
       'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
