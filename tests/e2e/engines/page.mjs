@@ -4,7 +4,7 @@
 // waitForTimeout, waitForEvent('close'), screenshot, addScriptTag, addInitScript, close,
 // on('console' | 'pageerror'), and locators, with hasText, offering first, last, nth, locator,
 // count, isVisible, innerText, textContent, allInnerTexts, allTextContents, getAttribute,
-// evaluateAll, boundingBox, press and click), built on a driver that knows only a few things:
+// evaluateAll, boundingBox, press, click and tap), built on a driver that knows only a few things:
 // run a function in the page, navigate, click at a point, press a key, take a picture, report
 // what the page logged. Waits poll inside the page in short rounds, so a wait costs few round
 // trips and survives a navigation.
@@ -166,6 +166,11 @@ class Locator {
 
   click(options) {
     return this.#page.clickOn(this.#steps, options);
+  }
+
+  // These engines have no touch emulation here: a tap is the click the phone would send last.
+  tap(options) {
+    return this.click(options);
   }
 
   // Waits, as Playwright does, for an element to read from.
