@@ -62,7 +62,7 @@ void LocalGameService::SignIn(const Completion& done) {
 void LocalGameService::ReportProgress(std::string_view id, double progress,
                                       const Completion& done) {
   Recorded("unlock", {.id = std::string(id), .progress = progress});
-  reports_.push_back({std::string(id), progress});
+  if (keep_history_) reports_.push_back({std::string(id), progress});
   if (progress >= 100.0 && unlocked_.emplace(id).second) Keep();
   if (done) done(true);
 }
@@ -70,7 +70,7 @@ void LocalGameService::ReportProgress(std::string_view id, double progress,
 void LocalGameService::ReportScore(std::int64_t score, std::string_view board,
                                    const Completion& done) {
   Recorded("score", {.id = std::string(board), .score = score});
-  scores_.push_back(score);
+  if (keep_history_) scores_.push_back(score);
   leaderboard_.assign(board);
   if (score > best_score_) {
     best_score_ = score;

@@ -81,6 +81,10 @@ class LocalGameService : public platform::GameService {
   // Every call from now on is also written to `calls`, which must outlive this service.
   void RecordCalls(ServiceCalls& calls) { calls_ = &calls; }
 
+  // Whether every report and score sent is kept for tools to read back (the default). A host
+  // that shows only the unlocks and the best score turns it off: an ended game is sent its
+  // score every frame, so the list would grow for as long as the page stays open.
+  void KeepHistory(bool keep) { keep_history_ = keep; }
   // Whether a sign-in succeeds; the player can refuse it.
   void SetAcceptSignIn(bool accept) { accept_sign_in_ = accept; }
   bool activated() const { return activated_; }
@@ -103,6 +107,7 @@ class LocalGameService : public platform::GameService {
   bool activated_ = false;
   bool signed_in_ = false;
   bool accept_sign_in_ = true;
+  bool keep_history_ = true;
   int sign_in_requests_ = 0;
   int achievement_screens_ = 0;
   int leaderboard_screens_ = 0;

@@ -30,6 +30,21 @@ TEST(LocalGameServiceTest, KeepsUnlocksAndTheBestScoreInItsOwnStoreAcrossRuns) {
   EXPECT_TRUE(again.reports().empty());
 }
 
+// A page left on an ended game is sent its score every frame: without a history, nothing grows.
+TEST(LocalGameServiceTest, WithoutAHistoryKeepsOnlyTheUnlocksAndTheBestScore) {
+  StoreContato store;
+  LocalGameService service(store);
+  service.KeepHistory(false);
+  for (int frame = 0; frame < 1000; ++frame) {
+    service.ReportProgress("A", 100, nullptr);
+    service.ReportScore(150, "board", nullptr);
+  }
+  EXPECT_TRUE(service.reports().empty());
+  EXPECT_TRUE(service.scores().empty());
+  EXPECT_EQ(service.unlocked(), (std::set<std::string>{"A"}));
+  EXPECT_EQ(service.bestScore(), 150);
+}
+
 TEST(LocalGameServiceTest, WritesOnlyWhatIsNew) {
   StoreContato store;
   LocalGameService service(store);

@@ -59,6 +59,8 @@ WebGame::WebGame(emscripten::val page)
         ++loads_;
         return risveglio::CostruisciScena(index, host);
       }) {
+  // The page shows the unlocks and the best score only.
+  games_.KeepHistory(false);
   game_.BetweenFrames([this] { videos_.Deliver(); });
   game_.Load(risveglio::kScenaTitolo);
 }
