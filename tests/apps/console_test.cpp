@@ -10,6 +10,7 @@
 
 #include "engine/scene.h"
 #include "platform/fields.h"
+#include "services/tabella_achievements.h"
 
 namespace risveglio::console {
 namespace {
@@ -283,7 +284,8 @@ TEST(Console, ServicesAnswerEveryCallWithTheIdentifiersSent) {
 }
 
 // Where the game earns an achievement, the service hears the identifier the deployment settings
-// give its entry: the clock's, the planet step's, a choice's, a decision's and an ambition's.
+// give its entry: each of the thirty, where the clock, a choice, a drawn outcome, a follow-up, a
+// countdown, a decision or an ambition earns it.
 struct Traguardo {
   std::string_view identificativo;
   std::vector<std::string> comandi;
@@ -304,14 +306,45 @@ const Traguardo kTraguardi[] = {
     {"PLACEHOLDER_ACHIEVEMENT_11", {"set comppol 60", "set TRPOL 0", "set ore 600", "frame"}},
     {"PLACEHOLDER_ACHIEVEMENT_12",
      {"set EventoAttivo EVMAF1", "set Eventi.Evento true", "press Scelta1"}},
+    {"PLACEHOLDER_ACHIEVEMENT_13",
+     {"set EventoAttivo DEBAR", "set Eventi.Evento true", "roll 1", "press Scelta2"}},
+    {"PLACEHOLDER_ACHIEVEMENT_14",
+     {"set EventoAttivo EVCOM14", "set Eventi.Evento true", "press Scelta1"}},
+    {"PLACEHOLDER_ACHIEVEMENT_15",
+     {"set TRVIT 1", "set amico Osric", "set Toxic 0", "set ore 600", "roll 13 50 1", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_16",
+     {"set denaro 2000", "set compinq 20", "roll 1 1", "press Decisione DECOR"}},
     {"PLACEHOLDER_ACHIEVEMENT_17",
      {"set EventoAttivo EVMAF1", "set Eventi.Evento true", "press Scelta3"}},
+    {"PLACEHOLDER_ACHIEVEMENT_18",
+     {"set EventoAttivo EVPOL17", "set Eventi.Evento true", "press Scelta2"}},
+    {"PLACEHOLDER_ACHIEVEMENT_19",
+     {"set denaro 2000", "press Decisione DECOM", "roll 1", "press Scelta1"}},
+    {"PLACEHOLDER_ACHIEVEMENT_20",
+     {"set EventoAttivo EVMAF2", "set Eventi.Evento true", "roll 50", "press Scelta3"}},
+    {"PLACEHOLDER_ACHIEVEMENT_21",
+     {"set denaro 2000", "set EventoAttivo EVSOC5", "set Eventi.Evento true", "roll 1",
+      "press Scelta1"}},
+    {"PLACEHOLDER_ACHIEVEMENT_22",
+     {"set EventoAttivo EVSOC7", "set Eventi.Evento true", "roll 1", "press Scelta3"}},
+    {"PLACEHOLDER_ACHIEVEMENT_23", {"set followers 100000", "press Decisione DELIV"}},
     {"PLACEHOLDER_ACHIEVEMENT_24", {"set comppol 40", "set denaro 6000", "press Decisione DEMOV"}},
+    {"PLACEHOLDER_ACHIEVEMENT_25",
+     {"set EventoAttivo EVPOL10", "set Eventi.Evento true", "press Scelta1"}},
+    {"PLACEHOLDER_ACHIEVEMENT_26",
+     {"set EventoAttivo EVPOL15", "set fazione 60", "set Eventi.Evento true", "press Scelta1"}},
     {"PLACEHOLDER_ACHIEVEMENT_27", {"set TRINF 1", "press Decisione AMINF"}},
     {"PLACEHOLDER_ACHIEVEMENT_28", {"set TRPOL 1", "press Decisione AMPOL"}},
+    {"PLACEHOLDER_ACHIEVEMENT_29",
+     {"set AMINF true", "set CORTEO true", "set bolla 80", "set compinq 60", "set Toxic 0",
+      "set ore 600", "roll 38", "frame"}},
+    {"PLACEHOLDER_ACHIEVEMENT_30",
+     {"set AMPOL true", "set GOVERNO true", "set mandato 4", "set bolla 80", "set compinq 70",
+      "set Toxic 0", "set ore 600", "roll 47", "frame"}},
 };
 
 TEST(Console, AnAchievementEarnedSendsItsIdentifierFromTheDeploymentSettings) {
+  ASSERT_EQ(std::size(kTraguardi), std::size(kAchievements));  // every one of them
   for (const Traguardo& traguardo : kTraguardi) {
     SCOPED_TRACE(std::string(traguardo.identificativo));
     Console c;
