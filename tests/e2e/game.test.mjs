@@ -221,8 +221,10 @@ test('a new version, once downloaded, is offered with a reload', async () => {
     await page.waitForSelector('.update-offer', { timeout: 15000 });
     assert.match(await page.locator('.update-offer').innerText(), /nuova versione/);
     await page.click('.update-offer .primary');
+    // The reload takes the new version, and the offer goes with the page that showed it (an
+    // engine may still be on that page when the click returns).
+    await page.waitForFunction(() => document.querySelector('.update-offer') === null, null, { timeout: 15000 });
     await scene(page, 0);
-    assert.equal(await page.locator('.update-offer').count(), 0);
   } finally {
     for (const [name, bytes] of Object.entries(built)) writeFileSync(join(dist, name), bytes);
   }
