@@ -5,18 +5,10 @@ import assert from 'node:assert/strict';
 import { existsSync, statSync } from 'node:fs';
 import { request } from 'node:http';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { dist, launch, phone, scene, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, dist, phone, scene, session, site } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 // The smallest of a file's copies among the encodings given.
 function smallest(path, encodings) {

@@ -2,18 +2,10 @@
 // time at the fastest speed and clear of the window it reports on, a spent week said before
 // the press and a press in it explained, a skipped video that says it paid nothing.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { control, launch, node, phone, scene, serve, storeSave } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, control, node, phone, scene, session, site, storeSave } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 const toasts = (page) => page.$$eval('.toast', (els) => els.map((el) => el.textContent));
 

@@ -5,18 +5,10 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
-import { after, before, test } from 'node:test';
-import { control, dist, fastest, launch, newGame, node, phone, scene, serve, skipIn, text } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, control, dist, fastest, newGame, node, phone, scene, session, site, skipIn, text } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 test('the title screen offers a new game, the guide and the language', async () => {
   const { context, page } = await phone(browser);

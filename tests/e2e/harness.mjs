@@ -11,7 +11,7 @@ import { existsSync, mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { basename, dirname, join, resolve } from 'node:path';
-import { afterEach } from 'node:test';
+import { after, afterEach, before } from 'node:test';
 import { handler } from '../../web/scripts/serve.mjs';
 import { silentOutput } from './engines/silence.mjs';
 
@@ -50,6 +50,20 @@ export function serve() {
 
 // The engine's browser, playing its sound into the tests' own silent output; fails (never
 // skips) when the engine is not installed.
+// The site and the browser of a test file (each file runs in a process of its own): `session()`
+// starts them before the file's tests and closes them after.
+export let site, browser;
+export function session() {
+  before(async () => {
+    site = await serve();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    site?.server.close();
+  });
+}
+
 export async function launch() {
   return driver.launch({ env: await silentOutput() });
 }

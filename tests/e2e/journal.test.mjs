@@ -4,20 +4,12 @@
 // which one tap starts a new game. axe-core finds nothing wrong on any of these screens, and
 // each is pictured at 360×640.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { SIZES, control, fastest, launch, newGame, node, scene, serve, shoot, sized, storeSave, violations } from './harness.mjs';
+import { test } from 'node:test';
+import { SIZES, browser, control, fastest, newGame, node, scene, session, shoot, site, sized, storeSave, violations } from './harness.mjs';
 
 const small = SIZES.find((size) => size.name === 'phone');
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
 

@@ -3,18 +3,10 @@
 // opened and closed with Escape, the pause toggled with Space; focus always inside what is
 // open, and the screen never scrolled.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { SIZES, control, launch, node, scene, scrolled, serve, sized, skipIn, tabTo } from './harness.mjs';
+import { test } from 'node:test';
+import { SIZES, browser, control, node, scene, scrolled, session, site, sized, skipIn, tabTo } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 const focusIn = (page, selector) => page.evaluate((sel) => Boolean(document.activeElement?.closest(sel)), selector);
 const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;

@@ -1,18 +1,10 @@
 // The music in every engine: silent until the player first touches the page, then playing
 // from that first touch on, without a second one.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { control, launch, phone, scene, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, control, phone, scene, session, site } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 test('the title music starts at the first click', async () => {
   const { context, page } = await phone(browser);

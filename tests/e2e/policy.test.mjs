@@ -1,18 +1,10 @@
 // The page's Content-Security-Policy: the whole game plays under it (every test listens for a
 // violation and fails on one), and what it forbids is refused and heard.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, phone, scene, serve, takeBreaches } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, phone, scene, session, site, takeBreaches } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 test('the policy refuses inline scripts and handlers, eval and other origins, and the tests hear of it', async () => {
   const { context, page } = await phone(browser);

@@ -2,21 +2,13 @@
 // moves: over 300 frames no write to the page leaves a value as it was, and no style write
 // touches anything but a transform or an opacity (the budget script counts the layouts).
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { control, launch, newGame, node, phone, scene, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, control, newGame, node, phone, scene, session, site } from './harness.mjs';
 
 // Not layout: what the compositor moves by itself.
 const MOVES = new Set(['transform', 'opacity', 'translate', 'rotate', 'scale']);
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 // Every style property the page writes while `window.watching` is set, through the setters of
 // CSSStyleDeclaration and its setProperty, with the value it had.

@@ -1,18 +1,10 @@
 // The page never dies silently: a frame that throws is logged and the game goes on; a failure
 // the game cannot go on from says so in the game's language and offers a reload.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { dateMoves, fastest, launch, newGame, phone, scene, serve, text } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, dateMoves, fastest, newGame, phone, scene, session, site, text } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 // Makes the game's `method` throw `times` times in a row (Infinity: always), as a fault in the
 // core or the renderer would.

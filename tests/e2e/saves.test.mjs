@@ -3,18 +3,10 @@
 // falling back to the one before it, and never written over.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { after, before, test } from 'node:test';
-import { control, dateMoves, fastest, launch, newGame, node, notice, phone, scene, serve, skipIn, text } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, control, dateMoves, fastest, newGame, node, notice, phone, scene, session, site, skipIn, text } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 const SAVE = 'risveglio.save';
 // "dd/MM/yyyy" as the save writes it, for comparing dates.

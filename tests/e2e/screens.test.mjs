@@ -2,18 +2,10 @@
 // on any of them, a picture of each in build/e2e-shots for people to look at, and the pop-ups
 // clear of what the player must read or press.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { SIZES, control, launch, node, scene, serve, shoot, sized, storeSave, violations } from './harness.mjs';
+import { test } from 'node:test';
+import { SIZES, browser, control, node, scene, session, shoot, site, sized, storeSave, violations } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 // A game that can take a decision at once, with money for any of them.
 const READY = { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], denaro: ['float', 9000] };

@@ -1,20 +1,12 @@
 // The same four screens from every engine on a small phone, for people to compare side by
 // side: the title, the game, an open event and the end menu (build/e2e-shots/<engine>/).
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { SIZES, control, fastest, launch, newGame, node, scene, serve, shoot, sized } from './harness.mjs';
+import { test } from 'node:test';
+import { SIZES, browser, control, fastest, newGame, node, scene, session, shoot, site, sized } from './harness.mjs';
 
 const [small] = SIZES;
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 test('the title, the game, an event and the end menu, photographed', async () => {
   const { context, page } = await sized(browser, small);

@@ -1,18 +1,10 @@
 // The stat panel's gauges in Chromium: each fills by its statistic's share of the range the game
 // gives (followers run to 10000, the others to 100), from a saved game continued.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { control, launch, phone, scene, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { browser, control, phone, scene, session, site } from './harness.mjs';
 
-let browser, site;
-before(async () => {
-  site = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  site?.server.close();
-});
+session();
 
 const SAVE = [
   'risveglio-save 1',
