@@ -135,9 +135,13 @@ platform::Object& Scene::Instantiate(TemplateNode& original) {
 }
 
 void Scene::DestroyAfter(platform::Object& copy, float seconds) {
-  // By the node's own id, not by a search: the list of nodes grows with every copy made.
-  const Node* node = dynamic_cast<const Node*>(&copy);
-  if (node == nullptr || NodeById(node->id()) != node) return;
+  // The copy's own node, newest first: a copy is destroyed soon after it is made, and the list
+  // of nodes grows with every copy.
+  auto found = std::find_if(nodes_.rbegin(), nodes_.rend(), [&](const std::unique_ptr<Node>& node) {
+    return node != nullptr && static_cast<const platform::Object*>(node.get()) == &copy;
+  });
+  if (found == nodes_.rend()) return;
+  const Node* node = found->get();
   const long long at = ticks_ + std::max(1LL, std::llround(seconds * kTicksPerSecond));
   auto where = std::upper_bound(
       pending_destroy_.begin(), pending_destroy_.end(), at,

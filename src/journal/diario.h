@@ -23,16 +23,21 @@
 
 namespace risveglio {
 
-class Diario final : public platform::Component, public Testimone {
+class Diario final : public platform::Component,
+                     public Testimone,
+                     public platform::Registered<Diario> {
  public:
   static constexpr std::size_t kVoci = 300;  // entries kept in full
   static constexpr std::size_t kSvolte = 5;  // turning points of the whole game
   static constexpr std::string_view kChiaveVoci = "Diario", kChiaveStoria = "DiarioStoria";
 
   // The journal of the loaded game scene, if it has one.
-  static Diario* Attuale() { return dynamic_cast<Diario*>(Testimone::instance); }
+  static Diario* Attuale() { return Registered<Diario>::instance; }
 
-  void Awake() override { Register(); }
+  void Awake() override {
+    Registered<Testimone>::Register();
+    Registered<Diario>::Register();
+  }
   void Start() override;  // reads the saved journal, then samples the day the game is at
 
   void Aperto(const Eventi& ev, std::string_view codice) override;
