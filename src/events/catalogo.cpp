@@ -19,8 +19,9 @@ void ScegliAmico(Eventi& ev) {
 }
 
 // The price of the pact: toxic waste on the planet.
+constexpr Passo kPatto[] = {Pianeta{-15}, Cambia{Stat::industrieEnergia, -15}, Popup{1}};
 void PrezzoDelPatto(Eventi& ev) {
-  Esegui({Pianeta{-15}, Cambia{Stat::industrieEnergia, -15}, Popup{1}}, ev);
+  Esegui(kPatto, ev);
 }
 
 // The scandal touches the player according to political competence.

@@ -4,10 +4,10 @@
 // steps and, for an ending, styles the description and ends the game.
 #include "events/countdown.h"
 
+#include <array>
 #include <optional>
-#include <span>
+#include <string>
 #include <variant>
-#include <vector>
 
 #include "core/eventi.h"
 #include "core/game_manager.h"
@@ -29,21 +29,44 @@ struct Chiusura {
   std::string_view chiave;  // a line of ScelteTraduzione
 };
 struct Sostituisci {
-  std::string chiave;  // D becomes the text of this key of DiscorsiTraduzione
+  int k;  // D becomes the text of the key CODE_k of DiscorsiTraduzione
 };
 using Descrizione = std::variant<AggiungiEsito, Chiusura, Sostituisci>;
 
+// Every condition holds; none: always.
+using Condizioni = std::array<Condizione, 2>;
+
 struct Ramo {
-  Condizione quando;  // null: always
+  Condizioni quando;
+  Descrizione descrizione;
+  Sequenza passi;
+  std::optional<platform::Color> finale;  // an ending, in this colour
+};
+struct RamoScritto {
+  Condizioni quando;
   Descrizione descrizione;
   Passi passi;
-  std::optional<platform::Color> finale = {};  // an ending, in this colour
+  std::optional<platform::Color> finale = {};
 };
 
 struct Regola {
   std::string_view codice;
+  Sequenza prima;
+  Elenco<Ramo, 6> rami;
+};
+struct RegolaScritta {
+  std::string_view codice;
   Passi prima;
-  std::vector<Ramo> rami;
+  Lista<RamoScritto> rami;
+
+  using RigaCompilata = Regola;
+  template <class Compilatore>
+  constexpr Regola Compila(Compilatore compila) const {
+    Regola regola{codice, compila(prima), {}};
+    for (const RamoScritto& ramo : rami)
+      regola.rami.push_back({ramo.quando, ramo.descrizione, compila(ramo.passi), ramo.finale});
+    return regola;
+  }
 };
 
 // The colours of an ending's description.
@@ -52,111 +75,121 @@ constexpr platform::Color kRosso{1, 0, 0, 1};
 constexpr platform::Color kNero{0, 0, 0, 1};
 constexpr int kCorpoFinale = 25;
 
-Condizione Entrambe(Condizione a, Condizione b) {
-  return [a = std::move(a), b = std::move(b)](const Mossa& m) { return a(m) && b(m); };
-}
-
-Condizione Vero(bool Eventi::*bandiera) {
-  return [bandiera](const Mossa& m) { return m.ev.*bandiera; };
-}
-
 // The law passes: the planet is cleaned up at once.
-Passo PulisciPianeta() {
-  return Speciale{"PulisciPianeta", [](Mossa&) {
-                    if (Cittadine::instance) Cittadine::instance->PulisciPianeta();
-                  }};
+constexpr Speciale PulisciPianeta() {
+  return {"PulisciPianeta", [](Mossa&) {
+            if (Cittadine::instance) Cittadine::instance->PulisciPianeta();
+          }};
 }
 
 // A member of the party who wins the elections enters government.
-Passo AlGoverno() {
-  return Speciale{"AlGoverno", [](Mossa& m) {
-                    Eventi& ev = m.ev;
-                    ev.GOVERNO = true;
-                    if (ev.Ambizione)
-                      ev.Ambizione->SetText(ev.Dizionario("Mandato") + Numero(ev.mandato));
-                    if (GameManager::instance)
-                      GameManager::instance->EventoRappresentato("GOVERNO");
-                  }};
+constexpr Speciale AlGoverno() {
+  return {"AlGoverno", [](Mossa& m) {
+            Eventi& ev = m.ev;
+            ev.GOVERNO = true;
+            if (ev.Ambizione) ev.Ambizione->SetText(ev.Dizionario("Mandato") + Numero(ev.mandato));
+            if (GameManager::instance) GameManager::instance->EventoRappresentato("GOVERNO");
+          }};
 }
 
 // A tie of the sphere of knowledge leaves the elections to a roll.
-Condizione Vittoria() {
-  return [](const Mossa& m) { return m.ev.bolla > 50 || (m.ev.bolla == 50 && m.tiro <= 50); };
+constexpr Condizione Vittoria() {
+  return {[](const Mossa& m, const Condizione&) {
+    return m.ev.bolla > 50 || (m.ev.bolla == 50 && m.tiro <= 50);
+  }};
+}
+
+constexpr Condizione Pari() {
+  return {[](const Mossa& m, const Condizione&) { return m.ev.bolla == 50; }};
+}
+
+// The player joined the party once, whether still in it or not.
+constexpr Condizione GiaIscritto() {
+  return {[](const Mossa& m, const Condizione&) { return m.ev.PRO; }};
 }
 
 // One in three marchers is investigated for vandalism; the line shows on every such roll.
-Passo Vandalismo() {
-  return Se{TiroAlPiu(3), {GuadagnaTratto{"TRINDAV", "Vandalo"}, Riga{"TRINDAV"}}};
+constexpr Se Vandalismo() {
+  return {TiroAlPiu(3), {GuadagnaTratto{"TRINDAV", "Vandalo"}, Riga{"TRINDAV"}}};
 }
 
 // A bar evening's outcome by a roll of 0 to 99: up to 40, up to 60, above; the outcome texts are
 // the context's keys _1, _2 and _3.
-Regola Bar(std::string_view contesto, Passi fino40, Passi fino60, Passi oltre) {
-  const std::string c(contesto);
+constexpr RegolaScritta Bar(std::string_view contesto, const Passi& fino40, const Passi& fino60,
+                            const Passi& oltre) {
   return {contesto,
           {Tiro{0, 99}},
-          {{TiroAlPiu(40), Sostituisci{c + "_1"}, std::move(fino40)},
-           {TiroAlPiu(60), Sostituisci{c + "_2"}, std::move(fino60)},
-           {nullptr, Sostituisci{c + "_3"}, std::move(oltre)}}};
+          {{{TiroAlPiu(40)}, Sostituisci{1}, fino40},
+           {{TiroAlPiu(60)}, Sostituisci{2}, fino60},
+           {{}, Sostituisci{3}, oltre}}};
 }
 
-std::span<const Regola> Regole() {
-  static const Regola regole[] = {
+constexpr Lista<RegolaScritta> Scritte() {
+  return {
       {"EVPOL15",
        {},
-       {{Oltre(Stat::fazione, 50),
+       {{{Oltre(Stat::fazione, 50)},
          AggiungiEsito{1},
          {Pianeta{+20}, Cambia{Stat::industrieEnergia, +20}, PulisciPianeta(), Popup{3},
           Segnala{"Disegno"}}},
-        {Sotto(Stat::fazione, 50),
+        {{Sotto(Stat::fazione, 50)},
          AggiungiEsito{2},
          {Pianeta{-10}, Cambia{Stat::industrieEnergia, -10}, Popup{1}}},
-        {nullptr, AggiungiEsito{3}, {Pianeta{-5}, Cambia{Stat::industrieEnergia, -5}, Popup{1}}}}},
+        {{}, AggiungiEsito{3}, {Pianeta{-5}, Cambia{Stat::industrieEnergia, -5}, Popup{1}}}}},
       {"EVPOL13",
-       {Se{[](const Mossa& m) { return m.ev.bolla == 50; }, {Tiro{1, 99}}}},
-       {{Vittoria(),
+       {Se{Pari(), {Tiro{1, 99}}}},
+       {{{Vittoria()},
          AggiungiEsito{1},
-         {Se{Vero(&Eventi::PRO), {AlGoverno(), PopupFrase{"Governo", 3}}}}},
-        {nullptr, AggiungiEsito{2}, {}}}},
+         {Se{GiaIscritto(), {AlGoverno(), PopupFrase{"Governo", 3}}}}},
+        {{}, AggiungiEsito{2}, {}}}},
       {"EVPOL16",
        {},
-       {{Entrambe(Oltre(Stat::bolla, 70), Oltre(Stat::compinq, 60)),
+       {{{Oltre(Stat::bolla, 70), Oltre(Stat::compinq, 60)},
          AggiungiEsito{1},
          {Pianeta{+20}, Cambia{Stat::industrieEnergia, +10}, Segnala{"WinPolitico"}, Popup{3}},
          kVerde},
-        {Oltre(Stat::bolla, 70), Chiusura{" \n", "EVPOL16_FC_1"}, {Pianeta{-5}, Popup{1}}, kVerde},
-        {Oltre(Stat::compinq, 60), AggiungiEsito{3}, {Pianeta{+5}, Popup{3}}, kNero},
-        {nullptr, AggiungiEsito{2}, {Pianeta{-10}, Popup{1}}, kRosso}}},
+        {{Oltre(Stat::bolla, 70)},
+         Chiusura{" \n", "EVPOL16_FC_1"},
+         {Pianeta{-5}, Popup{1}},
+         kVerde},
+        {{Oltre(Stat::compinq, 60)}, AggiungiEsito{3}, {Pianeta{+5}, Popup{3}}, kNero},
+        {{}, AggiungiEsito{2}, {Pianeta{-10}, Popup{1}}, kRosso}}},
       {"EVSOC14",
        {},
-       {{Entrambe(Almeno(Stat::bolla, 75), Almeno(Stat::compinq, 51)),
+       {{{Almeno(Stat::bolla, 75), Almeno(Stat::compinq, 51)},
          Chiusura{"\n", "EVSOC14_FC_1"},
          {Pianeta{+30}, Segnala{"WinInfluencer"}, Popup{3}},
          kVerde},
-        {Almeno(Stat::bolla, 75), Chiusura{"\n", "EVSOC14_FC_2"}, {Pianeta{-30}, Popup{1}}, kRosso},
+        {{Almeno(Stat::bolla, 75)},
+         Chiusura{"\n", "EVSOC14_FC_2"},
+         {Pianeta{-30}, Popup{1}},
+         kRosso},
         // A green pop-up, although the planet suffers and the ending shows in red.
-        {Entrambe(AlPiu(Stat::bolla, 30), Almeno(Stat::compinq, 51)),
+        {{AlPiu(Stat::bolla, 30), Almeno(Stat::compinq, 51)},
          Chiusura{"\n", "EVSOC14_FC_3"},
          {Pianeta{-15}, Popup{3}},
          kRosso},
-        {AlPiu(Stat::bolla, 30), Chiusura{"\n", "EVSOC14_FC_4"}, {Pianeta{-20}, Popup{1}}, kRosso},
+        {{AlPiu(Stat::bolla, 30)},
+         Chiusura{"\n", "EVSOC14_FC_4"},
+         {Pianeta{-20}, Popup{1}},
+         kRosso},
         // 30 < bolla < 75 from here on.
-        {Almeno(Stat::compinq, 51),
+        {{Almeno(Stat::compinq, 51)},
          Chiusura{"\n", "EVSOC14_FC_5"},
          {Pianeta{+10}, Popup{3}},
          kVerde},
-        {nullptr, Chiusura{"\n", "EVSOC14_FC_6"}, {Pianeta{-20}, Popup{1}}, kRosso}}},
+        {{}, Chiusura{"\n", "EVSOC14_FC_6"}, {Pianeta{-20}, Popup{1}}, kRosso}}},
       {"DECOR",
        {Speciale{"Corteo", [](Mossa& m) { m.ev.CORTEO = true; }}},
-       {{Almeno(Stat::compinq, 60),
+       {{{Almeno(Stat::compinq, 60)},
          AggiungiEsito{1},
          {Cambia{Stat::bolla, +40}, Cambia{Stat::followers, +300}, Cambia{Stat::fazione, +30},
           Popup{3}}},
-        {AlPiu(Stat::compinq, 30),
+        {{AlPiu(Stat::compinq, 30)},
          AggiungiEsito{2},
          {Cambia{Stat::followers, +5}, Cambia{Stat::fazione, -30}, Tiro{1, 9}, Vandalismo(),
           Popup{2}}},
-        {nullptr,
+        {{},
          AggiungiEsito{3},
          {Cambia{Stat::followers, +100}, Cambia{Stat::fazione, +15}, Tiro{1, 9}, Vandalismo(),
           Popup{3}}}}},
@@ -172,19 +205,19 @@ std::span<const Regola> Regole() {
       Bar("EVBAR4SC2", {Cambia{Stat::followers, -200}, Popup{1}},
           {Cambia{Stat::followers, -100}, Popup{1}}, {Cambia{Stat::followers, -150}, Popup{1}}),
       // Whatever the roll, the same quiet evening.
-      {"EVBAR4SC3", {Tiro{0, 99}}, {{nullptr, Sostituisci{"EVBAR4SC3_1"}, {}}}},
+      {"EVBAR4SC3", {Tiro{0, 99}}, {{{}, Sostituisci{1}, {}}}},
   };
-  return regole;
 }
 
 const Regola* CercaRegola(std::string_view codice) {
-  for (const Regola& regola : Regole())
+  for (const Regola& regola : Compilata<Scritte>::righe)
     if (regola.codice == codice) return &regola;
   return nullptr;
 }
 
 struct Descrivi {
   const Eventi& ev;
+  std::string_view codice;
   std::string& d;
   const std::array<std::string_view, 3>& esiti;
 
@@ -196,7 +229,9 @@ struct Descrivi {
     d += p.aCapo;
     d += ev.ScelteTraduzione(p.chiave);
   }
-  void operator()(const Sostituisci& p) const { d = ev.DiscorsiTraduzione(p.chiave); }
+  void operator()(const Sostituisci& p) const {
+    d = ev.DiscorsiTraduzione(std::string(codice) + "_" + std::to_string(p.k));
+  }
 };
 
 }  // namespace
@@ -207,8 +242,8 @@ void Resa(Eventi& ev, std::string& descrizione, const std::array<std::string_vie
   Mossa mossa{ev};
   Esegui(regola->prima, mossa);
   for (const Ramo& ramo : regola->rami) {
-    if (ramo.quando && !ramo.quando(mossa)) continue;
-    std::visit(Descrivi{ev, descrizione, esiti}, ramo.descrizione);
+    if (!Vale(ramo.quando[0], mossa) || !Vale(ramo.quando[1], mossa)) continue;
+    std::visit(Descrivi{ev, regola->codice, descrizione, esiti}, ramo.descrizione);
     Esegui(ramo.passi, mossa);
     if (ramo.finale) {
       if (ev.DescrizioneUnica) {

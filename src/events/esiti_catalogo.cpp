@@ -5,13 +5,11 @@ namespace risveglio {
 
 namespace {
 
-Passi Nulla() {
+constexpr Passi Nulla() {
   return {PopupFrase{"nulla", 2}};
 }
-}  // namespace
-
-std::span<const RigaEsiti> EsitiCatalogo() {
-  static const RigaEsiti righe[] = {
+constexpr Lista<RigaEsitiScritta> Righe() {
+  return {
       {"EVBAR1",
        {{30, {Cambia{Stat::followers, +10}, Popup{3}}},
         {60, {Cambia{Stat::followers, -100}, Popup{1}}},
@@ -57,7 +55,12 @@ std::span<const RigaEsiti> EsitiCatalogo() {
         {60, Nulla()},
         {99, {Cambia{Stat::bolla, +10}, Popup{3}}}}},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaEsiti> EsitiCatalogo() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

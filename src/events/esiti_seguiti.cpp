@@ -1,6 +1,4 @@
 // The outcomes of the random follow-ups that choices and decisions open, by context name.
-#include <utility>
-
 #include "core/eventi.h"
 #include "events/risoluzione.h"
 
@@ -8,17 +6,17 @@ namespace risveglio {
 
 namespace {
 
-Passi Nulla() {
+constexpr Passi Nulla() {
   return {PopupFrase{"nulla", 2}};
 }
 
 // A verdict of not guilty ends the inquiry and its trait.
-Passi Assolto(std::string_view tratto, std::string_view frase) {
+constexpr Passi Assolto(std::string_view tratto, std::string_view frase) {
   return {PerdiTratto{tratto}, PopupFrase{frase, 3}};
 }
 
 // Guilty: no prison, but the career starts again from nothing.
-Passi Prigione() {
+constexpr Passi Prigione() {
   return {Imposta{Stat::bolla, 0},
           Imposta{Stat::comppol, 0},
           Imposta{Stat::followers, 0},
@@ -30,17 +28,15 @@ Passi Prigione() {
 }
 
 // The law on every topic at once: the planet gains, and industry too unless the law was cut.
-Passi Legge(int pianeta, int industria) {
-  Passi passi = {Pianeta{pianeta}};
-  if (industria != 0) passi.push_back(Cambia{Stat::industrieEnergia, industria});
-  passi.push_back(Segnala{"Disegno"});
-  passi.push_back(Popup{3});
-  return passi;
+constexpr Passi Legge(int pianeta, int industria) {
+  Passi industrie;
+  if (industria != 0) industrie = {Cambia{Stat::industrieEnergia, industria}};
+  return {Pianeta{pianeta}, industrie, Segnala{"Disegno"}, Popup{3}};
 }
 
 // Mocked online: a second draw may make the player a meme, named on every such draw; the first
 // line of the pop-up is then the trait's, else empty.
-Passi Deriso() {
+constexpr Passi Deriso() {
   return {Tiro{1, 9},
           Se{TiroAlPiu(4),
              {GuadagnaTratto{"TRMEM"}, Segnala{"Meme"}, RigaTratto("TRMEM")},
@@ -49,22 +45,19 @@ Passi Deriso() {
 }
 
 // The live broadcast makes the player an influencer, once: the trait and its line, then `poi`.
-Se Influencer(Passi poi = {}) {
-  Passi allora = {GuadagnaTratto{"TRINF", "achievement_the_illuminated_road"}, RigaTratto("TRINF")};
-  allora.insert(allora.end(), poi.begin(), poi.end());
-  return {SenzaTratto("TRINF"), std::move(allora)};
+constexpr Se Influencer(const Passi& poi = {}) {
+  return {SenzaTratto("TRINF"),
+          {GuadagnaTratto{"TRINF", "achievement_the_illuminated_road"}, RigaTratto("TRINF"), poi}};
 }
 
 // Gone viral: a second draw may make the player an influencer.
-Passi Virale() {
+constexpr Passi Virale() {
   return {Cambia{Stat::followers, +500}, Cambia{Stat::bolla, +10}, Tiro{1, 9},
           Se{TiroAlPiu(5), {Influencer()}}, Popup{3}};
 }
 
-}  // namespace
-
-std::span<const RigaEsiti> EsitiSeguiti() {
-  static const RigaEsiti righe[] = {
+constexpr Lista<RigaEsitiScritta> Righe() {
+  return {
       // The trials: 50 and 100 leave two verdicts.
       {"EVGIUPRO1", {{50, Assolto("TRINDAC", "TRINDAC-")}, {99, Prigione()}}},
       {"EVGIUPRO2", {{50, Assolto("TRINDAV", "TRINDAV-")}, {99, Prigione()}}},
@@ -139,7 +132,12 @@ std::span<const RigaEsiti> EsitiSeguiti() {
         {60, {Influencer({Popup{3}})}},
         {99, {Influencer({Popup{3}})}}}},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaEsiti> EsitiSeguiti() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

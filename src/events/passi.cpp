@@ -29,7 +29,7 @@ void Aggiungi(Mossa& m, Stat stat, int n, int ammontare) {
 }
 
 std::string Leggi(const Eventi& ev, const Testo& testo) {
-  return testo.chiave ? ev.DiscorsiTraduzione(testo.testo) : testo.testo;
+  return testo.chiave ? ev.DiscorsiTraduzione(testo.testo) : std::string(testo.testo);
 }
 
 // The journal learns which window an answer led to.
@@ -39,6 +39,8 @@ void Segui(std::string_view contesto, std::string_view testi) {
 
 struct Esecutore {
   Mossa& m;
+  Sequenza passi;  // the list being run, and where in it
+  std::size_t& i;
 
   void operator()(const Cambia& p) const { Aggiungi(m, p.stat, p.n, Ammontare(m.ev, p.stat, p.n)); }
   void operator()(const CambiaNudo& p) const { Aggiungi(m, p.stat, p.n, std::abs(p.n)); }
@@ -60,7 +62,7 @@ struct Esecutore {
   void operator()(const RigaTesto& p) const { m.righe.emplace_back(p.testo, p.testo); }
   void operator()(const Popup& p) const {
     std::vector<const std::string*> scelte;
-    if (p.ordine.empty()) {
+    if (p.ordine[0].empty()) {
       for (const auto& riga : m.righe) scelte.push_back(&riga.second);
     } else {
       for (std::string_view chiave : p.ordine)
@@ -85,9 +87,6 @@ struct Esecutore {
     m.tiro = m.ev.host().random.Range(p.da, p.a + 1);
     if (p.da == 1 && p.a == 9) m.ev.trattoRandom = m.tiro;
   }
-  void operator()(const Se& p) const {
-    Esegui(p.condizione && p.condizione(m) ? p.allora : p.altrimenti, m);
-  }
   void operator()(const GuadagnaTratto& p) const {
     const Tratto* tratto = CercaTratto(p.tratto);
     if (tratto == nullptr) return;
@@ -110,25 +109,31 @@ struct Esecutore {
   void operator()(const Seguito& p) const {
     Segui(p.contesto, p.base);
     m.ev.EventoAttivo = p.contesto;
-    auto testo = [&](const char* coda) { return m.ev.DiscorsiTraduzione(p.base + coda); };
+    auto testo = [&](const char* coda) {
+      return m.ev.DiscorsiTraduzione(std::string(p.base) + coda);
+    };
     m.ev.SceltaEvento(testo("_T"), testo("_D"), testo("_1"), testo("_2"), testo("_3"), p.sfondo);
   }
   void operator()(const SeguitoCasuale& p) const {
-    Segui(p.contesto, std::string_view(p.titolo).substr(0, p.titolo.rfind("_T")));
+    Segui(p.contesto, p.base);
     m.ev.EventoAttivo = p.contesto;
-    const Eventi& ev = m.ev;
-    m.ev.RandomEvento(ev.DiscorsiTraduzione(p.titolo), ev.DiscorsiTraduzione(p.descrizione),
-                      ev.DiscorsiTraduzione(p.esiti[0]), p.p1, ev.DiscorsiTraduzione(p.esiti[1]),
-                      p.p2, ev.DiscorsiTraduzione(p.esiti[2]), p.sfondo);
+    const std::string base(p.base);
+    auto testo = [&](const std::string& coda) { return m.ev.DiscorsiTraduzione(base + coda); };
+    auto esito = [&](int k) { return testo("_" + std::to_string(p.primo + k)); };
+    m.ev.RandomEvento(testo("_T"), testo("_D"), esito(0), p.p1, esito(1), p.p2, esito(2), p.sfondo);
   }
   void operator()(const ContoAllaRovescia& p) const {
     if (!p.contesto.empty()) {
       Segui(p.contesto, p.contesto);
       m.ev.EventoAttivo = p.contesto;
     }
-    const Eventi& ev = m.ev;
-    m.ev.FinalCountdown(Leggi(ev, p.titolo), Leggi(ev, p.descrizione), Leggi(ev, p.testi[0]),
-                        Leggi(ev, p.testi[1]), Leggi(ev, p.testi[2]), p.sfondo);
+    const std::string titolo(p.titolo), esiti(p.esiti);
+    auto testo = [&](const char* coda) { return m.ev.DiscorsiTraduzione(titolo + coda); };
+    auto esito = [&](const char* coda) {
+      return p.testi == TestiEsito::Chiavi ? esiti + coda : m.ev.DiscorsiTraduzione(esiti + coda);
+    };
+    m.ev.FinalCountdown(testo("_T"), testo("_D"), esito("_1"), esito("_2"),
+                        p.testi == TestiEsito::Due ? std::string() : esito("_3"), p.sfondo);
   }
   void operator()(const ReazioneEstratta& p) const {
     Segui(p.codice, p.codice);
@@ -137,11 +142,14 @@ struct Esecutore {
   void operator()(const Speciale& p) const {
     if (p.fai) p.fai(m);
   }
+  // The branch that holds runs; both are then behind.
+  void operator()(const Bivio& p) const {
+    const Sequenza allora = passi.subspan(i + 1, p.allora);
+    const Sequenza altrimenti = passi.subspan(i + 1 + p.allora, p.altrimenti);
+    i += std::size_t(p.allora) + p.altrimenti;
+    Esegui(Vale(p.condizione, m) ? allora : altrimenti, m);
+  }
 };
-
-Condizione Confronta(Stat stat, float soglia, bool (*vero)(float, float)) {
-  return [stat, soglia, vero](const Mossa& m) { return vero(Valore(m.ev, stat), soglia); };
-}
 
 }  // namespace
 
@@ -151,42 +159,17 @@ int Ammontare(const Eventi& ev, Stat stat, int n) {
   return std::abs(n) + (scala.tratto ? scala.perLivello * (ev.*scala.tratto) : 0);
 }
 
-SeguitoCasuale Casuale(std::string_view base, std::string_view contesto, int p1, int p2,
-                       std::string_view sfondo) {
-  const std::string b(base);
-  return {contesto, b + "_T", b + "_D", {b + "_1", b + "_2", b + "_3"}, p1, p2, sfondo};
+const int* Contatore(const Mossa& m, const Condizione& c) {
+  const Tratto* tratto = CercaTratto(c.tratto);
+  return tratto ? &(m.ev.*tratto->contatore) : nullptr;
 }
 
-Condizione TiroAlPiu(int k) {
-  return [k](const Mossa& m) { return m.tiro <= k; };
-}
-Condizione Almeno(Stat stat, float soglia) {
-  return Confronta(stat, soglia, [](float v, float s) { return v >= s; });
-}
-Condizione Sotto(Stat stat, float soglia) {
-  return Confronta(stat, soglia, [](float v, float s) { return v < s; });
-}
-Condizione Oltre(Stat stat, float soglia) {
-  return Confronta(stat, soglia, [](float v, float s) { return v > s; });
-}
-Condizione AlPiu(Stat stat, float soglia) {
-  return Confronta(stat, soglia, [](float v, float s) { return v <= s; });
-}
-Condizione PrimoGuadagno(std::string_view tratto) {
-  const Tratto* riga = CercaTratto(tratto);
-  return [riga](const Mossa& m) { return riga && m.ev.*riga->contatore == 1; };
-}
-Condizione SenzaTratto(std::string_view tratto) {
-  const Tratto* riga = CercaTratto(tratto);
-  return [riga](const Mossa& m) { return riga && m.ev.*riga->contatore == 0; };
+void Esegui(Sequenza passi, Mossa& mossa) {
+  for (std::size_t i = 0; i < passi.size(); ++i)
+    std::visit(Esecutore{mossa, passi, i}, static_cast<const Variante&>(passi[i]));
 }
 
-void Esegui(const Passi& passi, Mossa& mossa) {
-  for (const Passo& passo : passi)
-    std::visit(Esecutore{mossa}, static_cast<const Variante&>(passo));
-}
-
-void Esegui(const Passi& passi, Eventi& ev) {
+void Esegui(Sequenza passi, Eventi& ev) {
   Mossa mossa{ev};
   Esegui(passi, mossa);
 }

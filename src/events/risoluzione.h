@@ -16,29 +16,31 @@
 // traits inside Cambia: write the base amount of the rules. Each change, phrase line or trait
 // line adds a line to the press's pending pop-up; Popup{kind} shows them all in order and
 // Popup{kind, {"bolla", "followers"}} shows those lines in that order. A special case is a row
-// with a named step: a function next to the table returning Passi built from the steps below,
-// or, for what they cannot say, a Speciale{"Name", [](Mossa& m) {...}}.
+// with a named step: a constexpr function next to the table returning Passi built from the
+// steps below (a list of steps may stand among steps), or, for what they cannot say, a
+// Speciale{"Name", [](Mossa& m) {...}}.
 //
 // ADDING A TABLE. A new file src/events/scelte_<family>.cpp (or esiti_<family>.cpp) with
-//     std::span<const RigaScelte> ScelteSocial() {
-//       static const RigaScelte righe[] = {...};
-//       return righe;
-//     }
-// and one line for it in the lists of src/events/tabelle.cpp. A code belongs to one table only;
+//     constexpr Lista<RigaScelteScritta> Righe() { return {...}; }
+//     std::span<const RigaScelte> ScelteSocial() { return Compilata<Righe>::righe; }
+// and one line for it in the lists of src/events/tabelle.cpp. The table is compiled into
+// constant data: its rows, and its steps in one array. A code belongs to one table only;
 // tests/events/tabelle_test.cpp checks that, and that every random follow-up has its outcomes
 // with the same bounds.
 #pragma once
 
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "core/statistiche.h"
+#include "events/liste.h"
 
 namespace risveglio {
 
@@ -50,20 +52,70 @@ struct Mossa {
   std::vector<std::pair<std::string_view, std::string>> righe = {};
 };
 
-struct Passo;
-using Passi = std::vector<Passo>;
-using Condizione = std::function<bool(const Mossa&)>;
+// A test of the moment: `prova` on the press and this condition's own figures. Without a test
+// it always holds. A condition of its own is {[](const Mossa& m, const Condizione&) {...}}.
+struct Condizione {
+  bool (*prova)(const Mossa& m, const Condizione& c) = nullptr;
+  Stat stat = {};
+  float soglia = 0;
+  std::string_view tratto = {};
+};
+constexpr bool Vale(const Condizione& c, const Mossa& m) {
+  return c.prova == nullptr || c.prova(m, c);
+}
+
+// Conditions of Se.
+constexpr Condizione TiroAlPiu(int k) {  // the last roll is at most k
+  return {
+      [](const Mossa& m, const Condizione& c) { return float(m.tiro) <= c.soglia; }, {}, float(k)};
+}
+constexpr Condizione Almeno(Stat stat, float soglia) {  // stat >= soglia
+  return {[](const Mossa& m, const Condizione& c) { return Valore(m.ev, c.stat) >= c.soglia; },
+          stat, soglia};
+}
+constexpr Condizione Sotto(Stat stat, float soglia) {  // stat < soglia
+  return {[](const Mossa& m, const Condizione& c) { return Valore(m.ev, c.stat) < c.soglia; }, stat,
+          soglia};
+}
+constexpr Condizione Oltre(Stat stat, float soglia) {  // stat > soglia
+  return {[](const Mossa& m, const Condizione& c) { return Valore(m.ev, c.stat) > c.soglia; }, stat,
+          soglia};
+}
+constexpr Condizione AlPiu(Stat stat, float soglia) {  // stat <= soglia
+  return {[](const Mossa& m, const Condizione& c) { return Valore(m.ev, c.stat) <= c.soglia; },
+          stat, soglia};
+}
+// The trait's counter of a condition, or null for a code the traits lack.
+const int* Contatore(const Mossa& m, const Condizione& c);
+constexpr Condizione PrimoGuadagno(std::string_view tratto) {  // the trait's counter is exactly 1
+  return {[](const Mossa& m, const Condizione& c) {
+            const int* n = Contatore(m, c);
+            return n && *n == 1;
+          },
+          {},
+          0,
+          tratto};
+}
+constexpr Condizione SenzaTratto(std::string_view tratto) {  // the trait's counter is 0
+  return {[](const Mossa& m, const Condizione& c) {
+            const int* n = Contatore(m, c);
+            return n && *n == 0;
+          },
+          {},
+          0,
+          tratto};
+}
 
 // A text of a window: a key of DiscorsiTraduzione, or a fixed text shown as it is.
 struct Testo {
-  std::string testo;
+  std::string_view testo;
   bool chiave = true;
 };
-inline Testo Chiave(std::string chiave) {
-  return {std::move(chiave), true};
+constexpr Testo Chiave(std::string_view chiave) {
+  return {chiave, true};
 }
-inline Testo Fisso(std::string testo) {
-  return {std::move(testo), false};
+constexpr Testo Fisso(std::string_view testo) {
+  return {testo, false};
 }
 
 // A statistic changes by n: followers up n by n + 100 x TRINF, followers down n by
@@ -100,7 +152,7 @@ struct Riga {
   std::string_view frase;
   std::string_view coda = {};
 };
-inline Riga RigaTratto(std::string_view tratto) {
+constexpr Riga RigaTratto(std::string_view tratto) {
   return {tratto, " + 1"};
 }
 // A line of fixed text, the same in both languages; it may be empty.
@@ -111,7 +163,7 @@ struct RigaTesto {
 // and clears them. With `ordine`, only the lines of those keys, in that order.
 struct Popup {
   int tipo;
-  std::vector<std::string_view> ordine = {};
+  std::array<std::string_view, 3> ordine = {};
 };
 // A pop-up of one phrase alone; the pending lines stay.
 struct PopupFrase {
@@ -122,15 +174,6 @@ struct PopupFrase {
 // the trait chance, is also stored in Eventi::trattoRandom.
 struct Tiro {
   int da, a;
-};
-// The steps of `allora` when the condition holds, else those of `altrimenti` (none if left out).
-// The constructors are defined below Passo: a vector of steps cannot be built while a step is
-// still an incomplete type.
-struct Se {
-  Se(Condizione se, Passi poi);
-  Se(Condizione se, Passi poi, Passi invece);
-  Condizione condizione;
-  Passi allora, altrimenti;
 };
 // The trait's counter grows by 1; at its first gain the trait is shown and the achievement key,
 // if any, reported. Its line is a separate Riga (RigaTratto).
@@ -149,26 +192,36 @@ struct Segnala {
 // Three-choice follow-up: EventoAttivo becomes the context, and the event window shows the texts
 // of base + "_T", "_D", "_1", "_2", "_3".
 struct Seguito {
-  std::string base;
+  std::string_view base;
   std::string_view contesto;
   std::string_view sfondo;
 };
-// Random follow-up: EventoAttivo becomes the context, then RandomEvento with these text keys.
+// Random follow-up: EventoAttivo becomes the context, then RandomEvento with the texts of
+// base + "_T", "_D" and of the three outcomes base + "_" + primo, primo + 1, primo + 2.
 struct SeguitoCasuale {
   std::string_view contesto;
-  std::string titolo, descrizione;
-  std::array<std::string, 3> esiti;
-  int p1, p2;
+  std::string_view base;
   std::string_view sfondo;
+  int primo, p1, p2;
 };
-// The usual random follow-up: the keys of base + "_T", "_D", "_1", "_2", "_3".
-SeguitoCasuale Casuale(std::string_view base, std::string_view contesto, int p1, int p2,
-                       std::string_view sfondo);
-// FinalCountdown; with a context, EventoAttivo takes it first.
+// The usual random follow-up: its outcomes are those of base + "_1", "_2", "_3".
+constexpr SeguitoCasuale Casuale(std::string_view base, std::string_view contesto, int p1, int p2,
+                                 std::string_view sfondo) {
+  return {contesto, base, sfondo, 1, p1, p2};
+}
+// What the three outcome texts of a countdown are, under the name `esiti`.
+enum class TestiEsito : std::uint8_t {
+  Tre,     // the texts of the keys esiti_1, _2, _3
+  Due,     // the texts of esiti_1 and _2, and an empty third
+  Chiavi,  // the keys esiti_1, _2, _3 as they stand
+};
+// FinalCountdown with the texts of titolo + "_T" and "_D" and the outcome texts of `esiti`; with
+// a context, EventoAttivo takes it first.
 struct ContoAllaRovescia {
   std::string_view contesto;  // empty: EventoAttivo stays
-  Testo titolo, descrizione;
-  std::array<Testo, 3> testi;
+  std::string_view titolo;
+  std::string_view esiti;
+  TestiEsito testi;
   std::string_view sfondo;
 };
 // EffettiRandomScelta with a title, a reaction code and a picture.
@@ -180,53 +233,162 @@ struct ReazioneEstratta {
 // What the vocabulary cannot say, under a name.
 struct Speciale {
   std::string_view nome;
-  std::function<void(Mossa&)> fai;
+  void (*fai)(Mossa& m);
+};
+// In a compiled list, where the steps of Se stand: the `allora` steps that follow run when the
+// condition holds, else the `altrimenti` steps after them.
+struct Bivio {
+  Condizione condizione;
+  std::uint16_t allora = 0, altrimenti = 0;
 };
 
 using Variante =
     std::variant<Cambia, CambiaNudo, CambiaDelTiro, Imposta, Pianeta, Riga, RigaTesto, Popup,
-                 PopupFrase, Tiro, Se, GuadagnaTratto, PerdiTratto, Segnala, Seguito,
-                 SeguitoCasuale, ContoAllaRovescia, ReazioneEstratta, Speciale>;
+                 PopupFrase, Tiro, GuadagnaTratto, PerdiTratto, Segnala, Seguito, SeguitoCasuale,
+                 ContoAllaRovescia, ReazioneEstratta, Speciale, Bivio>;
+// A step of a compiled list.
 struct Passo : Variante {
   using Variante::Variante;
 };
+// A compiled list of steps, as the tables hold them.
+using Sequenza = std::span<const Passo>;
 
-inline Se::Se(Condizione se, Passi poi, Passi invece)
-    : condizione(std::move(se)), allora(std::move(poi)), altrimenti(std::move(invece)) {}
-inline Se::Se(Condizione se, Passi poi) : Se(std::move(se), std::move(poi), {}) {}
+// The steps as a table writes them: each a step, a Se, or a list of steps in its place.
+struct Scritto;
+using Passi = Lista<Scritto>;
+// The steps of `allora` when the condition holds, else those of `altrimenti` (none if left out).
+struct Se {
+  Condizione condizione;
+  Passi allora, altrimenti = {};
+};
+struct Scritto {
+  constexpr Scritto() = default;
+  template <class P>
+  requires std::is_constructible_v<Variante, P>
+  constexpr Scritto(P p) : passo(p) {}
+  constexpr Scritto(const Se& se)
+      : passo(Bivio{se.condizione}), allora(se.allora), altrimenti(se.altrimenti) {}
+  constexpr Scritto(const Passi& passi) : inserite(true), allora(passi) {}
 
-// Conditions of Se.
-Condizione TiroAlPiu(int k);                        // the last roll is at most k
-Condizione Almeno(Stat stat, float soglia);         // stat >= soglia
-Condizione Sotto(Stat stat, float soglia);          // stat < soglia
-Condizione Oltre(Stat stat, float soglia);          // stat > soglia
-Condizione AlPiu(Stat stat, float soglia);          // stat <= soglia
-Condizione PrimoGuadagno(std::string_view tratto);  // the trait's counter is exactly 1
-Condizione SenzaTratto(std::string_view tratto);    // the trait's counter is 0
+  bool inserite = false;  // the steps of `allora` stand here, without a step of their own
+  Passo passo = Pianeta{0};
+  Passi allora, altrimenti;
+};
+
+// How many steps a written list takes once compiled.
+constexpr std::size_t Lunghezza(const Passi& passi) {
+  std::size_t n = 0;
+  for (const Scritto& s : passi)
+    n += (s.inserite ? 0 : 1) + Lunghezza(s.allora) + Lunghezza(s.altrimenti);
+  return n;
+}
+// Compiles a written list into `passi` from `da`, which ends after it.
+template <class Destinazione>
+constexpr void Compila(const Passi& scritti, Destinazione& passi, std::size_t& da) {
+  for (const Scritto& s : scritti) {
+    if (!s.inserite) {
+      Passo passo = s.passo;
+      if (Bivio* bivio = std::get_if<Bivio>(&passo)) {
+        bivio->allora = std::uint16_t(Lunghezza(s.allora));
+        bivio->altrimenti = std::uint16_t(Lunghezza(s.altrimenti));
+      }
+      passi[da++] = passo;
+    }
+    Compila(s.allora, passi, da);
+    Compila(s.altrimenti, passi, da);
+  }
+}
 
 // Runs the steps in order.
-void Esegui(const Passi& passi, Mossa& mossa);
-void Esegui(const Passi& passi, Eventi& ev);
+void Esegui(Sequenza passi, Mossa& mossa);
+void Esegui(Sequenza passi, Eventi& ev);
 
 // The amount a change of n shows and applies (its size, before the sign), traits included.
 int Ammontare(const Eventi& ev, Stat stat, int n);
 
-// Rows of the tables.
+// Rows of the tables, as written and compiled. A written row compiles through `compila`, which
+// turns each of its lists of steps, in order, into the compiled sequence.
 struct RigaScelte {
   std::string_view codice;
+  Sequenza scelta1, scelta2, scelta3;
+};
+struct RigaScelteScritta {
+  std::string_view codice;
   Passi scelta1, scelta2, scelta3;
+
+  using RigaCompilata = RigaScelte;
+  template <class Compilatore>
+  constexpr RigaScelte Compila(Compilatore compila) const {
+    return {codice, compila(scelta1), compila(scelta2), compila(scelta3)};
+  }
 };
 struct Esito {
   int fino;  // the highest roll of this outcome
-  Passi passi;
+  Sequenza passi;
   bool reazioni = true;  // writes the reaction lines CODE_k.1..3
+};
+struct EsitoScritto {
+  int fino;
+  Passi passi;
+  bool reazioni = true;
 };
 struct RigaEsiti {
   std::string_view codice;
-  std::vector<Esito> esiti;
+  Elenco<Esito, 4> esiti;
+};
+struct RigaEsitiScritta {
+  std::string_view codice;
+  Lista<EsitoScritto> esiti;
+
+  using RigaCompilata = RigaEsiti;
+  template <class Compilatore>
+  constexpr RigaEsiti Compila(Compilatore compila) const {
+    RigaEsiti riga{codice, {}};
+    for (const EsitoScritto& esito : esiti)
+      riga.esiti.push_back({esito.fino, compila(esito.passi), esito.reazioni});
+    return riga;
+  }
 };
 // Outcome k of a row (1-based) for a roll: the first whose bound takes it, else the last.
 int EsitoPerTiro(const RigaEsiti& riga, int tiro);
+
+// A table compiled into constant data: `righe()` gives the rows as written; `passi` holds all
+// their steps, `righe` the compiled rows, whose sequences lie in `passi`.
+template <auto scritte>
+struct Compilata {
+  static constexpr std::size_t kPassi = [] {
+    std::size_t n = 0;
+    for (const auto& riga : scritte())
+      riga.Compila([&](const Passi& p) {
+        n += Lunghezza(p);
+        return Sequenza{};
+      });
+    return n;
+  }();
+  static constexpr std::size_t kRighe = [] { return scritte().size(); }();
+  static constexpr std::array<Passo, kPassi> passi = [] {
+    std::array<Passo, kPassi> tutti{};
+    std::size_t da = 0;
+    for (const auto& riga : scritte())
+      riga.Compila([&](const Passi& p) {
+        Compila(p, tutti, da);
+        return Sequenza{};
+      });
+    return tutti;
+  }();
+  static constexpr auto righe = [] {
+    using Voce = typename std::remove_cvref_t<decltype(*scritte().begin())>::RigaCompilata;
+    std::array<Voce, kRighe> compilate{};
+    std::size_t da = 0, r = 0;
+    for (const auto& riga : scritte())
+      compilate[r++] = riga.Compila([&](const Passi& p) {
+        const Sequenza sequenza(passi.data() + da, Lunghezza(p));
+        da += sequenza.size();
+        return sequenza;
+      });
+    return compilate;
+  }();
+};
 
 using TabellaScelte = std::span<const RigaScelte> (*)();
 using TabellaEsiti = std::span<const RigaEsiti> (*)();

@@ -10,19 +10,12 @@ constexpr std::string_view kBar = Eventi::SfondoBar;
 
 // The countdown of a bar evening under its context name; it looks up its own outcome texts, so
 // it gets their keys as they stand.
-ContoAllaRovescia Serata(std::string_view evento, std::string_view contesto) {
-  const std::string e(evento), c(contesto);
-  return {contesto,
-          Chiave(e + "_T"),
-          Chiave(e + "_D"),
-          {Fisso(c + "_1"), Fisso(c + "_2"), Fisso(c + "_3")},
-          kBar};
+constexpr ContoAllaRovescia Serata(std::string_view evento, std::string_view contesto) {
+  return {contesto, evento, contesto, TestiEsito::Chiavi, kBar};
 }
 
-}  // namespace
-
-std::span<const RigaScelte> ScelteBar() {
-  static const RigaScelte righe[] = {
+constexpr Lista<RigaScelteScritta> Righe() {
+  return {
       {"EVBAR2",
        {ReazioneEstratta{Chiave("EVBAR2_T"), "EVBAR2SC1", kBar}},
        {ReazioneEstratta{Fisso("Al bar con gli amici"), "EVBAR2SC2", kBar}},
@@ -36,7 +29,12 @@ std::span<const RigaScelte> ScelteBar() {
        {Serata("EVBAR4", "EVBAR4SC2")},
        {Serata("EVBAR4", "EVBAR4SC3")}},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteBar() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

@@ -5,20 +5,18 @@ namespace risveglio {
 
 namespace {
 
-Passi Compinq(int n, int tipo) {
+constexpr Passi Compinq(int n, int tipo) {
   return {Cambia{Stat::compinq, n}, Popup{tipo}};
 }
 
 // "Microplastics are an invention of the press": the conspiracy trait, named on its first gain.
-Passi Complotto() {
+constexpr Passi Complotto() {
   return {Cambia{Stat::compinq, -4}, GuadagnaTratto{"TRCOM", "Complottista"},
           Se{PrimoGuadagno("TRCOM"), {Riga{"TRCOM"}}}, Popup{1}};
 }
 
-}  // namespace
-
-std::span<const RigaScelte> ScelteCompetenza() {
-  static const RigaScelte righe[] = {
+constexpr Lista<RigaScelteScritta> Righe() {
+  return {
       {"EVCOM1", Compinq(-5, 1), Compinq(+3, 3), {PopupFrase{"finestre", 1}}},
       {"EVCOM2", Compinq(-5, 1), Compinq(+2, 3), Compinq(+5, 3)},
       {"EVCOM3", Compinq(+5, 3), Compinq(+1, 3), Compinq(-5, 1)},
@@ -44,7 +42,12 @@ std::span<const RigaScelte> ScelteCompetenza() {
       {"EVCOM23", Compinq(-1, 1), Compinq(+2, 3), Compinq(-2, 1)},
       {"EVCOM24", Compinq(-2, 1), Compinq(+2, 3), Compinq(-3, 1)},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteCompetenza() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

@@ -11,21 +11,19 @@ constexpr std::string_view kBar = Eventi::SfondoBar, kPolitica = Eventi::SfondoP
                            kIniziativa = Eventi::SfondoIniziativa;
 
 // Drinks on me: the drunkard's trait, its pop-up and its achievement on every such roll.
-Passi OffroIo() {
+constexpr Passi OffroIo() {
   return {
       Tiro{1, 9},
       Se{TiroAlPiu(2), {GuadagnaTratto{"TRBEO"}, RigaTratto("TRBEO"), Popup{1}, Segnala{"Beone"}}}};
 }
 
 // A sponsor's reward: an amount drawn from the range, as a gain.
-Passi Premio(Stat stat, int da, int a) {
+constexpr Passi Premio(Stat stat, int da, int a) {
   return {Tiro{da, a}, CambiaDelTiro{stat}, Popup{3}};
 }
 
-}  // namespace
-
-std::span<const RigaScelte> ScelteDecisioni() {
-  static const RigaScelte righe[] = {
+constexpr Lista<RigaScelteScritta> Righe() {
+  return {
       {"DEBAR",
        {PopupFrase{"serata", 3}},
        OffroIo(),
@@ -43,7 +41,12 @@ std::span<const RigaScelte> ScelteDecisioni() {
        {Casuale("DEVER_SC2", "DEVERSC2", 45, 70, kIniziativa)},
        {Casuale("DEVER_SC3", "DEVERSC3", 45, 70, kIniziativa)}},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteDecisioni() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kGiustizia = Eventi::SfondoGiustizia, kMafia = Eventi::sfondoMafia;
 
 // A deal with the judges: the corruption inquiry ends and the player is marked, told on one line.
-Passi Patteggiamento() {
+constexpr Passi Patteggiamento() {
   return {PerdiTratto{"TRINDAC"}, GuadagnaTratto{"TRMAR", "Marchiato"},
           Speciale{"RigaDelPatto",
                    [](Mossa& m) {
@@ -19,10 +19,8 @@ Passi Patteggiamento() {
           Popup{2}};
 }
 
-}  // namespace
-
-std::span<const RigaScelte> ScelteGiustizia() {
-  static const RigaScelte righe[] = {
+constexpr Lista<RigaScelteScritta> Righe() {
+  return {
       // Either trial has two verdicts only.
       {"EVGIU1",
        {Casuale("EVGIU1_SC1", "EVGIUPRO1", 50, 100, kGiustizia)},
@@ -42,7 +40,12 @@ std::span<const RigaScelte> ScelteGiustizia() {
        {},
        {Casuale("EVMAF2_SC3", "EVMAF2SC3", 30, 65, kMafia)}},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteGiustizia() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

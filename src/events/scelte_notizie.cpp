@@ -5,14 +5,12 @@ namespace risveglio {
 
 namespace {
 
-Passi Danno(Stat stat) {
+constexpr Passi Danno(Stat stat) {
   return {Tiro{1, 4}, CambiaDelTiro{stat, -1}, Popup{1}};
 }
 
-}  // namespace
-
-std::span<const RigaScelte> ScelteNotizie() {
-  static const RigaScelte righe[] = {
+constexpr Lista<RigaScelteScritta> Righe() {
+  return {
       {"EVNOT1", Danno(Stat::aria), Danno(Stat::aria), Danno(Stat::aria)},
       {"EVNOT2", Danno(Stat::acqua), Danno(Stat::acqua), Danno(Stat::acqua)},
       {"EVNOT3", Danno(Stat::terra), Danno(Stat::terra), Danno(Stat::terra)},
@@ -20,7 +18,12 @@ std::span<const RigaScelte> ScelteNotizie() {
       {"EVNOT5", Danno(Stat::terra), Danno(Stat::terra), Danno(Stat::terra)},
       {"EVNOT6", Danno(Stat::aria), Danno(Stat::aria), Danno(Stat::aria)},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteNotizie() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

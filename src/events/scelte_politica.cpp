@@ -1,6 +1,4 @@
 // Politics: the pro-environment party, the laws, the elections and the energy vote.
-#include <string>
-
 #include "core/eventi.h"
 #include "events/risoluzione.h"
 
@@ -10,23 +8,23 @@ namespace {
 
 constexpr std::string_view kPolitica = Eventi::SfondoPolitica;
 
-Passi Cambio(Stat stat, int n, int tipo) {
+constexpr Passi Cambio(Stat stat, int n, int tipo) {
   return {Cambia{stat, n}, Popup{tipo}};
 }
 
-Condizione NelPartito() {
-  return [](const Mossa& m) { return m.ev.partito == "pro"; };
+constexpr Condizione NelPartito() {
+  return {[](const Mossa& m, const Condizione&) { return m.ev.partito == "pro"; }};
 }
-Condizione Dispari() {
-  return [](const Mossa& m) { return m.tiro % 2 == 1; };
+constexpr Condizione Dispari() {
+  return {[](const Mossa& m, const Condizione&) { return m.tiro % 2 == 1; }};
 }
 // Joining the party is what grants the politician's trait.
-Condizione CarrieraPolitica() {
-  return [](const Mossa& m) { return m.ev.carriera_politica == 1; };
+constexpr Condizione CarrieraPolitica() {
+  return {[](const Mossa& m, const Condizione&) { return m.ev.carriera_politica == 1; }};
 }
 
 // Joining again repeats all but the trait, which is given once.
-Passi EntraNelPartito() {
+constexpr Passi EntraNelPartito() {
   return {Speciale{"Iscrizione",
                    [](Mossa& m) {
                      m.ev.PRO = true;
@@ -39,25 +37,23 @@ Passi EntraNelPartito() {
 }
 
 // Leaving empties the party; PRO remembers that the player once joined.
-Speciale EsceDalPartito() {
+constexpr Speciale EsceDalPartito() {
   return {"EsceDalPartito", [](Mossa& m) { m.ev.partito.clear(); }};
 }
 
-Passi Destino() {
+constexpr Passi Destino() {
   return {Tiro{1, 99},
           Se{Dispari(), {EsceDalPartito(), PopupFrase{"partito-", 1}}, EntraNelPartito()}};
 }
 
 // A random follow-up whose outcome texts are three of its base, from `primo` on.
-SeguitoCasuale Responso(const std::string& base, std::string_view contesto, int primo, int p1,
-                        int p2) {
-  auto esito = [&](int k) { return base + "_" + std::to_string(k); };
-  return {contesto, base + "_T", base + "_D", {esito(primo), esito(primo + 1), esito(primo + 2)},
-          p1,       p2,          kPolitica};
+constexpr SeguitoCasuale Responso(std::string_view base, std::string_view contesto, int primo,
+                                  int p1, int p2) {
+  return {contesto, base, kPolitica, primo, p1, p2};
 }
 
 // The pro-environment party answers by political competence.
-Passi ParereDeiVerdi() {
+constexpr Passi ParereDeiVerdi() {
   return {Se{Almeno(Stat::comppol, 20),
              {Responso("EVPOL3_SC3", "EVPOL3SC3_1", 1, 70, 75)},
              {Se{AlPiu(Stat::comppol, 10),
@@ -66,7 +62,7 @@ Passi ParereDeiVerdi() {
 }
 
 // A law on every topic at once passes by the strength of the faction.
-Passi TuttoESubito() {
+constexpr Passi TuttoESubito() {
   return {Se{Almeno(Stat::fazione, 50),
              {Responso("EVPOL5_SC2", "EVPOL5SC2_1", 1, 80, 85)},
              {Responso("EVPOL5_SC2", "EVPOL5SC2_2", 4, 25, 80)}}};
@@ -74,36 +70,30 @@ Passi TuttoESubito() {
 
 // The vote opens the reckoning of the elections or of the energy law under the event's own
 // code; the choice only picks the texts.
-ContoAllaRovescia Voto(const std::string& base, bool terzoTesto) {
-  return {{},
-          Chiave(base + "_T"),
-          Chiave(base + "_D"),
-          {Chiave(base + "_1"), Chiave(base + "_2"), terzoTesto ? Chiave(base + "_3") : Fisso("")},
-          kPolitica};
+constexpr ContoAllaRovescia Voto(std::string_view base, bool terzoTesto) {
+  return {{}, base, base, terzoTesto ? TestiEsito::Tre : TestiEsito::Due, kPolitica};
 }
 
-Passi Religioso() {
+constexpr Passi Religioso() {
   return {Tiro{1, 99},
           Se{TiroAlPiu(60),
              {PopupFrase{"gente+", 3}},
              {Cambia{Stat::compinq, -5}, Riga{"gente-"}, Popup{1, {"gente-", "compinq"}}}}};
 }
 
-Passi BuonaCompagnia() {
+constexpr Passi BuonaCompagnia() {
   return {Tiro{1, 99},
           Se{TiroAlPiu(60), Cambio(Stat::compinq, -10, 1), Cambio(Stat::compinq, +5, 3)}};
 }
 
-Passi EAllora() {
+constexpr Passi EAllora() {
   return {Tiro{1, 99}, Se{TiroAlPiu(50),
                           Cambio(Stat::compinq, +15, 3),
                           {RigaTesto{"Non ti calcola nessuno"}, Popup{1}}}};
 }
 
-}  // namespace
-
-std::span<const RigaScelte> SceltePolitica() {
-  static const RigaScelte righe[] = {
+constexpr Lista<RigaScelteScritta> Righe() {
+  return {
       {"EVPOL1", Cambio(Stat::comppol, +5, 3), Cambio(Stat::comppol, +2, 3), {}},
       {"EVPOL3", {}, Cambio(Stat::comppol, +5, 3), ParereDeiVerdi()},
       {"EVPOL5",
@@ -153,7 +143,12 @@ std::span<const RigaScelte> SceltePolitica() {
       {"EVPOL20", Cambio(Stat::compinq, -5, 1), Cambio(Stat::compinq, +1, 3),
        Cambio(Stat::compinq, +2, 3)},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaScelte> SceltePolitica() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

@@ -9,12 +9,12 @@ namespace {
 
 constexpr std::string_view kSocial = Eventi::SfondoSocial, kTV = Eventi::SfondoTV;
 
-Passi Followers(int n, int tipo) {
+constexpr Passi Followers(int n, int tipo) {
   return {Cambia{Stat::followers, n}, Popup{tipo}};
 }
 
 // The cost captions of the decisions follow every level of the spendthrift trait.
-Speciale Inflazione() {
+constexpr Speciale Inflazione() {
   return {"Inflazione", [](Mossa& m) {
             if (LinguaInterfaccia::instance)
               LinguaInterfaccia::instance->Inflazione(float(m.ev.TRSPE));
@@ -22,7 +22,7 @@ Speciale Inflazione() {
 }
 
 // The agency's deluxe package; the price counts the spendthrift level before this purchase.
-Passi PacchettoDeluxe() {
+constexpr Passi PacchettoDeluxe() {
   return {Se{Almeno(Stat::denaro, 1000),
              {Cambia{Stat::denaro, -1000}, Cambia{Stat::followers, +400}, Tiro{1, 9},
               Se{TiroAlPiu(2),
@@ -30,7 +30,7 @@ Passi PacchettoDeluxe() {
               Popup{2}}}};
 }
 
-Passi PacchettoBase() {
+constexpr Passi PacchettoBase() {
   return {Se{Almeno(Stat::denaro, 500),
              {Cambia{Stat::denaro, -500}, Cambia{Stat::followers, +100},
               Popup{2, {"followers", "denaro"}}}}};
@@ -38,7 +38,7 @@ Passi PacchettoBase() {
 
 // A paid review may make the player a sell-out: that trait has its own pop-up, shown before the
 // payment's, and names its achievement on every gain.
-Passi RecensionePagata() {
+constexpr Passi RecensionePagata() {
   return {Tiro{1, 9},
           Se{TiroAlPiu(2),
              {GuadagnaTratto{"TRVEN"}, RigaTratto("TRVEN"), Popup{3}, Segnala{"Venduto"}}},
@@ -46,18 +46,16 @@ Passi RecensionePagata() {
           Popup{3, {"followers", "denaro"}}};
 }
 
-Passi Spoiler() {
+constexpr Passi Spoiler() {
   return {Tiro{1, 99}, Se{TiroAlPiu(50), Followers(-200, 1), Followers(+200, 3)}};
 }
 
-Passi BollaSu1() {
+constexpr Passi BollaSu1() {
   return {Cambia{Stat::bolla, +1}, Popup{3}};
 }
 
-}  // namespace
-
-std::span<const RigaScelte> ScelteSocial() {
-  static const RigaScelte righe[] = {
+constexpr Lista<RigaScelteScritta> Righe() {
+  return {
       {"EVSOC2",
        {Seguito{"EVSOC2_SC1", "EVSOC2SC1", kSocial}},
        {Seguito{"EVSOC2_SC2", "EVSOC2SC2", kSocial}},
@@ -107,7 +105,12 @@ std::span<const RigaScelte> ScelteSocial() {
       {"EVDIB1SC1", BollaSu1(), BollaSu1(), BollaSu1()},
       {"EVDIB1SC3", BollaSu1(), BollaSu1(), BollaSu1()},
   };
-  return righe;
+}
+
+}  // namespace
+
+std::span<const RigaScelte> ScelteSocial() {
+  return Compilata<Righe>::righe;
 }
 
 }  // namespace risveglio

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/partita_di_prova.h"
 #include "events/risoluzione.h"
 
@@ -22,7 +24,13 @@ class Vocabolario : public ::testing::Test {
     g.Popups();
     g.Chiavi();
   }
-  void Fai(const Passi& passi) { Esegui(passi, *ev); }
+  // Compiled here as a table compiles its rows, then run.
+  void Fai(const Passi& passi) {
+    std::vector<Passo> compilati(Lunghezza(passi));
+    std::size_t da = 0;
+    Compila(passi, compilati, da);
+    Esegui(compilati, *ev);
+  }
 
   prova::Partita g;
   Eventi* ev = nullptr;
@@ -96,15 +104,31 @@ TEST_F(Vocabolario, ARollIsKeptForTheStepsThatFollowAndATraitChanceAlsoInTrattoR
   EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{2, "Nothing has changed"}));
 }
 
+// A compiled Se keeps its branches behind it: whichever runs, the steps after the Se run next,
+// also from inside another Se and from a list of steps standing among steps.
+TEST_F(Vocabolario, NestedBranchesRunTheirOwnStepsAndThenWhatFollows) {
+  const Passi dopo = {RigaTesto{"c"}, RigaTesto{"d"}};
+  for (int tiro : {1, 5, 9}) {
+    g.p().random().Force(tiro);
+    Fai({Tiro{1, 9},
+         Se{TiroAlPiu(5),
+            {RigaTesto{"a"}, Se{TiroAlPiu(1), {RigaTesto{"1"}}, {RigaTesto{"5"}}}, dopo},
+            {RigaTesto{"b"}}},
+         RigaTesto{"e"}, Popup{3}});
+  }
+  EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{3, "a\n1\nc\nd\ne"}, Mostrato{3, "a\n5\nc\nd\ne"},
+                                      Mostrato{3, "b\ne"}));
+}
+
 TEST_F(Vocabolario, ConditionsOnStatisticsCompareAsTheirNamesSay) {
   ev->denaro = 1000;
   Mossa m{*ev};
-  EXPECT_TRUE(Almeno(Stat::denaro, 1000)(m));
-  EXPECT_FALSE(Sotto(Stat::denaro, 1000)(m));
-  EXPECT_FALSE(Oltre(Stat::denaro, 1000)(m));
-  EXPECT_TRUE(AlPiu(Stat::denaro, 1000)(m));
+  EXPECT_TRUE(Vale(Almeno(Stat::denaro, 1000), m));
+  EXPECT_FALSE(Vale(Sotto(Stat::denaro, 1000), m));
+  EXPECT_FALSE(Vale(Oltre(Stat::denaro, 1000), m));
+  EXPECT_TRUE(Vale(AlPiu(Stat::denaro, 1000), m));
   ev->denaro = 999.5f;
-  EXPECT_FALSE(Almeno(Stat::denaro, 1000)(m));
+  EXPECT_FALSE(Vale(Almeno(Stat::denaro, 1000), m));
 }
 
 TEST_F(Vocabolario, ATraitIsShownAndItsAchievementReportedOnItsFirstGainOnly) {
@@ -146,10 +170,7 @@ TEST_F(Vocabolario, ARandomFollowUpDrawsItsOutcomeWithItsOwnBounds) {
 
 TEST_F(Vocabolario, ACountdownTakesItsContextAndTextsLookedUpOrAsTheyStand) {
   ev->EventoAttivo = "EVBAR3";
-  Fai({ContoAllaRovescia{"EVBAR3SC2",
-                         Chiave("EVBAR3_T"),
-                         Chiave("EVBAR3_D"),
-                         {Fisso("EVBAR3SC2_1"), Fisso("EVBAR3SC2_2"), Fisso("EVBAR3SC2_3")},
+  Fai({ContoAllaRovescia{"EVBAR3SC2", "EVBAR3", "EVBAR3SC2", TestiEsito::Chiavi,
                          Eventi::SfondoBar}});
   EXPECT_EQ(ev->EventoAttivo, "EVBAR3SC2");
   EXPECT_TRUE(g.Nodo("Eventi.EventoSingolo").active());

@@ -78,16 +78,11 @@ inline std::vector<std::string> Leggibili(const std::vector<Popup>& popup) {
   return testi;
 }
 
-// Calls `visita` on every step of the list, those inside Se included.
+// Calls `visita` on every step of the list, those inside Se included: a compiled list holds
+// them in place.
 template <class F>
-void Visita(const Passi& passi, const F& visita) {
-  for (const Passo& passo : passi) {
-    visita(passo);
-    if (const Se* se = std::get_if<Se>(&passo)) {
-      Visita(se->allora, visita);
-      Visita(se->altrimenti, visita);
-    }
-  }
+void Visita(Sequenza passi, const F& visita) {
+  for (const Passo& passo : passi) visita(passo);
 }
 
 inline const char* NomeSlider(Stat stat) {

@@ -633,7 +633,7 @@ TEST(ScelteFamiglie, EveryCodeAndContextNameTheTablesSetResolves) {
   Eventi& ev = g.Carica();
   for (TabellaScelte tabella : TabelleScelte())
     for (const RigaScelte& riga : tabella())
-      for (const Passi* passi : {&riga.scelta1, &riga.scelta2, &riga.scelta3})
+      for (const Sequenza* passi : {&riga.scelta1, &riga.scelta2, &riga.scelta3})
         prova::Visita(*passi, [&](const Passo& passo) {
           SCOPED_TRACE(std::string(riga.codice));
           if (const auto* p = std::get_if<Seguito>(&passo)) {

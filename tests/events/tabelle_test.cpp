@@ -18,7 +18,7 @@ template <class F>
 void VisitaTutto(const F& visita) {
   for (TabellaScelte tabella : TabelleScelte())
     for (const RigaScelte& riga : tabella())
-      for (const Passi* passi : {&riga.scelta1, &riga.scelta2, &riga.scelta3})
+      for (const Sequenza* passi : {&riga.scelta1, &riga.scelta2, &riga.scelta3})
         prova::Visita(*passi, visita);
   for (TabellaEsiti tabella : TabelleEsiti())
     for (const RigaEsiti& riga : tabella())
