@@ -2,9 +2,7 @@
 // ambitions panel. Each code has its price, the requirements checked in order, and its branch.
 // A refused decision says why, lets the clock run again and leaves the week unspent.
 #include <limits>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "character/ambizioni.h"
 #include "core/barra_alta.h"
@@ -25,8 +23,8 @@ struct Proposta;
 using Svolgimento = void (*)(Eventi& ev, const Proposta& proposta, int costo);
 
 struct Requisito {
-  bool (*soddisfatto)(const Eventi& ev, int costo);
-  std::string_view messaggio;  // phrase key of the red pop-up when it fails
+  bool (*soddisfatto)(const Eventi& ev, int costo) = nullptr;  // null: no more requirements
+  std::string_view messaggio = {};  // phrase key of the red pop-up when it fails
 };
 
 // A decision of the panels: its code, its price, what it asks of the player, how it unfolds and
@@ -34,7 +32,7 @@ struct Requisito {
 struct Proposta {
   std::string_view codice;
   int base = 0, perSpendaccione = 0;  // the price: base + perSpendaccione x TRSPE
-  std::vector<Requisito> requisiti;
+  Requisito requisiti[3];
   Svolgimento svolgimento;
   std::string_view sfondo = {};
 };
@@ -184,30 +182,27 @@ void Ambizione(Eventi& ev, const Proposta& proposta, int) {
   ev.PausaStart();
 }
 
-std::span<const Proposta> Decisioni() {
-  static const Proposta proposte[] = {
-      {"DEBAR", 20, 10, {kSoldi}, DecisioneConScelte, Eventi::SfondoBar},
-      {"DECOM", 200, 100, {kSoldi}, DecisioneConScelte, Eventi::SfondoPolitica},
-      {"DEVER", 200, 100, {kSoldi}, DecisioneConScelte, Eventi::SfondoIniziativa},
-      {"DECOR", 1500, 100, {kSoldi}, Corteo, Eventi::SfondoSocial},
-      {"DEMOV",
-       5000,
-       1000,
-       {{FuoriDaMovimenti, "movimentogia"}, {Politico, "requisiti"}, kSoldi},
-       Movimento},
-      {"DEIND", 0, 0, {}, NonPremere},
-      {"DELEG", 0, 0, {{AlGoverno, "requisiti"}}, Legge},
-      {"DEINQ", 0, 0, {}, Impara},
-      {"DEPOS", 0, 0, {}, Followers},
-      {"DELIV", 0, 0, {}, Live},
-      {"DELAV", 0, 0, {}, Lavoro},
-      {"DESPO", 200, 100, {kSoldi}, Sponsor},
-      {"DEVUO", 0, 0, {}, Vuoto},
-      {"AMINF", 0, 0, {}, Ambizione},
-      {"AMPOL", 0, 0, {}, Ambizione},
-  };
-  return proposte;
-}
+constexpr Proposta kDecisioni[] = {
+    {"DEBAR", 20, 10, {kSoldi}, DecisioneConScelte, Eventi::SfondoBar},
+    {"DECOM", 200, 100, {kSoldi}, DecisioneConScelte, Eventi::SfondoPolitica},
+    {"DEVER", 200, 100, {kSoldi}, DecisioneConScelte, Eventi::SfondoIniziativa},
+    {"DECOR", 1500, 100, {kSoldi}, Corteo, Eventi::SfondoSocial},
+    {"DEMOV",
+     5000,
+     1000,
+     {{FuoriDaMovimenti, "movimentogia"}, {Politico, "requisiti"}, kSoldi},
+     Movimento},
+    {"DEIND", 0, 0, {}, NonPremere},
+    {"DELEG", 0, 0, {{AlGoverno, "requisiti"}}, Legge},
+    {"DEINQ", 0, 0, {}, Impara},
+    {"DEPOS", 0, 0, {}, Followers},
+    {"DELIV", 0, 0, {}, Live},
+    {"DELAV", 0, 0, {}, Lavoro},
+    {"DESPO", 200, 100, {kSoldi}, Sponsor},
+    {"DEVUO", 0, 0, {}, Vuoto},
+    {"AMINF", 0, 0, {}, Ambizione},
+    {"AMPOL", 0, 0, {}, Ambizione},
+};
 
 }  // namespace
 
@@ -216,11 +211,12 @@ void Eventi::Decisione(std::string_view codice) {
   if (BarraAltaScript::instance && !BarraAltaScript::instance->Datapiuvecchia()) return;
   PausaStart();
   EventoAttivo = codice;
-  for (const Proposta& proposta : Decisioni()) {
+  for (const Proposta& proposta : kDecisioni) {
     if (proposta.codice != codice) continue;
     if (Testimone* testimone = Testimone::instance) testimone->Decisione(*this, codice);
     const int costo = proposta.base + proposta.perSpendaccione * TRSPE;
     for (const Requisito& requisito : proposta.requisiti) {
+      if (requisito.soddisfatto == nullptr) break;
       if (requisito.soddisfatto(*this, costo)) continue;
       CreaInformazioni(Dizionario(requisito.messaggio), 1);
       PausaStart();
