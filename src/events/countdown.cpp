@@ -5,7 +5,7 @@
 #include "events/countdown.h"
 
 #include <array>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -33,6 +33,11 @@ struct Sostituisci {
 };
 using Descrizione = std::variant<AggiungiEsito, Chiusura, Sostituisci>;
 
+// An ending, and the colour of its description.
+enum class Finale : std::uint8_t { Nessuno, Verde, Rosso, Nero };
+constexpr platform::Color kColori[] = {
+    {}, {77 / 255.f, 139 / 255.f, 66 / 255.f, 1}, {1, 0, 0, 1}, {0, 0, 0, 1}};
+
 // Every condition holds; none: always.
 using Condizioni = std::array<Condizione, 2>;
 
@@ -40,13 +45,13 @@ struct Ramo {
   Condizioni quando;
   Descrizione descrizione;
   Sequenza passi;
-  std::optional<platform::Color> finale;  // an ending, in this colour
+  Finale finale;
 };
 struct RamoScritto {
   Condizioni quando;
   Descrizione descrizione;
   Passi passi;
-  std::optional<platform::Color> finale = {};
+  Finale finale = Finale::Nessuno;
 };
 
 struct Regola {
@@ -69,10 +74,7 @@ struct RegolaScritta {
   }
 };
 
-// The colours of an ending's description.
-constexpr platform::Color kVerde{77 / 255.f, 139 / 255.f, 66 / 255.f, 1};
-constexpr platform::Color kRosso{1, 0, 0, 1};
-constexpr platform::Color kNero{0, 0, 0, 1};
+constexpr Finale kVerde = Finale::Verde, kRosso = Finale::Rosso, kNero = Finale::Nero;
 constexpr int kCorpoFinale = 25;
 
 // The law passes: the planet is cleaned up at once.
@@ -245,10 +247,10 @@ void Resa(Eventi& ev, std::string& descrizione, const std::array<std::string_vie
     if (!Vale(ramo.quando[0], mossa) || !Vale(ramo.quando[1], mossa)) continue;
     std::visit(Descrivi{ev, regola->codice, descrizione, esiti}, ramo.descrizione);
     Esegui(ramo.passi, mossa);
-    if (ramo.finale) {
+    if (ramo.finale != Finale::Nessuno) {
       if (ev.DescrizioneUnica) {
         ev.DescrizioneUnica->SetFontSize(kCorpoFinale);
-        ev.DescrizioneUnica->SetColor(*ramo.finale);
+        ev.DescrizioneUnica->SetColor(kColori[std::size_t(ramo.finale)]);
       }
       ev.GameOver = true;
     }

@@ -62,15 +62,17 @@ struct Esecutore {
   void operator()(const RigaTesto& p) const { m.righe.emplace_back(p.testo, p.testo); }
   void operator()(const Popup& p) const {
     std::vector<const std::string*> scelte;
-    if (p.ordine[0].empty()) {
+    if (p.ordine.empty())
       for (const auto& riga : m.righe) scelte.push_back(&riga.second);
-    } else {
-      for (std::string_view chiave : p.ordine)
-        for (const auto& [k, riga] : m.righe)
-          if (k == chiave) {
-            scelte.push_back(&riga);
-            break;
-          }
+    for (std::string_view resto = p.ordine; !resto.empty();) {
+      const std::size_t spazio = resto.find(' ');
+      const std::string_view chiave = resto.substr(0, spazio);
+      resto = spazio == std::string_view::npos ? std::string_view() : resto.substr(spazio + 1);
+      for (const auto& [k, riga] : m.righe)
+        if (k == chiave) {
+          scelte.push_back(&riga);
+          break;
+        }
     }
     std::string testo;
     for (const std::string* riga : scelte) {
@@ -127,7 +129,7 @@ struct Esecutore {
       Segui(p.contesto, p.contesto);
       m.ev.EventoAttivo = p.contesto;
     }
-    const std::string titolo(p.titolo), esiti(p.esiti);
+    const std::string titolo(p.titolo), esiti(p.contesto.empty() ? p.titolo : p.contesto);
     auto testo = [&](const char* coda) { return m.ev.DiscorsiTraduzione(titolo + coda); };
     auto esito = [&](const char* coda) {
       return p.testi == TestiEsito::Chiavi ? esiti + coda : m.ev.DiscorsiTraduzione(esiti + coda);

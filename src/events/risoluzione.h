@@ -160,10 +160,10 @@ struct RigaTesto {
   std::string_view testo;
 };
 // Shows the pending lines joined by "\n" as one pop-up of this kind (1 red, 2 yellow, 3 green)
-// and clears them. With `ordine`, only the lines of those keys, in that order.
+// and clears them. With `ordine`, only the lines of those keys, in that order ("bolla followers").
 struct Popup {
   int tipo;
-  std::array<std::string_view, 3> ordine = {};
+  std::string_view ordine = {};
 };
 // A pop-up of one phrase alone; the pending lines stay.
 struct PopupFrase {
@@ -202,25 +202,25 @@ struct SeguitoCasuale {
   std::string_view contesto;
   std::string_view base;
   std::string_view sfondo;
-  int primo, p1, p2;
+  std::uint8_t primo, p1, p2;
 };
 // The usual random follow-up: its outcomes are those of base + "_1", "_2", "_3".
-constexpr SeguitoCasuale Casuale(std::string_view base, std::string_view contesto, int p1, int p2,
-                                 std::string_view sfondo) {
+constexpr SeguitoCasuale Casuale(std::string_view base, std::string_view contesto, std::uint8_t p1,
+                                 std::uint8_t p2, std::string_view sfondo) {
   return {contesto, base, sfondo, 1, p1, p2};
 }
-// What the three outcome texts of a countdown are, under the name `esiti`.
+// What the three outcome texts of a countdown are, for the name of its context (without a
+// context, of its titolo).
 enum class TestiEsito : std::uint8_t {
-  Tre,     // the texts of the keys esiti_1, _2, _3
-  Due,     // the texts of esiti_1 and _2, and an empty third
-  Chiavi,  // the keys esiti_1, _2, _3 as they stand
+  Tre,     // the texts of the keys name_1, _2, _3
+  Due,     // the texts of name_1 and _2, and an empty third
+  Chiavi,  // the keys name_1, _2, _3 as they stand
 };
-// FinalCountdown with the texts of titolo + "_T" and "_D" and the outcome texts of `esiti`; with
-// a context, EventoAttivo takes it first.
+// FinalCountdown with the texts of titolo + "_T" and "_D" and the three outcome texts; with a
+// context, EventoAttivo takes it first.
 struct ContoAllaRovescia {
   std::string_view contesto;  // empty: EventoAttivo stays
   std::string_view titolo;
-  std::string_view esiti;
   TestiEsito testi;
   std::string_view sfondo;
 };

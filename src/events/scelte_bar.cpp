@@ -11,7 +11,7 @@ constexpr std::string_view kBar = Eventi::SfondoBar;
 // The countdown of a bar evening under its context name; it looks up its own outcome texts, so
 // it gets their keys as they stand.
 constexpr ContoAllaRovescia Serata(std::string_view evento, std::string_view contesto) {
-  return {contesto, evento, contesto, TestiEsito::Chiavi, kBar};
+  return {contesto, evento, TestiEsito::Chiavi, kBar};
 }
 
 constexpr Lista<RigaScelteScritta> Righe() {

@@ -47,8 +47,8 @@ constexpr Passi Destino() {
 }
 
 // A random follow-up whose outcome texts are three of its base, from `primo` on.
-constexpr SeguitoCasuale Responso(std::string_view base, std::string_view contesto, int primo,
-                                  int p1, int p2) {
+constexpr SeguitoCasuale Responso(std::string_view base, std::string_view contesto,
+                                  std::uint8_t primo, std::uint8_t p1, std::uint8_t p2) {
   return {contesto, base, kPolitica, primo, p1, p2};
 }
 
@@ -71,14 +71,13 @@ constexpr Passi TuttoESubito() {
 // The vote opens the reckoning of the elections or of the energy law under the event's own
 // code; the choice only picks the texts.
 constexpr ContoAllaRovescia Voto(std::string_view base, bool terzoTesto) {
-  return {{}, base, base, terzoTesto ? TestiEsito::Tre : TestiEsito::Due, kPolitica};
+  return {{}, base, terzoTesto ? TestiEsito::Tre : TestiEsito::Due, kPolitica};
 }
 
 constexpr Passi Religioso() {
-  return {Tiro{1, 99},
-          Se{TiroAlPiu(60),
-             {PopupFrase{"gente+", 3}},
-             {Cambia{Stat::compinq, -5}, Riga{"gente-"}, Popup{1, {"gente-", "compinq"}}}}};
+  return {Tiro{1, 99}, Se{TiroAlPiu(60),
+                          {PopupFrase{"gente+", 3}},
+                          {Cambia{Stat::compinq, -5}, Riga{"gente-"}, Popup{1, "gente- compinq"}}}};
 }
 
 constexpr Passi BuonaCompagnia() {
@@ -101,13 +100,11 @@ constexpr Lista<RigaScelteScritta> Righe() {
        TuttoESubito(),
        {Casuale("EVPOL5_SC3", "EVPOL5SC3", 45, 80, kPolitica)}},
       {"EVPOL5SC1",
-       {Cambia{Stat::industrieEnergia, +2}, Cambia{Stat::acqua, +10},
-        Popup{3, {"acqua", "industria+"}}},
-       {Cambia{Stat::industrieEnergia, +5}, Cambia{Stat::terra, +10},
-        Popup{3, {"terra", "industria+"}}},
+       {Cambia{Stat::industrieEnergia, +2}, Cambia{Stat::acqua, +10}, Popup{3, "acqua industria+"}},
+       {Cambia{Stat::industrieEnergia, +5}, Cambia{Stat::terra, +10}, Popup{3, "terra industria+"}},
        Cambio(Stat::aria, +10, 3)},
       {"EVPOL6",
-       {Cambia{Stat::fazione, +2}, Cambia{Stat::comppol, +5}, Popup{3, {"comppol", "fazione"}}},
+       {Cambia{Stat::fazione, +2}, Cambia{Stat::comppol, +5}, Popup{3, "comppol fazione"}},
        {Cambia{Stat::fazione, -2}, Cambia{Stat::comppol, +2}, Popup{2}},
        Cambio(Stat::comppol, +5, 3)},
       // The faction moves only while the player is in the party.
@@ -135,7 +132,7 @@ constexpr Lista<RigaScelteScritta> Righe() {
       {"EVPOL18",
        Cambio(Stat::comppol, -5, 1),
        {Cambia{Stat::comppol, -5}, Cambia{Stat::followers, +200}, Popup{2}},
-       {Cambia{Stat::compinq, -5}, Cambia{Stat::comppol, +2}, Popup{2, {"comppol", "compinq"}}}},
+       {Cambia{Stat::compinq, -5}, Cambia{Stat::comppol, +2}, Popup{2, "comppol compinq"}}},
       {"EVPOL19",
        Cambio(Stat::comppol, +2, 3),
        {Cambia{Stat::comppol, -5}, Cambia{Stat::compinq, +1}, Popup{2}},

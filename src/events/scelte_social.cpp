@@ -31,9 +31,9 @@ constexpr Passi PacchettoDeluxe() {
 }
 
 constexpr Passi PacchettoBase() {
-  return {Se{Almeno(Stat::denaro, 500),
-             {Cambia{Stat::denaro, -500}, Cambia{Stat::followers, +100},
-              Popup{2, {"followers", "denaro"}}}}};
+  return {Se{
+      Almeno(Stat::denaro, 500),
+      {Cambia{Stat::denaro, -500}, Cambia{Stat::followers, +100}, Popup{2, "followers denaro"}}}};
 }
 
 // A paid review may make the player a sell-out: that trait has its own pop-up, shown before the
@@ -42,8 +42,7 @@ constexpr Passi RecensionePagata() {
   return {Tiro{1, 9},
           Se{TiroAlPiu(2),
              {GuadagnaTratto{"TRVEN"}, RigaTratto("TRVEN"), Popup{3}, Segnala{"Venduto"}}},
-          Cambia{Stat::denaro, +500}, Cambia{Stat::followers, +200},
-          Popup{3, {"followers", "denaro"}}};
+          Cambia{Stat::denaro, +500}, Cambia{Stat::followers, +200}, Popup{3, "followers denaro"}};
 }
 
 constexpr Passi Spoiler() {
@@ -61,7 +60,7 @@ constexpr Lista<RigaScelteScritta> Righe() {
        {Seguito{"EVSOC2_SC2", "EVSOC2SC2", kSocial}},
        {ReazioneEstratta{Fisso("Flame war"), "EVSOC2C3", kSocial}}},
       {"EVSOC2SC1",
-       {Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, {"bolla", "followers"}}},
+       {Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, "bolla followers"}},
        {Cambia{Stat::followers, -200}, Cambia{Stat::bolla, -2}, Popup{1}},
        {GuadagnaTratto{"TRCOM", "Complottista"}, RigaTratto("TRCOM"), Popup{3}}},
       {"EVSOC2SC2", Followers(+100, 3), Followers(-100, 1), Followers(-200, 1)},

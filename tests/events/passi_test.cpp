@@ -70,7 +70,7 @@ TEST_F(Vocabolario, AChangeMovesTheStatisticItsSliderAndReportsTheScaledAmount) 
 
 TEST_F(Vocabolario, APopupShowsItsLinesInTheOrderItNames) {
   ev->TRORA = 1;
-  Fai({Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, {"bolla", "followers"}},
+  Fai({Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, "bolla followers"},
        Cambia{Stat::acqua, +10}, Cambia{Stat::industrieEnergia, +2}, RigaTesto{""},
        Riga{"TRMAR", " + 1"}, Popup{2}});
   EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{3, "Global Knowledge + 3\nFollowers + 100"},
@@ -170,8 +170,7 @@ TEST_F(Vocabolario, ARandomFollowUpDrawsItsOutcomeWithItsOwnBounds) {
 
 TEST_F(Vocabolario, ACountdownTakesItsContextAndTextsLookedUpOrAsTheyStand) {
   ev->EventoAttivo = "EVBAR3";
-  Fai({ContoAllaRovescia{"EVBAR3SC2", "EVBAR3", "EVBAR3SC2", TestiEsito::Chiavi,
-                         Eventi::SfondoBar}});
+  Fai({ContoAllaRovescia{"EVBAR3SC2", "EVBAR3", TestiEsito::Chiavi, Eventi::SfondoBar}});
   EXPECT_EQ(ev->EventoAttivo, "EVBAR3SC2");
   EXPECT_TRUE(g.Nodo("Eventi.EventoSingolo").active());
   EXPECT_EQ(g.Nodo("Eventi.TitoloUnico").text(), "Wireless beer");
