@@ -443,6 +443,7 @@ std::string Console::Set(std::string_view args) {
   const Scalar value = ReadValue(raw);
   if (auto field = TrovaCampo(*scene, name)) {
     if (!WriteField(*field, value)) return Error("value does not suit " + std::string(name));
+    scene->FieldsWritten();
     return kOk;
   }
   if (engine::Node* node = scene->FindNode(name)) {

@@ -118,8 +118,7 @@ void LocalVideoService::NotifyClosed() {
   if (on_closed_) on_closed_();
 }
 
-void LocalVideoService::Deliver() {
-  if (queued_.empty()) return;  // nearly every frame: nothing to hand over
+void LocalVideoService::DeliverQueued() {
   auto pending = std::exchange(queued_, {});
   for (auto& notify : pending) notify();
 }

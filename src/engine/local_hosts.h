@@ -132,7 +132,9 @@ class LocalVideoService : public platform::VideoService {
   void RecordCalls(ServiceCalls& calls) { calls_ = &calls; }
   // The player watches the shown video to its end (reward, then close) or closes it early.
   void FinishShown(bool watched, double amount = 1);
-  void Deliver();
+  void Deliver() {
+    if (!queued_.empty()) DeliverQueued();  // nearly every frame: nothing to hand over
+  }
   // One notification handed to the game at once, as the service does between two frames.
   void NotifyReward(double amount = 1);
   void NotifyClosed();
@@ -148,6 +150,7 @@ class LocalVideoService : public platform::VideoService {
 
  private:
   void Recorded(std::string_view call, std::string_view id = {});
+  void DeliverQueued();
 
   ServiceCalls* calls_ = nullptr;
   std::string application_id_;

@@ -4,6 +4,7 @@
 // position (so Pause and Stop are the same here), and the screen (the host sets the aspect).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/journal.h"
@@ -80,7 +81,12 @@ class CameraNode final : public platform::Camera {
   }
   float orthographicSize() const override { return size_; }
   float aspect() const override { return aspect_; }
-  void SetAspect(float aspect) { aspect_ = aspect; }
+  void OnAspect(std::function<void()> handler) override { on_aspect_ = std::move(handler); }
+  void SetAspect(float aspect) {
+    if (aspect_ == aspect) return;
+    aspect_ = aspect;
+    if (on_aspect_) on_aspect_();
+  }
 
  private:
   Journal& journal_;
@@ -88,6 +94,7 @@ class CameraNode final : public platform::Camera {
   std::string name_;
   float aspect_;
   float size_ = 5;
+  std::function<void()> on_aspect_;
 };
 
 }  // namespace engine

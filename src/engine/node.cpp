@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/turntable.h"
+
 namespace engine {
 
 namespace {
@@ -28,19 +30,15 @@ void Node::SetMaterial(std::string_view material) {
   if (Assign(material_, material)) journal_.Record(id_, Property::kMaterial);
 }
 
-void Node::Rotate(float x, float y, float z) {
-  if (x == 0 && y == 0 && z == 0) return;
-  // Angles stay within one turn: a globe that turns every frame would otherwise grow its angle
-  // until float steps are coarser than a frame's turn and it stops.
-  const float step[3] = {x, y, z};
-  for (int axis = 0; axis < 3; ++axis) {
-    float& angle = rotation_[axis];
-    angle += step[axis];
-    if (angle >= 0 && angle < 360) continue;
-    angle = std::fmod(angle, 360.0f);
-    if (angle < 0) angle += 360.0f;
-  }
-  journal_.Record(id_, Property::kRotation);
+// Angles stay within one turn: a globe that turns every frame would otherwise grow its angle
+// until float steps are coarser than a frame's turn and it stops.
+float Node::WithinOneTurn(float angle) {
+  angle = std::fmod(angle, 360.0f);
+  return angle < 0 ? angle + 360.0f : angle;
+}
+
+void Node::Spin(float x, float y, float z) {
+  turntable_.Set(*this, x, y, z);
 }
 
 }  // namespace engine

@@ -13,12 +13,20 @@
 
 namespace engine {
 
+class Turntable;
+
 enum class NodeKind { kObject, kLabel, kSlider, kImage, kButton, kBody };
 
 class Node final : public platform::Button, public platform::Slider, public platform::Body {
  public:
-  Node(Journal& journal, int id, std::string name, NodeKind kind, Node* parent)
-      : journal_(journal), id_(id), name_(std::move(name)), kind_(kind), parent_(parent) {}
+  Node(Journal& journal, Turntable& turntable, int id, std::string name, NodeKind kind,
+       Node* parent)
+      : journal_(journal),
+        turntable_(turntable),
+        id_(id),
+        name_(std::move(name)),
+        kind_(kind),
+        parent_(parent) {}
 
   int id() const { return id_; }
   const std::string& name() const { return name_; }
@@ -53,7 +61,18 @@ class Node final : public platform::Button, public platform::Slider, public plat
 
   void SetMaterial(std::string_view material) override;
   const std::string& material() const override { return material_; }
-  void Rotate(float x, float y, float z) override;
+  void Rotate(float x, float y, float z) override {
+    if (x != 0 || y != 0 || z != 0) Turn(x, y, z);
+  }
+  // A turn that is known to turn something. Here, in the header, so the scene's turntable
+  // turns its bodies without a call each.
+  void Turn(float x, float y, float z) {
+    TurnAxis(rotation_[0], x);
+    TurnAxis(rotation_[1], y);
+    TurnAxis(rotation_[2], z);
+    journal_.Record(id_, Property::kRotation);
+  }
+  void Spin(float x, float y, float z) override;
   const float* rotation() const { return rotation_; }
   void SetParticleColor(platform::Color color) override {
     Write(particleColor_, color, Property::kParticleColor);
@@ -67,8 +86,15 @@ class Node final : public platform::Button, public platform::Slider, public plat
     field = value;
     journal_.Record(id_, property);
   }
+  static void TurnAxis(float& angle, float step) {
+    angle += step;
+    if (!(angle >= 0 && angle < 360)) [[unlikely]]
+      angle = WithinOneTurn(angle);
+  }
+  static float WithinOneTurn(float angle);
 
   Journal& journal_;
+  Turntable& turntable_;
   int id_;
   std::string name_;
   NodeKind kind_;

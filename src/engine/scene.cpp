@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -30,7 +31,7 @@ Scene::~Scene() {
 
 Node& Scene::Add(std::string name, NodeKind kind, Node* parent) {
   const int id = NextId();
-  auto node = std::make_unique<Node>(journal_, id, name, kind, parent);
+  auto node = std::make_unique<Node>(journal_, turntable_, id, name, kind, parent);
   Node& ref = *node;
   if (nodes_.size() <= std::size_t(id)) nodes_.resize(id + 1);
   nodes_[id] = std::move(node);
@@ -111,10 +112,17 @@ void Scene::CollectTicking() {
     if (owned.started && owned.ticks) ticking_.push_back(owned.component.get());
 }
 
+void Scene::FieldsWritten() {
+  for (auto& owned : components_) owned.component->FieldsWritten();
+}
+
 void Scene::Tick() {
   StartCopies();  // components of copies made since the last frame
+  if (!next_frame_.empty()) [[unlikely]]
+    for (auto& step : std::exchange(next_frame_, {})) step();
   // A copy made during this loop starts once the frame's updates are done (Game::Frame).
   for (platform::Component* component : ticking_) component->Update();
+  turntable_.Tick();
   ++ticks_;
   while (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) {
     const int node = pending_destroy_.front().node;
@@ -164,6 +172,7 @@ void Scene::DestroyCopy(int root) {
     if (!inside) continue;
     auto named = by_name_.find(node->name());
     if (named != by_name_.end() && named->second == node.get()) by_name_.erase(named);
+    turntable_.Remove(*node);
     journal_.Record(node->id(), Property::kDestroyed);
     node.reset();
   }

@@ -14,6 +14,7 @@
 #include "engine/journal.h"
 #include "engine/media.h"
 #include "engine/node.h"
+#include "engine/turntable.h"
 #include "platform/application.h"
 #include "platform/component.h"
 #include "platform/host.h"
@@ -80,6 +81,10 @@ class Scene {
     if (unstarted_) Start();
   }
   void Tick();
+  // Steps that run once at the start of the next tick; they go with the scene if it goes first.
+  void NextFrame(std::function<void()> step) { next_frame_.push_back(std::move(step)); }
+  // After a tool has written fields: every component may catch up.
+  void FieldsWritten();
   platform::Object& Instantiate(TemplateNode& original);
   void SetScreenAspect(float aspect);
   void DestroyAfter(platform::Object& copy, float seconds);
@@ -131,6 +136,7 @@ class Scene {
   int index_;
   platform::Host& host_;
   Journal journal_;
+  Turntable turntable_;
   int next_id_ = 0;
   int building_owner_ = -1;
   long long ticks_ = 0;
@@ -154,6 +160,7 @@ class Scene {
   std::map<std::string, Operation, std::less<>> controls_;
   std::map<std::string, SliderOperation, std::less<>> sliders_;
   std::vector<PendingDestroy> pending_destroy_;
+  std::vector<std::function<void()>> next_frame_;
 };
 
 }  // namespace engine

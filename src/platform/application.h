@@ -1,6 +1,7 @@
 // What the game asks of the application: scenes, copies of objects, quitting, the version.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -28,6 +29,9 @@ class Application {
   virtual Object& Instantiate(Template& original) = 0;
   // Destroys a copy `seconds` of game time from now.
   virtual void Destroy(Object& copy, float seconds) = 0;
+  // Runs `step` once, at the start of the next frame of the loaded scene (before the
+  // components' updates), so a component that acts on a change needs no frame of its own.
+  virtual void NextFrame(std::function<void()> step) = 0;
 };
 
 class DiagnosticLog {

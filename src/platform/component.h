@@ -17,6 +17,9 @@ class Component {
 
   // Names the fields and widgets tools may read and write (the console, tests).
   virtual void Describe(Fields&) {}
+  // A tool has written fields of the scene: a component that works something out from its
+  // fields only when they change catches up here.
+  virtual void FieldsWritten() {}
 
   Host& host() const { return *host_; }
   void AttachHost(Host& host) { host_ = &host; }

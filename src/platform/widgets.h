@@ -2,6 +2,7 @@
 // them to art.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,9 @@ class Body : public virtual Object {
   virtual void SetMaterial(std::string_view material) = 0;
   virtual const std::string& material() const = 0;
   virtual void Rotate(float x, float y, float z) = 0;
+  // Turns by (x, y, z) degrees on every frame from now on, as a Rotate in every update would;
+  // a new spin replaces it, and (0, 0, 0) stops it.
+  virtual void Spin(float x, float y, float z) = 0;
   virtual void SetParticleColor(Color color) = 0;
 
  protected:
@@ -128,6 +132,8 @@ class Camera {
   virtual float orthographicSize() const = 0;
   // Width over height of the screen.
   virtual float aspect() const = 0;
+  // Calls `handler` each time the host tells the screen's new aspect.
+  virtual void OnAspect(std::function<void()> handler) = 0;
 
  protected:
   ~Camera() = default;

@@ -14,10 +14,13 @@ class CameraAdattata : public platform::Component {
   float DefaultWidth = 0;              // the visible half-width
 
   void Start() override;
-  void Update() override;
   void Describe(platform::Fields& fields) override;
+  void FieldsWritten() override;
 
  private:
+  void AlProssimoFrame();
+  void Adatta();
+
   // The screen and the width the camera was last fitted to (no screen has aspect 0).
   float aspettoVisto_ = 0, larghezzaVista_ = 0;
 };

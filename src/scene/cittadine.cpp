@@ -35,10 +35,10 @@ void Cittadine::Start() {
   MostraCitta(IntDettaglio);
 }
 
-// With the cities hidden, the object and so this frame operation are off.
+// With the cities hidden, the object and so this frame operation are off. The flag is asked
+// first: it is nearly always off, and the object's state is a call.
 void Cittadine::Update() {
-  if (oggetto && !oggetto->active()) return;
-  if (industrie) PulisciPianeta();
+  if (industrie && (oggetto == nullptr || oggetto->active())) PulisciPianeta();
 }
 
 void Cittadine::MostraCitta(int livelloDettagli) {

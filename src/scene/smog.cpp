@@ -10,14 +10,16 @@ constexpr float kArrossamento = 0.1f;    // per frame at full toxicity, never cl
 }  // namespace
 
 void Smog::Start() {
-  if (rend) rend->SetActive(true);
+  if (rend) {
+    rend->SetActive(true);
+    rend->Spin(0, kGiroPerFrame, 0);
+  }
   if (materiale == nullptr) return;
   if (rend) rend->SetMaterial(materiale->name());
   colorebase = materiale->color();
 }
 
 void Smog::Update() {
-  if (rend) rend->Rotate(0, kGiroPerFrame, 0);
   if (materiale == nullptr || Eventi::instance == nullptr || Eventi::instance->Toxic != 100) return;
   platform::Color colore = materiale->color();
   colore.r += kArrossamento;

@@ -10,13 +10,15 @@ constexpr float kGiroPerFrame = -0.1f;  // degrees about the vertical axis, a fi
 }
 
 void Terra::Start() {
-  if (rend) rend->SetActive(true);
+  if (rend) {
+    rend->SetActive(true);
+    rend->Spin(0, kGiroPerFrame, 0);
+  }
   Metti(materiale);
 }
 
 // The material is written on every frame, so the globe follows the flags at once.
 void Terra::Update() {
-  if (rend) rend->Rotate(0, kGiroPerFrame, 0);
   if (Eventi::instance && Eventi::instance->Toxic >= 100) {
     Distruzione();
   } else if (acquaputrida) {

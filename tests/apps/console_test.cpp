@@ -385,7 +385,8 @@ TEST(Console, ARewardedVideoPaysOnlyOnItsRewardNotification) {
              {"get Ads.rewardAdmount", "1"}});
 }
 
-// The cameras follow the screen the host reports, in every scene loaded after it too.
+// The cameras follow the screen the host reports, in every scene loaded after it too, and a
+// width a tool sets.
 TEST(Console, CamerasFitTheAspectOfTheScreen) {
   Console c;
   Esegui(c, {{"load 1", "ok"},
@@ -397,6 +398,9 @@ TEST(Console, CamerasFitTheAspectOfTheScreen) {
              {"aspect 3 4", "ok"},
              {"frame", "ok"},
              {"widget CameraGioco", R"({"kind":"camera","orthographicSize":4,"aspect":0.75})"},
+             {"set CameraGioco.DefaultWidth 2.4", "ok"},
+             {"frame", "ok"},
+             {"widget CameraGioco", R"({"kind":"camera","orthographicSize":3.2,"aspect":0.75})"},
              {"load 0", "ok"},
              {"frame", "ok"},
              {"widget CameraMenu", R"({"kind":"camera","orthographicSize":4,"aspect":0.75})"}});

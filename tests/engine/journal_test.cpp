@@ -8,13 +8,15 @@
 #include "engine/animator.h"
 #include "engine/media.h"
 #include "engine/node.h"
+#include "engine/turntable.h"
 
 namespace engine {
 namespace {
 
 TEST(Journal, AWriteOfTheSameValueRecordsNothing) {
   Journal journal;
-  Node nodo(journal, 0, "nodo", NodeKind::kButton, nullptr);
+  Turntable turntable;
+  Node nodo(journal, turntable, 0, "nodo", NodeKind::kButton, nullptr);
   MaterialNode materiale(journal, 1, "materiale", platform::colors::kWhite);
   const long long ticks = 0;
   AnimatorNode animator(journal, ticks, 2, "animator", 60);
@@ -49,7 +51,8 @@ TEST(Journal, AWriteOfTheSameValueRecordsNothing) {
 
 TEST(Journal, TriggersAndTurnsAlwaysRecordAndATurnOfNothingDoesNot) {
   Journal journal;
-  Node corpo(journal, 0, "corpo", NodeKind::kBody, nullptr);
+  Turntable turntable;
+  Node corpo(journal, turntable, 0, "corpo", NodeKind::kBody, nullptr);
   const long long ticks = 0;
   AnimatorNode animator(journal, ticks, 1, "animator", 60);
   animator.SetTrigger("Scende");
@@ -65,7 +68,8 @@ TEST(Journal, TriggersAndTurnsAlwaysRecordAndATurnOfNothingDoesNot) {
 
 TEST(Node, AnglesStayWithinOneTurn) {
   Journal journal;
-  Node corpo(journal, 0, "corpo", NodeKind::kBody, nullptr);
+  Turntable turntable;
+  Node corpo(journal, turntable, 0, "corpo", NodeKind::kBody, nullptr);
   corpo.Rotate(0, 370, 0);
   EXPECT_FLOAT_EQ(corpo.rotation()[1], 10);
   corpo.Rotate(-30, -20, 0);

@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/motore.h"
 
 namespace engine {
@@ -158,6 +161,62 @@ TEST(Scena, AnAnimatorsProgressCountsTheScenesTicksSinceItsLastTrigger) {
   EXPECT_EQ(animator->StateProgress(), 0);
   for (int frame = 0; frame < 5000; ++frame) m.game().Frame();
   EXPECT_EQ(animator->StateProgress(), dopo(5000));
+}
+
+// A body spun once turns on every frame by the same float steps, wrapped and recorded, as a
+// body rotated by its component on every frame; spun by nothing it stays where it is.
+TEST(Scena, ASpunBodyTurnsEachFrameAsARotationEveryFrameWould) {
+  constexpr float kPasso = -0.1f;
+  Node *girato = nullptr, *ruotato = nullptr;
+  std::vector<std::string> registro;
+  Motore m([&](Scene& s, int) {
+    girato = &s.Add("girato", NodeKind::kBody);
+    ruotato = &s.Add("ruotato", NodeKind::kBody);
+    s.AddComponent<Annotato>("A", registro, "A").ogniFrame = [&] { ruotato->Rotate(0, kPasso, 0); };
+  });
+  m.game().Load(1);
+  girato->Spin(0, kPasso, 0);
+  auto giri = [&](const Node& corpo) {
+    int n = 0;
+    for (const Change& c : m.scene().journal().changes())
+      n += c.node == corpo.id() && c.property == Property::kRotation;
+    return n;
+  };
+  // Past a whole turn, so the wrap below 0 is crossed too.
+  for (int frame = 0; frame < 4000; ++frame) {
+    m.scene().journal().Clear();
+    m.game().Frame();
+    ASSERT_EQ(giri(*girato), 1) << "frame " << frame;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(girato->rotation()[1]),
+              std::bit_cast<std::uint32_t>(ruotato->rotation()[1]))
+        << "frame " << frame;
+  }
+  const float fermo = girato->rotation()[1];
+  girato->Spin(0, 0, 0);
+  m.scene().journal().Clear();
+  m.game().Frame();
+  EXPECT_EQ(girato->rotation()[1], fermo);
+  EXPECT_EQ(giri(*girato), 0);
+}
+
+// A copy that spins stops with its destruction: the frames after it touch nothing of it.
+TEST_F(Copie, ASpinningCopyStopsWhenItGoes) {
+  auto& corpo = dynamic_cast<platform::Body&>(Copia(0.1f));
+  corpo.Spin(1, 0, 0);
+  for (int frame = 0; frame < 10; ++frame) m.game().Frame();
+  EXPECT_EQ(m.scene().FindNode("T(Clone)"), nullptr);
+  m.scene().journal().Clear();
+  m.game().Frame();
+  EXPECT_TRUE(m.scene().journal().changes().empty());
+}
+
+// What a component asks for the next frame runs once, at that frame's start.
+TEST_F(Copie, AStepAskedForTheNextFrameRunsOnceBeforeItsUpdates) {
+  a->host().application.NextFrame([this] { registro.push_back("step"); });
+  EXPECT_TRUE(registro.empty());
+  m.game().Frame();
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("step", "A update", "B update", "A update", "B update"));
 }
 
 TEST(Scena, AnInstanceIsTheFirstRegisteredAndGoesWithItsScene) {

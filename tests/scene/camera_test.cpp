@@ -10,7 +10,8 @@ struct Schermo {
   float aspetto, fattore;  // the orthographic size over the scene's
 };
 
-// Both scenes keep the width they were laid out for at aspect 0.6.
+// Both scenes keep the width they were laid out for at aspect 0.6, from the frame after the
+// screen changed.
 TEST(CameraTest, TheVisibleWidthStaysTheSameOnEveryScreen) {
   const Schermo schermi[] = {{0.6f, 1}, {0.5f, 1.2f}, {0.75f, 0.8f}, {0.45f, 4.0f / 3}};
   for (const auto& [scena, nome] :
@@ -22,6 +23,7 @@ TEST(CameraTest, TheVisibleWidthStaysTheSameOnEveryScreen) {
       engine::CameraNode& camera = *p.scene()->FindCamera(nome);
       const float dellaScena = camera.orthographicSize();
       camera.SetAspect(schermo.aspetto);
+      EXPECT_EQ(camera.orthographicSize(), dellaScena);
       p.Frames(1);
       EXPECT_NEAR(camera.orthographicSize(), dellaScena * schermo.fattore, 1e-5f);
     }
