@@ -1,26 +1,28 @@
 // std::to_chars and std::from_chars for every arithmetic type, also where the standard library
 // has only the integer forms (the WebAssembly toolchain's libc++). There a float's shortest
-// digits come from Ryu (shortest_float.h); a double's from printf and strtod in the "C" locale,
-// trying precision after precision (no double is written while the game plays); both are laid
-// out as to_chars lays them out. Reading takes the exact fast path where the digits and the
-// power of ten are exact in the type (one rounding of one operation), strtod otherwise. Of the
-// formats, only fixed, scientific and the plain form (no format) are made; the game uses no
-// other.
+// digits come from Ryu (shortest_float.h), a double's from exact big-number arithmetic
+// (shortest_double.h); both are laid out as to_chars lays them out. Reading takes the exact
+// fast path where the digits and the power of ten are exact in the type (one rounding of one
+// operation), exact big-number arithmetic otherwise (exact_reading.h). No printf, strtod or
+// long double: they would bring their own large code into the WebAssembly. Of the formats,
+// only fixed, scientific and the plain form (no format) are made, without a precision; the
+// game uses no other.
 #pragma once
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
 
+#include "platform/big_number.h"
+#include "platform/exact_reading.h"
+#include "platform/float_format.h"
+#include "platform/shortest_double.h"
 #include "platform/shortest_float.h"
 
 namespace platform {
@@ -29,15 +31,6 @@ namespace platform {
 namespace fallback {
 
 namespace detail {
-
-template <class T>
-T ReadFloat(const char* text, char** end) {
-  if constexpr (std::is_same_v<T, float>) {
-    return std::strtof(text, end);
-  } else {
-    return std::strtod(text, end);
-  }
-}
 
 inline std::to_chars_result Put(char* first, char* last, const char* text, std::size_t size) {
   if (std::size_t(last - first) < size) return {last, std::errc::value_too_large};
@@ -53,14 +46,17 @@ struct Digits {
   int exponent = 0;
 };
 
-// The decimal digits of `value`, two at a time from the last; returns how many.
-inline int WriteDigits(std::uint32_t value, char* out) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+inline constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of `value`, two at a time from the last; returns how many. In 32 bits
+// where the number fits, which is quicker in WebAssembly.
+template <class Whole>
+inline int WriteDigits(Whole value, char* out) {
   int count = 1;
-  for (std::uint32_t rest = value; rest >= 10; rest /= 10) ++count;
+  for (Whole rest = value; rest >= 10; rest /= 10) ++count;
   char* at = out + count;
   for (; value >= 100; value /= 100) {
     at -= 2;
@@ -75,43 +71,43 @@ inline int WriteDigits(std::uint32_t value, char* out) {
   return count;
 }
 
-inline Digits ShortestDigits(float value) {
-  const shortest::Decimal decimal = shortest::Shortest(value);
+template <class Decimal>
+inline Digits AsDigits(Decimal decimal) {
   Digits out;
   out.count = WriteDigits(decimal.digits, out.text);
   out.exponent = decimal.exponent + out.count - 1;
   return out;
 }
 
+inline Digits ShortestDigits(float value) {
+  return AsDigits(shortest::Shortest(value));
+}
 inline Digits ShortestDigits(double value) {
-  char buffer[64];
-  for (int precision = 0;; ++precision) {
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
-    if (std::strtod(buffer, nullptr) == value || precision >= 17) break;
+  return AsDigits(shortest::Shortest(value));
+}
+
+// A whole number, every digit of it (a double is below 2^1024).
+inline int WholeDigits(exact::Binary whole, char* out) {
+  if (whole.exponent <= 0 || whole.exponent <= __builtin_clzll(whole.mantissa)) {
+    const std::uint64_t value =
+        whole.exponent <= 0 ? whole.mantissa >> -whole.exponent : whole.mantissa << whole.exponent;
+    return value >> 32 == 0 ? WriteDigits(std::uint32_t(value), out) : WriteDigits(value, out);
   }
-  Digits out;
-  const char* at = buffer;
-  for (; *at != 'e'; ++at)
-    if (*at != '.') out.text[out.count++] = *at;
-  out.exponent = std::atoi(at + 1);
-  return out;
-}
-
-// A whole number, every digit of it (a float is below 2^128).
-inline int WholeDigits(float value, char* out) {
-  if (value < 4294967296.0f) return WriteDigits(std::uint32_t(value), out);
-  const int exponent = std::ilogb(value) - 23;
-  const auto mantissa = shortest::detail::U128(std::ldexp(value, -exponent));
-  shortest::detail::U128 whole = exponent >= 0 ? mantissa << exponent : mantissa >> -exponent;
-  char reversed[48];
+  exact::Big rest(whole.mantissa);
+  rest.ShiftLeft(whole.exponent);
+  // Nine digits at a time, from the last.
+  std::uint32_t nines[40];
   int count = 0;
-  for (; whole; whole /= 10) reversed[count++] = char('0' + int(whole % 10));
-  for (int i = 0; i < count; ++i) out[i] = reversed[count - 1 - i];
-  return count;
-}
-
-inline int WholeDigits(double value, char* out) {
-  return std::snprintf(out, 400, "%.0f", value);
+  while (!rest.IsZero()) nines[count++] = rest.DivSmall(1000000000);
+  int n = WriteDigits(nines[count - 1], out);
+  for (int i = count - 2; i >= 0; --i) {
+    char nine[10];
+    const int length = WriteDigits(nines[i], nine);
+    std::memset(out + n, '0', std::size_t(9 - length));
+    std::memcpy(out + n + 9 - length, nine, std::size_t(length));
+    n += 9;
+  }
+  return n;
 }
 
 // Writes into `out` (400 characters are enough for any double); returns the length.
@@ -133,7 +129,7 @@ inline int Scientific(bool negative, const Digits& d, char* out) {
 }
 
 template <class T>
-int Fixed(bool negative, const Digits& d, T magnitude, char* out) {
+inline int Fixed(bool negative, const Digits& d, T magnitude, char* out) {
   int n = 0;
   if (negative) out[n++] = '-';
   if (d.exponent < 0) {
@@ -145,7 +141,7 @@ int Fixed(bool negative, const Digits& d, T magnitude, char* out) {
     out[n++] = '0';
   } else if (d.exponent + 1 >= d.count) {
     // A whole number is written exactly: of the texts as short as the shortest, the nearest.
-    n += WholeDigits(magnitude, out + n);
+    n += WholeDigits(exact::Decompose(magnitude), out + n);
   } else {
     for (int i = 0; i < d.count; ++i) {
       if (i == d.exponent + 1) out[n++] = '.';
@@ -213,83 +209,106 @@ template <class T>
 constexpr std::uint64_t kLargestExactWhole = std::uint64_t(1)
                                              << (std::is_same_v<T, float> ? 24 : 53);
 
+// Whether `word` opens the text, in any case.
+inline bool Opens(const char* at, const char* last, std::string_view word) {
+  if (std::size_t(last - at) < word.size()) return false;
+  for (const char c : word)
+    if ((*at++ | 0x20) != c) return false;
+  return true;
+}
+
+// "inf", "infinity" or "nan", with a "nan"'s optional "(letters, digits and _)"; the end of the
+// word, or null.
+inline const char* WordEnd(const char* at, const char* last) {
+  if (Opens(at, last, "inf")) return at + (Opens(at, last, "infinity") ? 8 : 3);
+  if (!Opens(at, last, "nan")) return nullptr;
+  at += 3;
+  if (at == last || *at != '(') return at;
+  for (const char* p = at + 1; p != last; ++p) {
+    if (*p == ')') return p + 1;
+    const bool letter = (*p | 0x20) >= 'a' && (*p | 0x20) <= 'z';
+    if (!letter && !(*p >= '0' && *p <= '9') && *p != '_') break;
+  }
+  return at;
+}
+
 }  // namespace detail
 
 template <class T>
 requires std::is_floating_point_v<T> std::from_chars_result FromChars(const char* first,
                                                                       const char* last, T& value) {
-  // Only the longest prefix in from_chars' own grammar is read, as strtod would also take
-  // blanks, a plus sign and hexadecimal. On the way, its digits as one number and its power of
-  // ten.
   const bool negative = first != last && *first == '-';
   const char* at = first + negative;
+  if (const char* end = detail::WordEnd(at, last)) {
+    const T word = (*at | 0x20) == 'i' ? std::numeric_limits<T>::infinity()
+                                       : std::numeric_limits<T>::quiet_NaN();
+    value = negative ? -word : word;
+    return {end, std::errc()};
+  }
+  // Only the longest prefix in from_chars' own grammar is read, without blanks, a plus sign or
+  // hexadecimal. On the way, its significant digits (the first kKeptDigits of them, and a 1
+  // after them if any digit dropped is not 0) and the power of ten of the last one kept.
   auto digit = [&](const char* p) { return p != last && *p >= '0' && *p <= '9'; };
-  std::uint64_t digits = 0;
-  int significant = 0, ten = 0;
+  char digits[exact::kKeptDigits + 1];
+  int count = 0;
+  bool dropped = false;
+  long long ten = 0;
   auto take = [&](char c, bool fraction) {
-    if (digits == 0 && c == '0') {
+    if (count == 0 && c == '0') {
       ten -= fraction;
-    } else if (++significant <= 19) {
-      digits = digits * 10 + std::uint64_t(c - '0');
+    } else if (count < exact::kKeptDigits) {
+      digits[count++] = c;
       ten -= fraction;
     } else {
+      dropped = dropped || c != '0';
       ten += !fraction;
     }
   };
-  const char* end = last;
-  const bool word = at != last && (*at == 'i' || *at == 'I' || *at == 'n' || *at == 'N');
-  if (!word) {
-    const char* p = at;
-    for (; digit(p); ++p) take(*p, false);
-    bool mantissa = p != at;
-    if (p != last && *p == '.') {
-      const char* fraction = ++p;
-      for (; digit(p); ++p) take(*p, true);
-      mantissa = mantissa || p != fraction;
+  const char* p = at;
+  for (; digit(p); ++p) take(*p, false);
+  bool mantissa = p != at;
+  if (p != last && *p == '.') {
+    const char* fraction = ++p;
+    for (; digit(p); ++p) take(*p, true);
+    mantissa = mantissa || p != fraction;
+  }
+  if (!mantissa) return {first, std::errc::invalid_argument};
+  const char* end = p;
+  if (p != last && (*p == 'e' || *p == 'E')) {
+    const char* q = p + 1;
+    const bool down = q != last && *q == '-';
+    if (q != last && (*q == '+' || *q == '-')) ++q;
+    if (digit(q)) {
+      long long power = 0;
+      for (; digit(q); ++q) power = power < 100000 ? power * 10 + (*q - '0') : power;
+      ten += down ? -power : power;
+      end = q;
     }
-    if (!mantissa) return {first, std::errc::invalid_argument};
-    end = p;
-    if (p != last && (*p == 'e' || *p == 'E')) {
-      const char* q = p + 1;
-      const bool down = q != last && *q == '-';
-      if (q != last && (*q == '+' || *q == '-')) ++q;
-      if (digit(q)) {
-        int power = 0;
-        for (; digit(q); ++q) power = power < 100000 ? power * 10 + (*q - '0') : power;
-        ten += down ? -power : power;
-        end = q;
-      }
-    }
-    const int magnitude = ten < 0 ? -ten : ten;
-    if (significant <= 19 && digits <= detail::kLargestExactWhole<T> &&
-        magnitude <= detail::kLargestExactTen<T>) {
-      const T whole = T(digits), scale = T(detail::kExactTens[magnitude]);
-      const T read = ten < 0 ? whole / scale : whole * scale;
+  }
+  if (count == 0) {
+    value = negative ? -T(0) : T(0);
+    return {end, std::errc()};
+  }
+  if (dropped) {
+    digits[count++] = '1';
+    --ten;
+  }
+  for (; digits[count - 1] == '0'; --count) ++ten;
+  const long long magnitude = ten < 0 ? -ten : ten;
+  if (count <= 19 && magnitude <= detail::kLargestExactTen<T>) {
+    std::uint64_t whole = 0;
+    for (int i = 0; i < count; ++i) whole = whole * 10 + std::uint64_t(digits[i] - '0');
+    if (whole <= detail::kLargestExactWhole<T>) {
+      const T exact = T(whole), scale = T(detail::kExactTens[magnitude]);
+      const T read = ten < 0 ? exact / scale : exact * scale;
       value = negative ? -read : read;
       return {end, std::errc()};
     }
   }
-  char small[64];
-  std::string large;
-  const std::size_t size = std::size_t(end - first);
-  const char* text = small;
-  if (size < sizeof small) {
-    std::memcpy(small, first, size);
-    small[size] = 0;
-  } else {
-    large.assign(first, end);
-    text = large.c_str();
-  }
-  char* stop = nullptr;
-  errno = 0;
-  const T read = detail::ReadFloat<T>(text, &stop);
-  if (stop == text) return {first, std::errc::invalid_argument};
-  const char* past = first + (stop - text);
-  // Too large for T, or so small that nothing of it is left (a subnormal result is no error).
-  if (!word && (read - read != 0 || (read == 0 && errno == ERANGE)))
-    return {past, std::errc::result_out_of_range};
-  value = read;
-  return {past, std::errc()};
+  const std::optional<T> read = exact::Nearest<T>(digits, count, ten);
+  if (!read) return {end, std::errc::result_out_of_range};
+  value = negative ? -*read : *read;
+  return {end, std::errc()};
 }
 
 }  // namespace fallback

@@ -1,31 +1,72 @@
-// How long one float takes to become its shortest text in the WebAssembly build, where the
-// standard library has no floating-point to_chars: run under Node, prints nanoseconds per
-// float over the kinds of floats the game writes (angles, colours, amounts with cents), laid
-// out as its change records and labels lay them (fixed).
+// How long one number takes to become its shortest text in the WebAssembly build, where the
+// standard library has no floating-point to_chars: run under Node, prints nanoseconds per float
+// over the kinds of floats the game writes (angles, colours, amounts with cents), laid out as
+// its change records and labels lay them (fixed), and per double over the doubles its journal
+// writes (changes of a statistic, the history's hundredths, days) and reads back from a save.
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/float_chars.h"
 
-int main() {
-  std::vector<float> values;
-  for (float angle = 360; angle > 0; angle -= 0.1f) values.push_back(angle);
-  for (int k = 0; k <= 255; ++k) values.push_back(float(k) / 255);
-  for (int cents = 0; cents < 400000; cents += 97) values.push_back(float(cents) / 100);
-  char buffer[64];
-  std::size_t written = 0;
-  // The fastest of several passes: the machine's other work only ever adds time.
+namespace {
+
+// The fastest of several passes, in nanoseconds per value: the machine's other work only ever
+// adds time.
+template <class Values, class Pass>
+double Fastest(const Values& values, Pass pass) {
   double fastest = 1e30;
-  for (int pass = 0; pass < 15; ++pass) {
+  for (int round = 0; round < 15; ++round) {
     const auto start = std::chrono::steady_clock::now();
-    for (const float value : values)
-      written += std::size_t(
-          platform::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr -
-          buffer);
+    for (const auto& value : values) pass(value);
     const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
     if (spent.count() < fastest) fastest = spent.count();
   }
-  std::printf("%.1f ns per float, the fastest of 15 passes over %zu floats (%zu characters)\n",
-              fastest / double(values.size()), values.size(), written);
+  return fastest / double(values.size());
+}
+
+}  // namespace
+
+int main() {
+  std::vector<float> floats;
+  for (float angle = 360; angle > 0; angle -= 0.1f) floats.push_back(angle);
+  for (int k = 0; k <= 255; ++k) floats.push_back(float(k) / 255);
+  for (int cents = 0; cents < 400000; cents += 97) floats.push_back(float(cents) / 100);
+  std::vector<double> doubles;
+  float stat = 2000;
+  for (const float step : {0.1f, 0.5f, 2.5f, 10.0f}) {
+    for (int press = 0; press < 250; ++press) {
+      const float before = stat;
+      stat -= step;
+      doubles.push_back(double(stat) - double(before));
+    }
+  }
+  for (long long cents = -50000; cents < 50000; cents += 97) doubles.push_back(double(cents) / 100);
+  for (int day = 0; day < 1000; day += 7) doubles.push_back(day);
+
+  char buffer[64];
+  std::size_t written = 0;
+  auto write = [&](auto value) {
+    written += std::size_t(
+        platform::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr -
+        buffer);
+  };
+  const double perFloat = Fastest(floats, write);
+  const double perDouble = Fastest(doubles, write);
+  std::vector<std::string> texts;
+  for (const double value : doubles)
+    texts.emplace_back(
+        buffer,
+        platform::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
+  double sum = 0;
+  const double perRead = Fastest(texts, [&](const std::string& text) {
+    double value = 0;
+    platform::FromChars(text.data(), text.data() + text.size(), value);
+    sum += value;
+  });
+  std::printf(
+      "%.1f ns per float, %.1f ns per double (read back: %.1f ns), the fastest of 15 passes "
+      "over %zu floats and %zu doubles (%zu characters, sum %.0f)\n",
+      perFloat, perDouble, perRead, floats.size(), doubles.size(), written, sum);
 }

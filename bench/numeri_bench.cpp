@@ -1,0 +1,85 @@
+// Numbers as text, natively: our forms (the ones the WebAssembly build uses, as its standard
+// library has none for floating point) beside the standard library's, on the kinds of numbers
+// the game writes: floats as its labels and change records lay them (angles, amounts with
+// cents), doubles as its journal does (changes of a statistic, the history's hundredths), and
+// those doubles read back from a save.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "platform/float_chars.h"
+
+namespace {
+
+std::vector<float> Floats() {
+  std::vector<float> values;
+  for (float angle = 360; angle > 0; angle -= 0.1f) values.push_back(angle);
+  for (int cents = 0; cents < 400000; cents += 97) values.push_back(float(cents) / 100);
+  return values;
+}
+
+std::vector<double> Doubles() {
+  std::vector<double> values;
+  float stat = 2000;
+  for (const float step : {0.1f, 0.5f, 2.5f, 10.0f}) {
+    for (int press = 0; press < 250; ++press) {
+      const float before = stat;
+      stat -= step;
+      values.push_back(double(stat) - double(before));
+    }
+  }
+  for (long long cents = -50000; cents < 50000; cents += 97) values.push_back(double(cents) / 100);
+  return values;
+}
+
+template <class T, bool kStandard>
+void BM_AsText(benchmark::State& state) {
+  const std::vector<T> values = [] {
+    if constexpr (std::is_same_v<T, float>)
+      return Floats();
+    else
+      return Doubles();
+  }();
+  char buffer[64];
+  for (auto _ : state) {
+    for (const T value : values) {
+      const auto result =
+          kStandard ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+                    : platform::fallback::ToChars(buffer, buffer + sizeof buffer, value,
+                                                  std::chars_format::fixed);
+      benchmark::DoNotOptimize(result.ptr);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
+}
+BENCHMARK(BM_AsText<float, false>);
+BENCHMARK(BM_AsText<float, true>);
+BENCHMARK(BM_AsText<double, false>);
+BENCHMARK(BM_AsText<double, true>);
+
+template <bool kStandard>
+void BM_DoubleFromText(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (const double value : Doubles()) {
+    char buffer[64];
+    texts.emplace_back(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  }
+  for (auto _ : state) {
+    for (const std::string& text : texts) {
+      double value = 0;
+      const char* end = text.data() + text.size();
+      if constexpr (kStandard)
+        std::from_chars(text.data(), end, value);
+      else
+        platform::fallback::FromChars(text.data(), end, value);
+      benchmark::DoNotOptimize(value);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(texts.size()));
+}
+BENCHMARK(BM_DoubleFromText<false>);
+BENCHMARK(BM_DoubleFromText<true>);
+
+}  // namespace
