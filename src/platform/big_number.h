@@ -1,4 +1,4 @@
-// An unsigned whole number of up to 4096 bits, for the exact decimal forms of doubles: reading
+// An unsigned whole number of up to 2816 bits, for the exact decimal forms of doubles: reading
 // a long decimal text and finding a double's shortest digits need exact products of powers of
 // ten with a double's bits, which no machine type holds. Limbs of 32 bits, so that every
 // product fits in 64 bits (also in WebAssembly, which has no wider multiply).
@@ -12,18 +12,15 @@ namespace platform::exact {
 
 class Big {
  public:
-  static constexpr int kLimbs = 128;
+  // Reading 768 digits and more near the smallest subnormal takes the most, about 2610 bits.
+  static constexpr int kLimbs = 88;
 
   Big() = default;
   // Only the limbs in use are copied.
   Big(const Big& other) : size_(other.size_) {
     for (int i = 0; i < size_; ++i) limbs_[i] = other.limbs_[i];
   }
-  Big& operator=(const Big& other) {
-    size_ = other.size_;
-    for (int i = 0; i < size_; ++i) limbs_[i] = other.limbs_[i];
-    return *this;
-  }
+  Big& operator=(const Big&) = delete;
   explicit Big(std::uint64_t value) {
     for (; value != 0; value >>= 32) limbs_[size_++] = std::uint32_t(value);
   }

@@ -128,6 +128,7 @@ inline int Scientific(bool negative, const Digits& d, char* out) {
   return n;
 }
 
+// One for each type, so that the float's, written every frame, stays quick.
 template <class T>
 inline int Fixed(bool negative, const Digits& d, T magnitude, char* out) {
   int n = 0;
@@ -232,36 +233,39 @@ inline const char* WordEnd(const char* at, const char* last) {
   return at;
 }
 
-}  // namespace detail
-
-template <class T>
-requires std::is_floating_point_v<T> std::from_chars_result FromChars(const char* first,
-                                                                      const char* last, T& value) {
-  const bool negative = first != last && *first == '-';
-  const char* at = first + negative;
-  if (const char* end = detail::WordEnd(at, last)) {
-    const T word = (*at | 0x20) == 'i' ? std::numeric_limits<T>::infinity()
-                                       : std::numeric_limits<T>::quiet_NaN();
-    value = negative ? -word : word;
-    return {end, std::errc()};
-  }
-  // Only the longest prefix in from_chars' own grammar is read, without blanks, a plus sign or
-  // hexadecimal. On the way, its significant digits (the first kKeptDigits of them, and a 1
-  // after them if any digit dropped is not 0) and the power of ten of the last one kept.
-  auto digit = [&](const char* p) { return p != last && *p >= '0' && *p <= '9'; };
+// A text in from_chars' grammar, the same for every type: its significant digits (the first
+// kKeptDigits of them, and a 1 after them if any digit dropped is not 0) and the power of ten
+// of the last one kept, or a word.
+struct DecimalText {
+  enum Kind { kNone, kNumber, kInfinity, kNan } kind = kNone;
+  bool negative = false;
+  const char* end = nullptr;
   char digits[exact::kKeptDigits + 1];
   int count = 0;
-  bool dropped = false;
   long long ten = 0;
+};
+
+// Only the longest prefix in from_chars' own grammar is read, without blanks, a plus sign or
+// hexadecimal.
+inline void Scan(const char* first, const char* last, DecimalText& out) {
+  out.negative = first != last && *first == '-';
+  const char* at = first + out.negative;
+  if (const char* end = WordEnd(at, last)) {
+    out.kind = (*at | 0x20) == 'i' ? DecimalText::kInfinity : DecimalText::kNan;
+    out.end = end;
+    return;
+  }
+  auto digit = [&](const char* p) { return p != last && *p >= '0' && *p <= '9'; };
+  bool dropped = false;
   auto take = [&](char c, bool fraction) {
-    if (count == 0 && c == '0') {
-      ten -= fraction;
-    } else if (count < exact::kKeptDigits) {
-      digits[count++] = c;
-      ten -= fraction;
+    if (out.count == 0 && c == '0') {
+      out.ten -= fraction;
+    } else if (out.count < exact::kKeptDigits) {
+      out.digits[out.count++] = c;
+      out.ten -= fraction;
     } else {
       dropped = dropped || c != '0';
-      ten += !fraction;
+      out.ten += !fraction;
     }
   };
   const char* p = at;
@@ -272,8 +276,9 @@ requires std::is_floating_point_v<T> std::from_chars_result FromChars(const char
     for (; digit(p); ++p) take(*p, true);
     mantissa = mantissa || p != fraction;
   }
-  if (!mantissa) return {first, std::errc::invalid_argument};
-  const char* end = p;
+  if (!mantissa) return;
+  out.kind = DecimalText::kNumber;
+  out.end = p;
   if (p != last && (*p == 'e' || *p == 'E')) {
     const char* q = p + 1;
     const bool down = q != last && *q == '-';
@@ -281,34 +286,47 @@ requires std::is_floating_point_v<T> std::from_chars_result FromChars(const char
     if (digit(q)) {
       long long power = 0;
       for (; digit(q); ++q) power = power < 100000 ? power * 10 + (*q - '0') : power;
-      ten += down ? -power : power;
-      end = q;
+      out.ten += down ? -power : power;
+      out.end = q;
     }
   }
-  if (count == 0) {
-    value = negative ? -T(0) : T(0);
-    return {end, std::errc()};
-  }
+  if (out.count == 0) return;
   if (dropped) {
-    digits[count++] = '1';
-    --ten;
+    out.digits[out.count++] = '1';
+    --out.ten;
   }
-  for (; digits[count - 1] == '0'; --count) ++ten;
-  const long long magnitude = ten < 0 ? -ten : ten;
-  if (count <= 19 && magnitude <= detail::kLargestExactTen<T>) {
+  for (; out.digits[out.count - 1] == '0'; --out.count) ++out.ten;
+}
+
+// The number a text spells, nothing when it is out of T's range.
+template <class T>
+std::optional<T> Number(const DecimalText& text) {
+  if (text.count == 0) return T(0);
+  const long long magnitude = text.ten < 0 ? -text.ten : text.ten;
+  if (text.count <= 19 && magnitude <= kLargestExactTen<T>) {
     std::uint64_t whole = 0;
-    for (int i = 0; i < count; ++i) whole = whole * 10 + std::uint64_t(digits[i] - '0');
-    if (whole <= detail::kLargestExactWhole<T>) {
-      const T exact = T(whole), scale = T(detail::kExactTens[magnitude]);
-      const T read = ten < 0 ? exact / scale : exact * scale;
-      value = negative ? -read : read;
-      return {end, std::errc()};
-    }
+    for (int i = 0; i < text.count; ++i) whole = whole * 10 + std::uint64_t(text.digits[i] - '0');
+    // Both exact in T: one rounding, of one operation.
+    const T scale = T(kExactTens[magnitude]);
+    if (whole <= kLargestExactWhole<T>) return text.ten < 0 ? T(whole) / scale : T(whole) * scale;
   }
-  const std::optional<T> read = exact::Nearest<T>(digits, count, ten);
-  if (!read) return {end, std::errc::result_out_of_range};
-  value = negative ? -*read : *read;
-  return {end, std::errc()};
+  return exact::Nearest<T>(text.digits, text.count, text.ten);
+}
+
+}  // namespace detail
+
+template <class T>
+requires std::is_floating_point_v<T> std::from_chars_result FromChars(const char* first,
+                                                                      const char* last, T& value) {
+  detail::DecimalText text;
+  detail::Scan(first, last, text);
+  if (text.kind == detail::DecimalText::kNone) return {first, std::errc::invalid_argument};
+  std::optional<T> read = std::numeric_limits<T>::infinity();
+  if (text.kind == detail::DecimalText::kNan) read = std::numeric_limits<T>::quiet_NaN();
+  if (text.kind == detail::DecimalText::kNumber) read = detail::Number<T>(text);
+  if (!read) return {text.end, std::errc::result_out_of_range};
+  value = text.negative ? -*read : *read;
+  return {text.end, std::errc()};
 }
 
 }  // namespace fallback

@@ -207,6 +207,7 @@ TEST(FloatChars, ReadsLongTextsAsTheStandardDoes) {
                                std::string(400, '0') + "1.5",
                                std::string(800, '9') + "e-800",
                                "2." + digits(1000) + "e-308",
+                               "1." + digits(1000) + "e308",
                                "4." + std::string(1000, '9') + "e-324",
                                "2.4703282292062327208828439643411068618e-324",
                                "1.797693134862315807937289714053e308"};
