@@ -4,7 +4,7 @@
 // first visit downloads.
 import { createHash } from 'node:crypto';
 import { resolve } from 'node:path';
-import { defineConfig, type Plugin } from 'vite';
+import { defineConfig, minifySync, type Plugin } from 'vite';
 // @ts-expect-error: a plain script of ours, without types
 import { iconPng } from './scripts/png.mjs';
 
@@ -40,9 +40,8 @@ function offlineApp(): Plugin {
       const files = ['./', ...Object.keys(bundle).map((f) => `./${f}`), ...ICONS.filter(([, , , first]) => first).map(([f]) => `./${f}`), './manifest.webmanifest'];
       const unique = [...new Set(files)].filter((f) => !f.endsWith('.map'));
       const version = createHash('sha256').update(unique.join('\n')).digest('hex').slice(0, 12);
-      const worker = `// Written by the build: the offline cache of everything the page needs.
-const CACHE = 'risveglio-${version}';
-const FILES = ${JSON.stringify(unique)};
+      // Minified but for its list of files, which stays plain JSON on a line of its own.
+      const code = minifySync('sw.js', `
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
 });
@@ -68,6 +67,12 @@ self.addEventListener('fetch', (event) => {
       return response;
     })));
 });
+`);
+      if (code.errors.length) this.error(`sw.js: ${code.errors[0].message}`);
+      const worker = `// Written by the build: the offline cache of everything the page needs.
+const CACHE = 'risveglio-${version}';
+const FILES = ${JSON.stringify(unique)};
+${code.code}
 `;
       this.emitFile({ type: 'asset', fileName: 'sw.js', source: worker });
     },
@@ -103,10 +108,19 @@ function securityPolicy(): Plugin {
   };
 }
 
+// The page without its comments and the blanks between its tags, which show nothing.
+function compactPage(): Plugin {
+  return {
+    name: 'risveglio-compact-page',
+    apply: 'build',
+    transformIndexHtml: { order: 'post', handler: (html) => html.replace(/<!--[\s\S]*?-->/g, '').replace(/>\s+</g, '><') },
+  };
+}
+
 export default defineConfig({
   base: './',
   resolve: { alias: { '@wasm': wasmDir } },
   server: { fs: { allow: [import.meta.dirname, wasmDir] } },
   build: { target: 'es2022', assetsInlineLimit: 0, modulePreload: false, reportCompressedSize: false },
-  plugins: [securityPolicy(), offlineApp()],
+  plugins: [securityPolicy(), compactPage(), offlineApp()],
 });
