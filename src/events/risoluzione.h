@@ -59,6 +59,8 @@ struct Condizione {
   Stat stat = {};
   float soglia = 0;
   std::string_view tratto = {};
+
+  bool operator==(const Condizione&) const = default;
 };
 constexpr bool Vale(const Condizione& c, const Mossa& m) {
   return c.prova == nullptr || c.prova(m, c);
@@ -110,6 +112,8 @@ constexpr Condizione SenzaTratto(std::string_view tratto) {  // the trait's coun
 struct Testo {
   std::string_view testo;
   bool chiave = true;
+
+  bool operator==(const Testo&) const = default;
 };
 constexpr Testo Chiave(std::string_view chiave) {
   return {chiave, true};
@@ -126,31 +130,43 @@ constexpr Testo Fisso(std::string_view testo) {
 struct Cambia {
   Stat stat;
   int n;
+
+  bool operator==(const Cambia&) const = default;
 };
 // The same without the traits' scaling.
 struct CambiaNudo {
   Stat stat;
   int n;
+
+  bool operator==(const CambiaNudo&) const = default;
 };
 // Cambia by the last roll, upwards or (segno -1) downwards.
 struct CambiaDelTiro {
   Stat stat;
   int segno = +1;
+
+  bool operator==(const CambiaDelTiro&) const = default;
 };
 // A statistic takes a value; the slider shows it; no line.
 struct Imposta {
   Stat stat;
   float valore;
+
+  bool operator==(const Imposta&) const = default;
 };
 // aria, acqua and terra change by n each; one planet line: the three phrases on three lines,
 // the sign and the amount after the last.
 struct Pianeta {
   int n;
+
+  bool operator==(const Pianeta&) const = default;
 };
 // A line of the pop-up: the phrase of a phrase key, then `coda` ("TRCOM" alone; "TRMAR", " + 1").
 struct Riga {
   std::string_view frase;
   std::string_view coda = {};
+
+  bool operator==(const Riga&) const = default;
 };
 constexpr Riga RigaTratto(std::string_view tratto) {
   return {tratto, " + 1"};
@@ -158,36 +174,50 @@ constexpr Riga RigaTratto(std::string_view tratto) {
 // A line of fixed text, the same in both languages; it may be empty.
 struct RigaTesto {
   std::string_view testo;
+
+  bool operator==(const RigaTesto&) const = default;
 };
 // Shows the pending lines joined by "\n" as one pop-up of this kind (1 red, 2 yellow, 3 green)
 // and clears them. With `ordine`, only the lines of those keys, in that order ("bolla followers").
 struct Popup {
   int tipo;
   std::string_view ordine = {};
+
+  bool operator==(const Popup&) const = default;
 };
 // A pop-up of one phrase alone; the pending lines stay.
 struct PopupFrase {
   std::string_view frase;
   int tipo;
+
+  bool operator==(const PopupFrase&) const = default;
 };
 // A uniform roll from `da` to `a` inclusive, kept for the steps that follow; a roll from 1 to 9,
 // the trait chance, is also stored in Eventi::trattoRandom.
 struct Tiro {
   int da, a;
+
+  bool operator==(const Tiro&) const = default;
 };
 // The trait's counter grows by 1; at its first gain the trait is shown and the achievement key,
 // if any, reported. Its line is a separate Riga (RigaTratto).
 struct GuadagnaTratto {
   std::string_view tratto;
   std::string_view achievement = {};
+
+  bool operator==(const GuadagnaTratto&) const = default;
 };
 // The trait's counter becomes 0 and its slot is freed.
 struct PerdiTratto {
   std::string_view tratto;
+
+  bool operator==(const PerdiTratto&) const = default;
 };
 // Reports an achievement key, on every pass.
 struct Segnala {
   std::string_view achievement;
+
+  bool operator==(const Segnala&) const = default;
 };
 // Three-choice follow-up: EventoAttivo becomes the context, and the event window shows the texts
 // of base + "_T", "_D", "_1", "_2", "_3".
@@ -195,6 +225,8 @@ struct Seguito {
   std::string_view base;
   std::string_view contesto;
   std::string_view sfondo;
+
+  bool operator==(const Seguito&) const = default;
 };
 // Random follow-up: EventoAttivo becomes the context, then RandomEvento with the texts of
 // base + "_T", "_D" and of the three outcomes base + "_" + primo, primo + 1, primo + 2.
@@ -203,6 +235,8 @@ struct SeguitoCasuale {
   std::string_view base;
   std::string_view sfondo;
   std::uint8_t primo, p1, p2;
+
+  bool operator==(const SeguitoCasuale&) const = default;
 };
 // The usual random follow-up: its outcomes are those of base + "_1", "_2", "_3".
 constexpr SeguitoCasuale Casuale(std::string_view base, std::string_view contesto, std::uint8_t p1,
@@ -223,23 +257,31 @@ struct ContoAllaRovescia {
   std::string_view titolo;
   TestiEsito testi;
   std::string_view sfondo;
+
+  bool operator==(const ContoAllaRovescia&) const = default;
 };
 // EffettiRandomScelta with a title, a reaction code and a picture.
 struct ReazioneEstratta {
   Testo titolo;
   std::string_view codice;
   std::string_view sfondo;
+
+  bool operator==(const ReazioneEstratta&) const = default;
 };
 // What the vocabulary cannot say, under a name.
 struct Speciale {
   std::string_view nome;
   void (*fai)(Mossa& m);
+
+  bool operator==(const Speciale&) const = default;
 };
 // In a compiled list, where the steps of Se stand: the `allora` steps that follow run when the
 // condition holds, else the `altrimenti` steps after them.
 struct Bivio {
   Condizione condizione;
   std::uint16_t allora = 0, altrimenti = 0;
+
+  bool operator==(const Bivio&) const = default;
 };
 
 using Variante =
@@ -352,38 +394,71 @@ struct RigaEsitiScritta {
 // Outcome k of a row (1-based) for a roll: the first whose bound takes it, else the last.
 int EsitoPerTiro(const RigaEsiti& riga, int tiro);
 
-// A table compiled into constant data: `righe()` gives the rows as written; `passi` holds all
-// their steps, `righe` the compiled rows, whose sequences lie in `passi`.
+// A table compiled into constant data: `scritte()` gives the rows as written; `passi` holds all
+// their steps, `righe` the compiled rows, whose sequences lie in `passi`. A list of steps the
+// same as one before it shares that one's steps.
 template <auto scritte>
 struct Compilata {
-  static constexpr std::size_t kPassi = [] {
-    std::size_t n = 0;
+  // What each list of the rows takes, in the order the rows compile them.
+  struct Misure {
+    std::size_t passi = 0, liste = 0;
+  };
+  static constexpr Misure kMisure = [] {
+    Misure misure;
     for (const auto& riga : scritte())
       riga.Compila([&](const Passi& p) {
-        n += Lunghezza(p);
+        misure.passi += Lunghezza(p);
+        ++misure.liste;
         return Sequenza{};
       });
-    return n;
+    return misure;
+  }();
+  struct Bozza {
+    std::array<Passo, kMisure.passi> passi{};
+    std::size_t usati = 0;
+    std::array<std::size_t, kMisure.liste> inizio{}, lunghezza{};
+  };
+  static constexpr Bozza kBozza = [] {
+    Bozza bozza;
+    std::size_t lista = 0;
+    for (const auto& riga : scritte())
+      riga.Compila([&](const Passi& p) {
+        // Compiled after the steps so far, then looked for among the lists before it.
+        const std::size_t n = Lunghezza(p), nuova = bozza.usati;
+        std::size_t fine = nuova;
+        Compila(p, bozza.passi, fine);
+        bozza.inizio[lista] = nuova;
+        bozza.lunghezza[lista] = n;
+        for (std::size_t prima = 0; prima < lista; ++prima) {
+          if (bozza.lunghezza[prima] != n) continue;
+          std::size_t uguali = 0;
+          while (uguali < n &&
+                 bozza.passi[bozza.inizio[prima] + uguali] == bozza.passi[nuova + uguali])
+            ++uguali;
+          if (uguali < n) continue;
+          bozza.inizio[lista] = bozza.inizio[prima];
+          break;
+        }
+        if (bozza.inizio[lista] == nuova) bozza.usati = fine;
+        ++lista;
+        return Sequenza{};
+      });
+    return bozza;
   }();
   static constexpr std::size_t kRighe = [] { return scritte().size(); }();
-  static constexpr std::array<Passo, kPassi> passi = [] {
-    std::array<Passo, kPassi> tutti{};
-    std::size_t da = 0;
-    for (const auto& riga : scritte())
-      riga.Compila([&](const Passi& p) {
-        Compila(p, tutti, da);
-        return Sequenza{};
-      });
-    return tutti;
+  static constexpr std::array<Passo, kBozza.usati> passi = [] {
+    std::array<Passo, kBozza.usati> usati{};
+    for (std::size_t i = 0; i < usati.size(); ++i) usati[i] = kBozza.passi[i];
+    return usati;
   }();
   static constexpr auto righe = [] {
     using Voce = typename std::remove_cvref_t<decltype(*scritte().begin())>::RigaCompilata;
     std::array<Voce, kRighe> compilate{};
-    std::size_t da = 0, r = 0;
+    std::size_t lista = 0, r = 0;
     for (const auto& riga : scritte())
-      compilate[r++] = riga.Compila([&](const Passi& p) {
-        const Sequenza sequenza(passi.data() + da, Lunghezza(p));
-        da += sequenza.size();
+      compilate[r++] = riga.Compila([&](const Passi&) {
+        const Sequenza sequenza(passi.data() + kBozza.inizio[lista], kBozza.lunghezza[lista]);
+        ++lista;
         return sequenza;
       });
     return compilate;
