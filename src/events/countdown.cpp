@@ -12,6 +12,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/numeri.h"
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 #include "platform/widgets.h"
 #include "scene/cittadine.h"

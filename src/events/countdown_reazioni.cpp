@@ -2,6 +2,7 @@
 // ScelteTraduzione and its effects. The rallies succeed by the roll, by political competence
 // or by a large following, and a first success makes the player an orator.
 #include "core/eventi.h"
+#include "events/compilazione.h"
 #include "events/countdown.h"
 #include "events/risoluzione.h"
 

@@ -1,4 +1,5 @@
 // The outcomes of the random events of the catalogue.
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {

@@ -1,5 +1,6 @@
 // The outcomes of the random follow-ups that choices and decisions open, by context name.
 #include "core/eventi.h"
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {

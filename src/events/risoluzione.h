@@ -24,12 +24,12 @@
 //     constexpr Lista<RigaScelteScritta> Righe() { return {...}; }
 //     std::span<const RigaScelte> ScelteSocial() { return Compilata<Righe>::righe; }
 // and one line for it in the lists of src/events/tabelle.cpp. The table is compiled into
-// constant data: its rows, and its steps in one array. A code belongs to one table only;
+// constant data (events/compilazione.h): its rows, and its steps in one array. A code belongs
+// to one table only;
 // tests/events/tabelle_test.cpp checks that, and that every random follow-up has its outcomes
 // with the same bounds.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -317,30 +317,6 @@ struct Scritto {
   Passi allora, altrimenti;
 };
 
-// How many steps a written list takes once compiled.
-constexpr std::size_t Lunghezza(const Passi& passi) {
-  std::size_t n = 0;
-  for (const Scritto& s : passi)
-    n += (s.inserite ? 0 : 1) + Lunghezza(s.allora) + Lunghezza(s.altrimenti);
-  return n;
-}
-// Compiles a written list into `passi` from `da`, which ends after it.
-template <class Destinazione>
-constexpr void Compila(const Passi& scritti, Destinazione& passi, std::size_t& da) {
-  for (const Scritto& s : scritti) {
-    if (!s.inserite) {
-      Passo passo = s.passo;
-      if (Bivio* bivio = std::get_if<Bivio>(&passo)) {
-        bivio->allora = std::uint16_t(Lunghezza(s.allora));
-        bivio->altrimenti = std::uint16_t(Lunghezza(s.altrimenti));
-      }
-      passi[da++] = passo;
-    }
-    Compila(s.allora, passi, da);
-    Compila(s.altrimenti, passi, da);
-  }
-}
-
 // Runs the steps in order.
 void Esegui(Sequenza passi, Mossa& mossa);
 void Esegui(Sequenza passi, Eventi& ev);
@@ -393,77 +369,6 @@ struct RigaEsitiScritta {
 };
 // Outcome k of a row (1-based) for a roll: the first whose bound takes it, else the last.
 int EsitoPerTiro(const RigaEsiti& riga, int tiro);
-
-// A table compiled into constant data: `scritte()` gives the rows as written; `passi` holds all
-// their steps, `righe` the compiled rows, whose sequences lie in `passi`. A list of steps the
-// same as one before it shares that one's steps.
-template <auto scritte>
-struct Compilata {
-  // What each list of the rows takes, in the order the rows compile them.
-  struct Misure {
-    std::size_t passi = 0, liste = 0;
-  };
-  static constexpr Misure kMisure = [] {
-    Misure misure;
-    for (const auto& riga : scritte())
-      riga.Compila([&](const Passi& p) {
-        misure.passi += Lunghezza(p);
-        ++misure.liste;
-        return Sequenza{};
-      });
-    return misure;
-  }();
-  struct Bozza {
-    std::array<Passo, kMisure.passi> passi{};
-    std::size_t usati = 0;
-    std::array<std::size_t, kMisure.liste> inizio{}, lunghezza{};
-  };
-  static constexpr Bozza kBozza = [] {
-    Bozza bozza;
-    std::size_t lista = 0;
-    for (const auto& riga : scritte())
-      riga.Compila([&](const Passi& p) {
-        // Compiled after the steps so far, then looked for among the lists before it.
-        const std::size_t n = Lunghezza(p), nuova = bozza.usati;
-        std::size_t fine = nuova;
-        Compila(p, bozza.passi, fine);
-        bozza.inizio[lista] = nuova;
-        bozza.lunghezza[lista] = n;
-        for (std::size_t prima = 0; prima < lista; ++prima) {
-          if (bozza.lunghezza[prima] != n) continue;
-          std::size_t uguali = 0;
-          while (uguali < n &&
-                 bozza.passi[bozza.inizio[prima] + uguali] == bozza.passi[nuova + uguali])
-            ++uguali;
-          if (uguali < n) continue;
-          bozza.inizio[lista] = bozza.inizio[prima];
-          break;
-        }
-        if (bozza.inizio[lista] == nuova) bozza.usati = fine;
-        ++lista;
-        return Sequenza{};
-      });
-    return bozza;
-  }();
-  static constexpr std::size_t kRighe = [] { return scritte().size(); }();
-  static constexpr std::array<Passo, kBozza.usati> passi = [] {
-    std::array<Passo, kBozza.usati> usati{};
-    for (std::size_t i = 0; i < usati.size(); ++i) usati[i] = kBozza.passi[i];
-    return usati;
-  }();
-  static constexpr auto righe = [] {
-    using Voce = typename std::remove_cvref_t<decltype(*scritte().begin())>::RigaCompilata;
-    std::array<Voce, kRighe> compilate{};
-    std::size_t lista = 0, r = 0;
-    for (const auto& riga : scritte())
-      compilate[r++] = riga.Compila([&](const Passi&) {
-        const Sequenza sequenza(passi.data() + kBozza.inizio[lista], kBozza.lunghezza[lista]);
-        ++lista;
-        return sequenza;
-      });
-    return compilate;
-  }();
-};
 
 using TabellaScelte = std::span<const RigaScelte> (*)();
 using TabellaEsiti = std::span<const RigaEsiti> (*)();

@@ -1,5 +1,6 @@
 // The evenings at the bar that have choices: their outcomes are drawn in the single-choice window.
 #include "core/eventi.h"
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {

@@ -1,4 +1,5 @@
 // The competence questions on pollution: every answer moves only the competence on pollution.
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {

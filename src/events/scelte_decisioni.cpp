@@ -1,6 +1,7 @@
 // The windows of the player's decisions: an evening at the bar, a rally, a sponsor's reward and
 // a green day.
 #include "core/eventi.h"
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {

@@ -1,5 +1,6 @@
 // The investigations against the player and the pact with a powerful man.
 #include "core/eventi.h"
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {

@@ -1,4 +1,5 @@
 // The news: whatever the player answers, the news harms one part of the planet by 1 to 4.
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {

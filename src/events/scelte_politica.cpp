@@ -1,5 +1,6 @@
 // Politics: the pro-environment party, the laws, the elections and the energy vote.
 #include "core/eventi.h"
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {

@@ -1,5 +1,6 @@
 // Social media and the television debate: fame, followers and the sphere of knowledge.
 #include "core/eventi.h"
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 #include "text/interfaccia/lingua_interfaccia.h"
 

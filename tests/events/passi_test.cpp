@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/partita_di_prova.h"
+#include "events/compilazione.h"
 #include "events/risoluzione.h"
 
 namespace risveglio {
