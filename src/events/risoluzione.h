@@ -284,6 +284,7 @@ struct Bivio {
   bool operator==(const Bivio&) const = default;
 };
 
+// Every step compares field by field, so that a compiled table holds equal lists once.
 using Variante =
     std::variant<Cambia, CambiaNudo, CambiaDelTiro, Imposta, Pianeta, Riga, RigaTesto, Popup,
                  PopupFrase, Tiro, GuadagnaTratto, PerdiTratto, Segnala, Seguito, SeguitoCasuale,
@@ -312,8 +313,8 @@ struct Scritto {
       : passo(Bivio{se.condizione}), allora(se.allora), altrimenti(se.altrimenti) {}
   constexpr Scritto(const Passi& passi) : inserite(true), allora(passi) {}
 
-  bool inserite = false;  // the steps of `allora` stand here, without a step of their own
-  Passo passo = Pianeta{0};
+  bool inserite = false;     // the steps of `allora` stand here, without a step of their own
+  Passo passo = Pianeta{0};  // a blank one while a Lista makes room
   Passi allora, altrimenti;
 };
 
