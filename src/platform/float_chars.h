@@ -166,13 +166,8 @@ requires std::is_floating_point_v<T> std::to_chars_result ToChars(char* first, c
   if (value - value != 0)
     return negative ? detail::Put(first, last, "-inf", 4) : detail::Put(first, last, "inf", 3);
   const T magnitude = negative ? -value : value;
-  detail::Digits digits;
-  if (magnitude == 0) {
-    digits.text[0] = '0';
-    digits.count = 1;
-  } else {
-    digits = detail::ShortestDigits(magnitude);
-  }
+  const detail::Digits digits =
+      magnitude == 0 ? detail::Digits{{'0'}, 1, 0} : detail::ShortestDigits(magnitude);
   auto write = [&](char* out) {
     return format == std::chars_format::scientific
                ? detail::Scientific(negative, digits, out)

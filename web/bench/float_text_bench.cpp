@@ -12,18 +12,19 @@
 
 namespace {
 
-// The fastest of several passes, in nanoseconds per value: the machine's other work only ever
-// adds time.
-template <class Values, class Pass>
-double Fastest(const Values& values, Pass pass) {
+// The fastest of several passes over `count` values, in nanoseconds per value: the machine's
+// other work only ever adds time. A pass is one call, so that only the number's own work is
+// timed.
+template <class Pass>
+double Fastest(std::size_t count, Pass pass) {
   double fastest = 1e30;
   for (int round = 0; round < 15; ++round) {
     const auto start = std::chrono::steady_clock::now();
-    for (const auto& value : values) pass(value);
+    pass();
     const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
     if (spent.count() < fastest) fastest = spent.count();
   }
-  return fastest / double(values.size());
+  return fastest / double(count);
 }
 
 }  // namespace
@@ -47,23 +48,28 @@ int main() {
 
   char buffer[64];
   std::size_t written = 0;
-  auto write = [&](auto value) {
-    written += std::size_t(
-        platform::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr -
-        buffer);
+  auto writeAll = [&](const auto& values) {
+    return Fastest(values.size(), [&] {
+      for (const auto value : values)
+        written += std::size_t(
+            platform::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr -
+            buffer);
+    });
   };
-  const double perFloat = Fastest(floats, write);
-  const double perDouble = Fastest(doubles, write);
+  const double perFloat = writeAll(floats);
+  const double perDouble = writeAll(doubles);
   std::vector<std::string> texts;
   for (const double value : doubles)
     texts.emplace_back(
         buffer,
         platform::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
   double sum = 0;
-  const double perRead = Fastest(texts, [&](const std::string& text) {
-    double value = 0;
-    platform::FromChars(text.data(), text.data() + text.size(), value);
-    sum += value;
+  const double perRead = Fastest(texts.size(), [&] {
+    for (const std::string& text : texts) {
+      double value = 0;
+      platform::FromChars(text.data(), text.data() + text.size(), value);
+      sum += value;
+    }
   });
   std::printf(
       "%.1f ns per float, %.1f ns per double (read back: %.1f ns), the fastest of 15 passes "
