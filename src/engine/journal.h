@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -40,23 +41,24 @@ class Journal {
  public:
   static constexpr std::size_t kCapacity = 4096;
 
-  Journal() { changes_.reserve(kCapacity); }
   void Record(int node, Property property) {
-    if (changes_.size() == kCapacity) {
-      changes_.clear();
+    if (size_ == kCapacity) [[unlikely]] {
+      size_ = 0;
       overflowed_ = true;
     }
-    changes_.push_back({node, property});
+    changes_[size_++] = {node, property};
   }
-  const std::vector<Change>& changes() const { return changes_; }
+  std::span<const Change> changes() const { return {changes_.data(), size_}; }
   bool overflowed() const { return overflowed_; }
   void Clear() {
-    changes_.clear();
+    size_ = 0;
     overflowed_ = false;
   }
 
  private:
-  std::vector<Change> changes_;
+  // Room for them all from the start: a record is one store and a count, and never allocates.
+  std::vector<Change> changes_ = std::vector<Change>(kCapacity);
+  std::size_t size_ = 0;
   bool overflowed_ = false;
 };
 

@@ -5,6 +5,7 @@
 // summed up.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -86,9 +87,13 @@ class Node final : public platform::Button, public platform::Slider, public plat
     field = value;
     journal_.Record(id_, property);
   }
+  // An angle is in [0, 360) exactly when its bits, read as a whole number, are below those of
+  // 360: one comparison instead of two. -0 and NaN read above it, and the wrap gives them back
+  // as they are. (std::bit_cast is not in every standard library yet: libc++ 14.)
   static void TurnAxis(float& angle, float step) {
     angle += step;
-    if (!(angle >= 0 && angle < 360)) [[unlikely]]
+    if (__builtin_bit_cast(std::uint32_t, angle) >= __builtin_bit_cast(std::uint32_t, 360.0f))
+        [[unlikely]]
       angle = WithinOneTurn(angle);
   }
   static float WithinOneTurn(float angle);

@@ -90,7 +90,6 @@ TEST(Journal, AFullJournalForgetsAndSaysSoUntilRead) {
   for (int i = 0; i < 3 * int(Journal::kCapacity) + 5; ++i) journal.Record(i, Property::kValue);
   EXPECT_TRUE(journal.overflowed());
   EXPECT_LE(journal.changes().size(), Journal::kCapacity);
-  EXPECT_LE(journal.changes().capacity(), Journal::kCapacity);
   journal.Clear();
   EXPECT_FALSE(journal.overflowed());
   EXPECT_TRUE(journal.changes().empty());
