@@ -6,6 +6,7 @@
 #include "core/eventi.h"
 #include "game/partita_locale.h"
 #include "game/scene.h"
+#include "support/allocazioni.h"
 
 namespace risveglio {
 namespace {
@@ -25,11 +26,13 @@ void Contatori(Eventi& ev, int ore2, int ore, int ore4, int ore3) {
   ev.ore3 = ore3;
 }
 
-// Frames 1 to 98 of a day over and over: no block comes due.
+// Frames 1 to 98 of a day over and over: no block comes due. Also shows the allocations made
+// per frame, which should be none.
 void BM_FrameOrdinario(benchmark::State& state) {
   PartitaLocale partita;
   Eventi& ev = NuovaPartita(partita);
   int frame = 0;
+  const long prima = prova::Allocazioni();
   for (auto _ : state) {
     partita.game().Frame();
     if (++frame == 97) {
@@ -37,6 +40,8 @@ void BM_FrameOrdinario(benchmark::State& state) {
       Contatori(ev, 1, 1, 1, 1);
     }
   }
+  state.counters["allocations"] =
+      benchmark::Counter(double(prova::Allocazioni() - prima), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameOrdinario);
 

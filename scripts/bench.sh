@@ -39,6 +39,9 @@ def duration(ns):
     return f"{ns:.1f} ns"
 
 scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+standard = {"name", "family_index", "per_family_instance_index", "run_name", "run_type",
+            "repetitions", "repetition_index", "threads", "iterations", "real_time", "cpu_time",
+            "time_unit", "label", "error_occurred", "error_message"}
 try:
     runs = json.load(open(bench_file))["benchmarks"]
 except (OSError, ValueError, KeyError):
@@ -52,7 +55,12 @@ for run in runs:
     if run.get("error_occurred"):
         print(f"  {name:<40} {'skipped: ' + run.get('error_message', ''):>20}")
         continue
-    print(f"  {name:<40} {duration(run['real_time'] * scale[run['time_unit']]):>20}")
+    # A benchmark's own counters follow its time (the frame's allocations, six days' time
+    # per frame).
+    extra = "".join(
+        f"  {key}={duration(value * 1e9) if key == 'per_frame' else f'{value:g}'}"
+        for key, value in run.items() if key not in standard)
+    print(f"  {name:<40} {duration(run['real_time'] * scale[run['time_unit']]):>20}{extra}")
 
 print()
 print("Simulator (policy random, up to 3650 days a game)")

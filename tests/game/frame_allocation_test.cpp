@@ -1,52 +1,18 @@
 // Once the game scene has started, an ordinary frame allocates nothing. This program's global
-// operator new counts the allocations made while a test asks it to.
+// operator new counts the allocations (support/allocazioni.cpp).
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "core/eventi.h"
 #include "game/partita_locale.h"
-
-namespace {
-bool contando = false;
-long allocazioni = 0;
-
-void* Alloca(std::size_t n) {
-  if (contando) ++allocazioni;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return Alloca(n);
-}
-void* operator new[](std::size_t n) {
-  return Alloca(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "support/allocazioni.h"
 
 namespace risveglio {
 namespace {
 
 long AllocazioniIn(PartitaLocale& partita, int frames) {
-  allocazioni = 0;
-  contando = true;
+  const long prima = prova::Allocazioni();
   partita.Frames(frames);
-  contando = false;
-  return allocazioni;
+  return prova::Allocazioni() - prima;
 }
 
 TEST(FrameOrdinario, AllocatesNothingOnceTheSceneHasStarted) {
