@@ -41,7 +41,7 @@ inline std::to_chars_result Put(char* first, char* last, const char* text, std::
 // The shortest digits that read back as a positive number, and the decimal exponent of the
 // first: digits[0].digits[1…] × 10^exponent.
 struct Digits {
-  char text[24];
+  char text[48];
   int count = 0;
   int exponent = 0;
 };
@@ -51,12 +51,20 @@ inline constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+inline constexpr std::uint32_t kTens32[] = {1,      10,      100,      1000,      10000,
+                                            100000, 1000000, 10000000, 100000000, 1000000000};
+
 // The decimal digits of `value`, two at a time from the last; returns how many. In 32 bits
 // where the number fits, which is quicker in WebAssembly.
 template <class Whole>
 inline int WriteDigits(Whole value, char* out) {
   int count = 1;
-  for (Whole rest = value; rest >= 10; rest /= 10) ++count;
+  if constexpr (sizeof(Whole) == 4) {
+    // Counted by comparison rather than division: a float's digits are written every frame.
+    while (count < 10 && value >= kTens32[count]) ++count;
+  } else {
+    for (Whole rest = value; rest >= 10; rest /= 10) ++count;
+  }
   char* at = out + count;
   for (; value >= 100; value /= 100) {
     at -= 2;
@@ -128,6 +136,12 @@ inline int Scientific(bool negative, const Digits& d, char* out) {
   return n;
 }
 
+// Digits are copied a fixed number at a time, the most a type has, which the compiler makes a
+// few word moves: quicker than a loop or a call. Digits::text and the output have room for the
+// bytes past the last digit.
+template <class T>
+constexpr std::size_t kCopied = std::is_same_v<T, float> ? 16 : 24;
+
 // One for each type, so that the float's, written every frame, stays quick.
 template <class T>
 inline int Fixed(bool negative, const Digits& d, T magnitude, char* out) {
@@ -137,17 +151,19 @@ inline int Fixed(bool negative, const Digits& d, T magnitude, char* out) {
     out[n++] = '0';
     out[n++] = '.';
     for (int i = 0; i < -d.exponent - 1; ++i) out[n++] = '0';
-    for (int i = 0; i < d.count; ++i) out[n++] = d.text[i];
+    std::memcpy(out + n, d.text, kCopied<T>);
+    n += d.count;
   } else if (magnitude == 0) {
     out[n++] = '0';
   } else if (d.exponent + 1 >= d.count) {
     // A whole number is written exactly: of the texts as short as the shortest, the nearest.
     n += WholeDigits(exact::Decompose(magnitude), out + n);
   } else {
-    for (int i = 0; i < d.count; ++i) {
-      if (i == d.exponent + 1) out[n++] = '.';
-      out[n++] = d.text[i];
-    }
+    const int whole = d.exponent + 1;
+    std::memcpy(out + n, d.text, kCopied<T>);
+    out[n + whole] = '.';
+    std::memcpy(out + n + whole + 1, d.text + whole, kCopied<T>);
+    n += d.count + 1;
   }
   return n;
 }
@@ -176,7 +192,8 @@ requires std::is_floating_point_v<T> std::to_chars_result ToChars(char* first, c
   // Straight into the caller's buffer when any float fits.
   if (std::is_same_v<T, float> && last - first >= detail::kLongestFloatText)
     return {first + write(first), std::errc()};
-  char text[400];
+  // A float's buffer no larger than it needs: the frame's writes stay quick.
+  char text[std::is_same_v<T, float> ? detail::kLongestFloatText : 400];
   return detail::Put(first, last, text, std::size_t(write(text)));
 }
 
