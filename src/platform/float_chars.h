@@ -168,7 +168,8 @@ inline int Fixed(bool negative, const Digits& d, T magnitude, char* out) {
   return n;
 }
 
-// The longest text of a float, fixed or scientific ("-0.", 44 zeros and 9 digits).
+// Room for any float's text, fixed or scientific, with the copy's bytes past its last digit
+// ("-0.", 44 zeros and 16 bytes copied).
 constexpr std::ptrdiff_t kLongestFloatText = 64;
 
 }  // namespace detail
