@@ -92,8 +92,8 @@ void Game::Destroy(platform::Object& copy, float seconds) {
   scene_->DestroyAfter(copy, seconds);
 }
 
-void Game::NextFrame(std::function<void()> step) {
-  if (scene_ != nullptr) scene_->NextFrame(std::move(step));
+void Game::NextFrame(platform::Component& asker, std::function<void()> step) {
+  if (scene_ != nullptr) scene_->NextFrame(asker, std::move(step));
 }
 
 }  // namespace engine

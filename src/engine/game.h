@@ -62,7 +62,7 @@ class Game final : public platform::Application {
   std::string_view Version() const override;
   platform::Object& Instantiate(platform::Template& original) override;
   void Destroy(platform::Object& copy, float seconds) override;
-  void NextFrame(std::function<void()> step) override;
+  void NextFrame(platform::Component& asker, std::function<void()> step) override;
 
  private:
   void ApplyPendingLoad();

@@ -119,7 +119,7 @@ void Scene::FieldsWritten() {
 void Scene::Tick() {
   StartCopies();  // components of copies made since the last frame
   if (!next_frame_.empty()) [[unlikely]]
-    for (auto& step : std::exchange(next_frame_, {})) step();
+    for (NextStep& next : std::exchange(next_frame_, {})) next.step();
   // A copy made during this loop starts once the frame's updates are done (Game::Frame).
   for (platform::Component* component : ticking_) component->Update();
   turntable_.Tick();
@@ -158,6 +158,11 @@ void Scene::DestroyAfter(platform::Object& copy, float seconds) {
 }
 
 void Scene::DestroyCopy(int root) {
+  std::erase_if(next_frame_, [&](const NextStep& next) {
+    return std::any_of(components_.begin(), components_.end(), [&](const Owned& owned) {
+      return owned.owner == root && owned.component.get() == next.asker;
+    });
+  });
   std::erase_if(components_, [&](const Owned& owned) { return owned.owner == root; });
   CollectTicking();
   std::erase_if(animators_, [&](const OwnedAnimator& owned) { return owned.owner == root; });

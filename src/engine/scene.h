@@ -81,8 +81,11 @@ class Scene {
     if (unstarted_) Start();
   }
   void Tick();
-  // Steps that run once at the start of the next tick; they go with the scene if it goes first.
-  void NextFrame(std::function<void()> step) { next_frame_.push_back(std::move(step)); }
+  // A step that runs once at the start of the next tick, unless the component that asked for it
+  // goes first (with its copy or with the scene).
+  void NextFrame(platform::Component& asker, std::function<void()> step) {
+    next_frame_.push_back({&asker, std::move(step)});
+  }
   // After a tool has written fields: every component may catch up.
   void FieldsWritten();
   platform::Object& Instantiate(TemplateNode& original);
@@ -160,7 +163,11 @@ class Scene {
   std::map<std::string, Operation, std::less<>> controls_;
   std::map<std::string, SliderOperation, std::less<>> sliders_;
   std::vector<PendingDestroy> pending_destroy_;
-  std::vector<std::function<void()>> next_frame_;
+  struct NextStep {
+    const platform::Component* asker;
+    std::function<void()> step;
+  };
+  std::vector<NextStep> next_frame_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Component;
 class Object;
 
 // A template object in the scene that can be copied at run time.
@@ -30,8 +31,9 @@ class Application {
   // Destroys a copy `seconds` of game time from now.
   virtual void Destroy(Object& copy, float seconds) = 0;
   // Runs `step` once, at the start of the next frame of the loaded scene (before the
-  // components' updates), so a component that acts on a change needs no frame of its own.
-  virtual void NextFrame(std::function<void()> step) = 0;
+  // components' updates), so a component that acts on a change needs no frame of its own. A
+  // step goes unrun if `asker` goes first (a copy's component, a scene unloaded).
+  virtual void NextFrame(Component& asker, std::function<void()> step) = 0;
 };
 
 class DiagnosticLog {

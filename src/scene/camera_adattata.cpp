@@ -23,7 +23,7 @@ void CameraAdattata::FieldsWritten() {
 }
 
 void CameraAdattata::AlProssimoFrame() {
-  host().application.NextFrame([this] { Adatta(); });
+  host().application.NextFrame(*this, [this] { Adatta(); });
 }
 
 // A screen with no width yet (a window still opening, a hidden tab) keeps the last size.

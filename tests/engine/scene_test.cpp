@@ -43,7 +43,7 @@ class Copie : public ::testing::Test {
             Node& figlio = scena.Add(copia.name() + ".figlio", NodeKind::kLabel, &copia);
             scena.Add(copia.name() + ".nipote", NodeKind::kLabel, &figlio);
             scena.AddAnimator(copia.name() + ".animator");
-            scena.AddComponent<Annotato>("copia", registro, "copia");
+            copiato = &scena.AddComponent<Annotato>("copia", registro, "copia");
           });
           s.Bind("A.Copia", [this](std::string_view) { Copia(10); });
         }) {
@@ -60,6 +60,7 @@ class Copie : public ::testing::Test {
 
   std::vector<std::string> registro;
   Annotato* a = nullptr;
+  Annotato* copiato = nullptr;  // the last copy's component
   TemplateNode* modello = nullptr;
   Motore m;
 };
@@ -210,13 +211,23 @@ TEST_F(Copie, ASpinningCopyStopsWhenItGoes) {
   EXPECT_TRUE(m.scene().journal().changes().empty());
 }
 
-// What a component asks for the next frame runs once, at that frame's start.
-TEST_F(Copie, AStepAskedForTheNextFrameRunsOnceBeforeItsUpdates) {
-  a->host().application.NextFrame([this] { registro.push_back("step"); });
+// What a component asks for the next frame runs once, at that frame's start; what a copy's
+// component asked for on its last frame goes with it.
+TEST_F(Copie, AStepAskedForTheNextFrameRunsOnceBeforeItsUpdatesIfItsAskerLives) {
+  platform::Application& app = a->host().application;
+  app.NextFrame(*a, [this] { registro.push_back("step"); });
   EXPECT_TRUE(registro.empty());
   m.game().Frame();
   m.game().Frame();
   EXPECT_THAT(registro, ElementsAre("step", "A update", "B update", "A update", "B update"));
+
+  Copia(0);
+  copiato->ogniFrame = [&] { app.NextFrame(*copiato, [this] { registro.push_back("orfano"); }); };
+  registro.clear();
+  m.game().Frame();
+  m.game().Frame();
+  EXPECT_THAT(registro, ElementsAre("copia start", "A update", "B update", "copia update",
+                                    "copia destroyed", "A update", "B update"));
 }
 
 TEST(Scena, AnInstanceIsTheFirstRegisteredAndGoesWithItsScene) {
