@@ -27,3 +27,39 @@ test('the title music starts at the first click', async () => {
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// What reaches the speakers, measured: every node connected to the output is also heard by an
+// analyser, which reports the loudest sample of the last moments.
+function listenToOutput() {
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const context = target.context;
+      context.ear ??= Object.assign(context.createAnalyser(), { fftSize: 2048 });
+      connect.call(this, context.ear);
+      window.loudness = () => {
+        const samples = new Float32Array(context.ear.fftSize);
+        context.ear.getFloatTimeDomainData(samples);
+        return Math.max(...samples.map(Math.abs));
+      };
+    }
+    return connect.call(this, target, ...rest);
+  };
+}
+
+test('the music switched off falls silent at once, though its notes are scheduled ahead', async () => {
+  const { context, page } = await phone(browser);
+  await page.addInitScript(listenToOutput);
+  await page.goto(site.url);
+  await scene(page, 0);
+  // A touch of the page where nothing is: the title music starts.
+  await page.mouse.click(5, 400);
+  await page.waitForFunction(() => window.loudness?.() > 0.001, null, { timeout: 5000 });
+  await page.click(control('AudioManagerIntro.Suono'));
+  await page.waitForSelector('body[data-playing="false"]', { timeout: 5000 });
+  // The notes already sounding ring out (the longest lasts under a second); none begins after.
+  await page.waitForTimeout(1200);
+  assert.equal(await page.evaluate(() => window.loudness()), 0, 'music still heard after it was switched off');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -3,11 +3,14 @@
 // a source that plays before that starts at the first touch: the first event that every
 // engine counts as the player's own (a touch's pointerdown does not count on WebKit), and
 // then only once the audio context is really running (its resume is asynchronous, and a
-// phone call may suspend it again later).
+// phone call may suspend it again later). The notes are scheduled a while ahead on the audio
+// clock, so that the page wakes for them only a few times a second; those not begun yet are
+// taken back at once when the music stops or changes track.
 
 import { tracks, type Track } from './tracks';
 
-const LOOKAHEAD_S = 0.25;
+const LOOKAHEAD_S = 1.5;
+const WAKE_MS = 500;
 const UNLOCKING = ['pointerup', 'touchend', 'click', 'keydown'];
 
 function frequency(note: number): number {
@@ -23,6 +26,8 @@ export class Music {
   private step = 0;
   private nextTime = 0;
   private timer: number | undefined;
+  // The notes scheduled, in the order they begin: when, and the gain that carries each.
+  private readonly ahead: { at: number; gain: GainNode }[] = [];
 
   constructor() {
     const unlock = () => {
@@ -37,7 +42,12 @@ export class Music {
     this.trackName = trackName;
     this.track = tracks[trackName] ?? null;
     this.playing = playing;
-    if (restart) this.step = 0;
+    if (restart) {
+      // A new track begins where the old one's sounded notes end.
+      const from = this.takeBack();
+      if (from !== undefined) this.nextTime = from;
+      this.step = 0;
+    }
     this.apply();
   }
 
@@ -55,17 +65,36 @@ export class Music {
     if (!this.playing || !this.track || this.context?.state !== 'running') {
       clearInterval(this.timer);
       this.timer = undefined;
+      this.takeBack();
       return;
     }
-    if (this.timer !== undefined) return;
+    if (this.timer !== undefined) {
+      this.schedule();
+      return;
+    }
     this.nextTime = this.context.currentTime + 0.05;
-    this.timer = setInterval(() => this.schedule(), 60) as unknown as number;
+    this.timer = setInterval(() => this.schedule(), WAKE_MS) as unknown as number;
     this.schedule();
+  }
+
+  // Silences the notes scheduled that have not begun; returns when the first of them was to.
+  private takeBack(): number | undefined {
+    const now = this.context?.currentTime ?? 0;
+    const first = this.ahead.findIndex((note) => note.at > now);
+    if (first < 0) {
+      this.ahead.length = 0;
+      return undefined;
+    }
+    const from = this.ahead[first].at;
+    for (const note of this.ahead.splice(0).slice(first)) note.gain.disconnect();
+    return from;
   }
 
   private schedule(): void {
     const context = this.context!, track = this.track!;
     const eighth = 30 / track.bpm;
+    const begun = this.ahead.findIndex((note) => note.at > context.currentTime);
+    this.ahead.splice(0, begun < 0 ? this.ahead.length : begun);
     while (this.nextTime < context.currentTime + LOOKAHEAD_S) {
       const inBar = this.step % 8;
       const chord = track.chords[Math.floor(this.step / 8) % track.chords.length];
@@ -91,5 +120,6 @@ export class Music {
     osc.connect(gain).connect(this.master!);
     osc.start(at);
     osc.stop(at + length + 0.05);
+    this.ahead.push({ at, gain });
   }
 }
