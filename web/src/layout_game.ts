@@ -423,4 +423,7 @@ for (const [slider, caption, ends] of STATS) {
 for (const [caption, iconName] of HELP)
   places[`LinguaInterfaccia.${caption}`] = { build: () => h('div', { class: 'guide-line' }, icon(iconName), h('span', { class: 'caption' })) };
 
-export const gameLayout: SceneLayout = { skeleton, places };
+// The scene's pause text shows whenever the game's clock stands still.
+const clockStopped = (stage: Stage) => stage.byName.get('Eventi.TxtPausa')?.state.active === true;
+
+export const gameLayout: SceneLayout = { skeleton, places, clockStopped };

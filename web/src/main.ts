@@ -8,6 +8,7 @@ import { type JournalData, type Names, gameStory } from './journal';
 import { decisionCaption, gameLayout } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
+import { keepTime } from './clock';
 import { listenToKeys } from './keys';
 import { Layers } from './layers';
 import { nameAll, nameControl } from './names';
@@ -146,9 +147,10 @@ async function start(): Promise<void> {
         break;
     }
   };
-  const pull = () => {
+  // Applies what changed; says whether anything did but the turning, which moves by itself.
+  const pull = (): boolean => {
     const text = game.takeFrame();
-    if (text === '[]') return;
+    if (text === '[]') return false;
     const records = JSON.parse(text) as ChangeRecord[];
     for (const record of records) if (record[0] === -1) host(record);
     stage.apply(records);
@@ -162,11 +164,12 @@ async function start(): Promise<void> {
     redrawn = spoken = false;
     // The menu's language, picked before any game was saved, is kept for the next visit: the
     // page presses the menu's own language button for it.
-    const chosen = storage.read(MENU_LANGUAGE_KEY);
-    if (title && chosen && chosen !== screens.language && root.querySelector<HTMLElement>('[data-node="InizioPartita.btn_Continua"]')?.hidden) {
+    const chosen = title ? storage.read(MENU_LANGUAGE_KEY) : null;
+    if (chosen && chosen !== screens.language && root.querySelector<HTMLElement>('[data-node="InizioPartita.btn_Continua"]')?.hidden) {
       game.press('InizioPartita.Lingua', '');
       pull();
     }
+    return records.some((record) => record[1] !== 'rotation');
   };
 
   const fit = () => game.setAspect(root.clientWidth / Math.max(1, root.clientHeight));
@@ -261,12 +264,12 @@ async function start(): Promise<void> {
   addEventListener('pagehide', keep);
   keepStorage();
   let last = performance.now();
-  watchdog.everyFrame((now) => {
+  keepTime(watchdog, (now) => {
     // Time that passed in a failed frame is not made up: the clock goes on from now.
     const elapsed = now - last;
     last = now;
     game.advance(elapsed);
-    pull();
+    return !pull() && stage.clockStopped;
   });
   document.body.dataset.ready = 'true';
   root.removeAttribute('aria-busy');

@@ -30,6 +30,8 @@ export interface Place {
 export interface SceneLayout {
   skeleton: () => HTMLElement;
   places: Record<string, Place>;
+  // Whether the game's clock stands still (paused, or a window waiting for an answer).
+  clockStopped?: (stage: Stage) => boolean;
 }
 
 export interface View {
@@ -75,6 +77,10 @@ export class Stage {
     private readonly onAudio: (state: NodeState) => void,
     readonly ranges: Ranges,
   ) {}
+
+  get clockStopped(): boolean {
+    return this.layout?.clockStopped?.(this) ?? false;
+  }
 
   // A new scene: the records of each of its objects follow.
   reset(scene: number): void {

@@ -32,14 +32,4 @@ export class Watchdog {
     console.error('Risveglio: the game cannot go on:', error);
     this.fatal(error);
   }
-
-  // `step` every sixtieth of a second while the page shows. A timer, not animation frames: a
-  // step that changes nothing on the page then asks the browser to render nothing (the planet
-  // turns on the compositor by itself), and a hidden page is not stepped, as with frames.
-  everyFrame(step: (now: number) => void): void {
-    const timer = setInterval(() => {
-      if (this.stopped) clearInterval(timer);
-      else if (!document.hidden) this.run(() => step(performance.now()));
-    }, 1000 / 60);
-  }
 }

@@ -1,0 +1,45 @@
+// The game's clock on the page: a step every sixtieth of a second while the page shows, and a
+// few a second while the game rests (its clock stopped and, for half a second, no step or touch
+// of the player changing anything but the turning planet, which the compositor moves by
+// itself). A touch or a key brings the quick steps back at once. A timer, not animation frames:
+// a step that changes nothing on the page then asks the browser to render nothing, and a hidden
+// page is not stepped, as with frames. Game time is the real time between steps either way.
+
+import type { Watchdog } from './watchdog';
+
+const QUICK_MS = 1000 / 60;
+// Under the core's longest step (250 ms), so that resting loses no time.
+const RESTING_MS = 200;
+const QUIET_MS = 500;
+const WAKING = ['pointerdown', 'keydown', 'click', 'input', 'wheel'];
+
+// `step` returns whether the game could rest after it.
+export function keepTime(watchdog: Watchdog, step: (now: number) => boolean): void {
+  let timer: ReturnType<typeof setInterval> | undefined;
+  let resting = false;
+  let stirred = performance.now();
+  const pace = (rest: boolean) => {
+    if (timer !== undefined && rest === resting) return;
+    resting = rest;
+    clearInterval(timer);
+    timer = setInterval(tick, rest ? RESTING_MS : QUICK_MS);
+  };
+  const tick = () => {
+    if (watchdog.stopped) {
+      clearInterval(timer);
+      return;
+    }
+    if (document.hidden) return;
+    const now = performance.now();
+    let still = false;
+    watchdog.run(() => (still = step(now)));
+    if (!still) stirred = now;
+    pace(now - stirred >= QUIET_MS);
+  };
+  const wake = () => {
+    stirred = performance.now();
+    if (!watchdog.stopped) pace(false);
+  };
+  for (const type of WAKING) addEventListener(type, wake, { capture: true, passive: true });
+  pace(false);
+}
