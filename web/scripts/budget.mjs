@@ -10,7 +10,8 @@
 //   visit (1.6 Mbps down, 150 ms latency, CPU four times slower) a first paint within 1 s, with
 //   the time until NUOVA can be pressed.
 // Exits non-zero only when the download is over 400 KB gzip: times are this machine's, so they
-// are reported, not enforced. `--seconds N` shortens the play windows (the test script's run).
+// are reported, not enforced. `--seconds N` shortens the play windows (the test script's run);
+// `--play` measures only the game played, not the first visits.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -24,6 +25,7 @@ const SLOW = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 75
 const median = (values) => values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)];
 const at = process.argv.indexOf('--seconds');
 const SECONDS = at > 0 ? Number(process.argv[at + 1]) : 30;
+const VISITS = !process.argv.includes('--play');
 
 const site = await serve();
 const browser = await launch();
@@ -33,7 +35,7 @@ const pct = (share) => `${(share * 100).toFixed(1)} %`;
 // The first visit: every file the service worker caches and whatever else the page fetched.
 const requested = new Set();
 const times = [];
-for (let run = 0; run < RUNS; run++) {
+for (let run = 0; VISITS && run < RUNS; run++) {
   const { context, page } = await phone(browser);
   context.on('request', (request) => requested.add(new URL(request.url()).pathname));
   await page.goto(site.url);
@@ -46,7 +48,7 @@ for (let run = 0; run < RUNS; run++) {
 // A slow phone's first visit: when the page first paints (anything, then text), and when NUOVA
 // can be pressed.
 const slow = { paint: [], text: [], ready: [] };
-for (let run = 0; run < SLOW_RUNS; run++) {
+for (let run = 0; VISITS && run < SLOW_RUNS; run++) {
   const { context, page } = await phone(browser);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
@@ -104,6 +106,7 @@ console.log('  (budgets paused: main thread 1.5 %, renderer + GPU 5 %, no style 
 const floatText = execFileSync('node', [join(wasmDir, 'risveglio_float_bench.js')]).toString().trim();
 console.log(`One float as shortest text in the WebAssembly build: ${floatText} (budget 50 ns)`);
 
+if (!VISITS) process.exit(0);
 const worker = readFileSync(join(dist, 'sw.js'), 'utf8');
 const listed = JSON.parse(worker.match(/const FILES = (\[.*\]);/)[1]).map((f) => f.replace(/^\.\//, '/'));
 const files = [...new Set([...listed, ...requested, '/sw.js'])].map((path) => (path.endsWith('/') ? `${path}index.html` : path));
