@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
+
+#include "text/colonne.h"
 
 namespace text {
 namespace {
@@ -50,7 +54,88 @@ void Componi(std::string_view testo, const Contesto& contesto, std::string& esit
   }
 }
 
+constexpr Tabella kTabelle[] = {Tabella::Dizionario, Tabella::DiscorsiTraduzione,
+                                Tabella::ScelteTraduzione, Tabella::Interfaccia};
+// The first line of a language's file: this, then LANG ROWS FINGERPRINT BYTES.
+constexpr std::string_view kFormato = "risveglio-testi 1 ";
+
+int Indice(std::string_view lingua) {
+  return lingua == "ITA" ? 0 : lingua == "ENG" ? 1 : -1;
+}
+
+// Each language's installed file, which its rows' texts point into, and whether it is there.
+struct Colonna {
+  std::string file;
+  bool installata = false;
+};
+std::array<Colonna, 2>& Colonne() {
+  static std::array<Colonna, 2> colonne;
+  return colonne;
+}
+
+// The next field of `campi` (up to a space) as a whole number in `base`.
+template <typename T>
+bool Campo(std::string_view& campi, int base, T& valore) {
+  const auto spazio = campi.find(' ');
+  const std::string_view campo = campi.substr(0, spazio);
+  campi.remove_prefix(spazio == std::string_view::npos ? campi.size() : spazio + 1);
+  const auto [fine, errore] =
+      std::from_chars(campo.data(), campo.data() + campo.size(), valore, base);
+  return !campo.empty() && errore == std::errc{} && fine == campo.data() + campo.size();
+}
+
 }  // namespace
+
+std::string InstallaLingua(std::string_view lingua, std::string testi) {
+  const int indice = Indice(lingua);
+  if (indice < 0) return "no language \"" + std::string(lingua) + "\"";
+  const std::string_view file = testi;
+  const auto capo = file.find('\n');
+  if (!file.starts_with(kFormato) || capo == std::string_view::npos)
+    return "not a file of the game's texts";
+  std::string_view campi = file.substr(kFormato.size(), capo - kFormato.size());
+  const auto spazio = campi.find(' ');
+  const std::string_view linguaFile = campi.substr(0, spazio);
+  campi.remove_prefix(spazio == std::string_view::npos ? campi.size() : spazio + 1);
+  std::size_t righe = 0, byte = 0;
+  std::uint32_t impronta = 0;
+  if (!Campo(campi, 10, righe) || !Campo(campi, 16, impronta) || !Campo(campi, 10, byte) ||
+      !campi.empty())
+    return "a malformed first line";
+  if (linguaFile != lingua)
+    return "the texts of " + std::string(linguaFile) + ", not of " + std::string(lingua);
+  std::size_t attese = 0;
+  for (const Tabella tabella : kTabelle) attese += VociDaScrivere(tabella).size();
+  if (righe != attese || impronta != kImprontaChiavi)
+    return "written for another build of the game (" + std::to_string(righe) + " rows, not " +
+           std::to_string(attese) + ", or other keys)";
+  const std::string_view corpo = file.substr(capo + 1);
+  if (corpo.size() != byte)
+    return "cut short or run over: " + std::to_string(corpo.size()) + " bytes of texts, not " +
+           std::to_string(byte);
+  const auto fini = std::size_t(std::count(corpo.begin(), corpo.end(), '\0'));
+  if (fini != righe || (!corpo.empty() && corpo.back() != '\0'))
+    return std::to_string(fini) + " texts ended, not " + std::to_string(righe);
+
+  // The file fits: every row points at its text in it, and the file it replaces goes after.
+  Colonna& colonna = Colonne()[std::size_t(indice)];
+  const std::string sostituito = std::exchange(colonna.file, std::move(testi));
+  std::string_view resto = std::string_view(colonna.file).substr(capo + 1);
+  for (const Tabella tabella : kTabelle) {
+    for (Voce& voce : VociDaScrivere(tabella)) {
+      const auto fine = resto.find('\0');
+      (indice == 0 ? voce.ita : voce.eng) = resto.substr(0, fine);
+      resto.remove_prefix(fine + 1);
+    }
+  }
+  colonna.installata = true;
+  return {};
+}
+
+bool LinguaPresente(std::string_view lingua) {
+  const int indice = Indice(lingua);
+  return indice >= 0 && (kTestiCompilati || Colonne()[std::size_t(indice)].installata);
+}
 
 std::string Cerca(Tabella tabella, std::string_view chiave, std::string_view lingua,
                   const Contesto& contesto) {

@@ -1,5 +1,7 @@
 // The three keyed text tables of the event flow, in Italian and English.
-// The rows are data (src/text/data), compiled into constant sorted arrays at build time.
+// The rows are data (src/text/data), compiled into sorted arrays at build time. The native
+// builds compile both languages' texts in; the web build compiles the keys only, and the page
+// installs the texts of a language from the file the build writes for it (InstallaLingua).
 #pragma once
 
 #include <optional>
@@ -41,5 +43,14 @@ std::optional<Tabella> TabellaPerNome(std::string_view nome);
 
 // Every row of a table, sorted by key. Defined in the generated source.
 std::span<const Voce> Voci(Tabella tabella);
+
+// Takes `testi`, the file the build writes for a language (gen_tables.py column_file), as the
+// texts of `lingua` ("ITA" or "ENG") in every table, in place of those there. Empty when done;
+// otherwise why the file does not fit ("the texts of ENG, not of ITA", "cut short: …"), and
+// nothing changed.
+std::string InstallaLingua(std::string_view lingua, std::string testi);
+
+// Whether the texts of `lingua` are there to read: compiled in, or installed.
+bool LinguaPresente(std::string_view lingua);
 
 }  // namespace text

@@ -56,6 +56,7 @@ class Faults(unittest.TestCase):
         ({"dizionario/a.tsv": "graffa\ta}\tb\n"}, "a '}' outside a placeholder"),
         ({"dizionario/a.tsv": "Finito\t{giorni} giorni\tdays\n"}, "use different placeholders"),
         ({"dizionario/a.tsv": "barra\ta\\tb\tc\n"}, "unknown escape '\\t'"),
+        ({"dizionario/a.tsv": "nul\ta\0b\tc\n"}, "key 'nul': a NUL character in a text"),
         ({"dizionario/a.tsv": "ciao\tCiao\t\n"}, "key 'ciao' lacks its English text"),
         ({"discorsi/a.tsv": "EVSOC3_1\t\t\n"}, "key 'EVSOC3_1' has no text in either language"),
         ({"dizionario/a.tsv": "ciao\tCiao\tCiao\n"}, "dizionario/a.tsv:1: key 'ciao': English equals Italian"),
