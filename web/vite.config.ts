@@ -1,7 +1,7 @@
 // The page's build. The game core comes from the WebAssembly build (build/web, or the folder
 // RISVEGLIO_WASM_DIR names); the app's icons are drawn at build time, and the service worker
 // is written last, with the list of every file the build emitted, so that it caches all a
-// first visit downloads.
+// first visit downloads; the game's texts of each language (src/texts.ts) are not among them.
 import { createHash } from 'node:crypto';
 import { resolve } from 'node:path';
 import { defineConfig, minifySync, type Plugin } from 'vite';
@@ -37,17 +37,46 @@ function offlineApp(): Plugin {
         icons: ICONS.map(([src, size, maskable]) => ({ src, sizes: `${size}x${size}`, type: 'image/png', purpose: maskable ? 'maskable' : 'any' })),
       };
       this.emitFile({ type: 'asset', fileName: 'manifest.webmanifest', source: JSON.stringify(manifest) });
+      // Each language's texts: the page fetches the one in use and keeps it (src/texts.ts).
+      const texts = Object.fromEntries(Object.keys(bundle).flatMap((f) => /^assets\/testi-(ITA|ENG)-[^/]*\.bin$/.exec(f)?.slice(1).map((language) => [language, `./${f}`]) ?? []));
+      if (Object.keys(texts).length !== 2) throw new Error(`the build holds no file of texts for each language: ${JSON.stringify(texts)}`);
       const files = ['./', ...Object.keys(bundle).map((f) => `./${f}`), ...ICONS.filter(([, , , first]) => first).map(([f]) => `./${f}`), './manifest.webmanifest'];
-      const unique = [...new Set(files)].filter((f) => !f.endsWith('.map'));
-      const version = createHash('sha256').update(unique.join('\n')).digest('hex').slice(0, 12);
-      // Minified but for its list of files, which stays plain JSON on a line of its own.
+      const unique = [...new Set(files)].filter((f) => !f.endsWith('.map') && !Object.values(texts).includes(f));
+      const version = createHash('sha256').update([...unique, ...Object.values(texts)].join('\n')).digest('hex').slice(0, 12);
+      // Minified but for its lists of files, which stay plain JSON on lines of their own.
       const code = minifySync('sw.js', `
+// The game's texts, a file per language: the page fetches the one in use into a cache of its
+// own (src/texts.ts), which outlives the builds. A new build fetches its own file of each
+// language the player had (of both when this is the first build with a cache of texts), so
+// that the game still opens, and switches, offline.
+const TEXTS_CACHE = 'risveglio-testi';
+const path = (file) => new URL(file, location).pathname;
+async function keepTexts() {
+  const keys = await caches.keys();
+  const cache = await caches.open(TEXTS_CACHE);
+  const held = (await cache.keys()).map((request) => new URL(request.url).pathname);
+  const had = Object.keys(TEXTS).filter((language) => held.some((p) => p.includes(\`/testi-\${language}-\`)));
+  const update = keys.some((key) => key.startsWith('risveglio-') && key !== CACHE && key !== TEXTS_CACHE);
+  const languages = had.length || !update ? had : Object.keys(TEXTS);
+  await cache.addAll(languages.map((language) => TEXTS[language]).filter((file) => !held.includes(path(file))));
+}
+async function dropOldTexts() {
+  const cache = await caches.open(TEXTS_CACHE);
+  const current = Object.values(TEXTS).map(path);
+  await Promise.all((await cache.keys()).filter((request) => !current.includes(new URL(request.url).pathname)).map((request) => cache.delete(request)));
+}
+// The page asks for the other language to be kept, on a visit after the first.
+self.addEventListener('message', (event) => {
+  const file = TEXTS[event.data?.keepTexts];
+  if (file) event.waitUntil(caches.open(TEXTS_CACHE).then(async (cache) => (await cache.match(file)) || cache.add(file)).catch(() => {}));
+});
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(keepTexts).then(() => self.skipWaiting()));
 });
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys.filter((key) => key !== CACHE).map((key) => caches.delete(key))))
+    .then((keys) => Promise.all(keys.filter((key) => key !== CACHE && key !== TEXTS_CACHE).map((key) => caches.delete(key))))
+    .then(dropOldTexts)
     .then(() => self.clients.claim()));
 });
 // Cache first: the page works with no network at all; a new build brings a new cache. What the
@@ -72,6 +101,7 @@ self.addEventListener('fetch', (event) => {
       const worker = `// Written by the build: the offline cache of everything the page needs.
 const CACHE = 'risveglio-${version}';
 const FILES = ${JSON.stringify(unique)};
+const TEXTS = ${JSON.stringify(texts)};
 ${code.code}
 `;
       this.emitFile({ type: 'asset', fileName: 'sw.js', source: worker });

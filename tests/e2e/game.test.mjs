@@ -6,7 +6,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { test } from 'node:test';
-import { browser, control, dist, fastest, newGame, node, phone, scene, session, site, skipIn, text } from './harness.mjs';
+import { browser, control, dist, fastest, newGame, node, phone, scene, session, site, skipIn, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -18,7 +18,7 @@ test('the title screen offers a new game, the guide and the language', async () 
   assert.equal(await page.locator(node('InizioPartita.btn_Continua')).isVisible(), false, 'no saved game yet');
   await page.waitForSelector('body[data-track="MusicaMenu"][data-playing="true"]', { timeout: 5000 });
   assert.equal(await page.getAttribute('html', 'lang'), 'it');
-  await page.click(control('InizioPartita.Lingua'));
+  await switchLanguage(page);
   assert.equal(await text(page, 'LinguaMenu.Nuova'), 'NEW');
   // The page's own screens follow the menu's language.
   assert.equal(await page.getAttribute('html', 'lang'), 'en');

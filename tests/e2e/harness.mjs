@@ -174,6 +174,14 @@ export async function newGame(page) {
   await scene(page, 1, 30000);
 }
 
+// Presses the title menu's language button and waits until the page speaks the other language:
+// the page may fetch that language's texts first.
+export async function switchLanguage(page) {
+  const before = await page.getAttribute('html', 'lang');
+  await page.click(control('InizioPartita.Lingua'));
+  await page.waitForFunction((lang) => document.documentElement.lang !== lang, before, { timeout: 10000 });
+}
+
 // The text of a game object (its first element), as it reads on screen (WebKit's innerText
 // keeps a line break after a trailing block; the others drop it).
 export async function text(page, name) {

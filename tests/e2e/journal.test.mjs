@@ -5,7 +5,7 @@
 // each is pictured at 360×640.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, fastest, newGame, node, scene, session, shoot, site, sized, storeSave, violations } from './harness.mjs';
+import { SIZES, browser, control, fastest, newGame, node, scene, session, shoot, site, sized, storeSave, switchLanguage, violations } from './harness.mjs';
 
 const small = SIZES.find((size) => size.name === 'phone');
 
@@ -80,7 +80,7 @@ test('an answered event is in the journal with its effects, in Italian and in En
   await page.click(control('SpostamentoSchede.ApriChiudi'));
   await page.click(control('GameManager.Menu'));
   await scene(page, 0);
-  await page.click(control('InizioPartita.Lingua'));
+  await switchLanguage(page);
   await page.click(control('InizioPartita.Continua'));
   await scene(page, 1);
   await page.click(control('Eventi.PausaStart'));

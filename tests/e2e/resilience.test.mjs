@@ -2,7 +2,7 @@
 // the game cannot go on from says so in the game's language and offers a reload.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, dateMoves, fastest, newGame, phone, scene, session, site, text } from './harness.mjs';
+import { browser, dateMoves, fastest, newGame, phone, scene, session, site, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -49,7 +49,7 @@ test('a failure the game cannot go on from shows a message with a reload, in the
     const { context, page } = await phone(browser);
     await page.goto(`${site.url}?debug`);
     await scene(page, 0);
-    if (english) await page.click('[data-press="InizioPartita.Lingua"]');
+    if (english) await switchLanguage(page);
     await breakOnce(page, method, times, wasm);
     await page.waitForSelector('.question.broken', { timeout: 5000 });
     const message = await page.evaluate(() => ({

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
-import { browser, control, dateMoves, fastest, newGame, node, notice, phone, scene, session, site, skipIn, text } from './harness.mjs';
+import { browser, control, dateMoves, fastest, newGame, node, notice, phone, scene, session, site, skipIn, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -60,7 +60,7 @@ test('a storage the browser keeps from the page: the game plays on and says so',
   await scene(page, 0);
   assert.equal(await notice(page, 'alert'), 'I progressi non si possono salvare: il browser non lascia conservare dati a questa pagina. Il gioco continua.');
   // The warning follows the game's language.
-  await page.click(control('InizioPartita.Lingua'));
+  await switchLanguage(page);
   assert.equal(await notice(page, 'alert'), 'Progress cannot be saved: the browser does not let this page keep data. The game goes on.');
   await newGame(page);
   await fastest(page);
@@ -184,7 +184,7 @@ test('two tabs on one save: the second is told and takes the game over, the firs
   const { context, page: first } = await phone(browser);
   await first.goto(`${site.url}?seed=13`);
   await scene(first, 0);
-  await first.click(control('InizioPartita.Lingua'));
+  await switchLanguage(first);
   await newGame(first);
   await fastest(first);
   await dateMoves(first, await text(first, 'BarraAltaScript.data'));
@@ -266,7 +266,7 @@ test('a game exported to a file is continued from it on a fresh profile; a file 
   const other = fresh.page;
   await other.goto(`${site.url}?seed=17`);
   await scene(other, 0);
-  await other.click(control('InizioPartita.Lingua'));
+  await switchLanguage(other);
   const offer = async (name, buffer) => {
     const [chooser] = await Promise.all([other.waitForEvent('filechooser'), other.click('[data-page="import"]')]);
     await chooser.setFiles({ name, mimeType: 'application/octet-stream', buffer });

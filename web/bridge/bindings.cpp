@@ -5,6 +5,8 @@
 
 EMSCRIPTEN_BINDINGS(risveglio) {
   emscripten::function("savedLanguage", &web::SavedLanguage);
+  emscripten::function("installTexts", &web::InstallTexts);
+  emscripten::function("hasTexts", &web::HasTexts);
   emscripten::class_<web::WebGame>("Game")
       .constructor<emscripten::val>()
       .function("advance", &web::WebGame::Advance)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <variant>
 
 #include "changes.h"
 #include "character/stilista.h"
@@ -17,6 +18,7 @@
 #include "services/achievements.h"
 #include "services/impostazioni.h"
 #include "services/tabella_achievements.h"
+#include "text/tabelle.h"
 
 namespace web {
 
@@ -46,7 +48,16 @@ platform::Date Parse(const std::string& today) {
 
 std::string SavedLanguage(emscripten::val page) {
   const BrowserStore store(std::move(page), kSaveKey);
+  if (!store.HasKey("LINGUA")) return {};
   return store.GetString("LINGUA", "ITA") == "ENG" ? "ENG" : "ITA";
+}
+
+std::string InstallTexts(const std::string& language, std::string file) {
+  return text::InstallaLingua(language, std::move(file));
+}
+
+bool HasTexts(const std::string& language) {
+  return text::LinguaPresente(language);
 }
 
 WebGame::WebGame(emscripten::val page)
@@ -79,6 +90,10 @@ void WebGame::SetSpeed(int speed) {
 }
 
 std::string WebGame::Press(const std::string& control, const std::string& argument) {
+  // The page installs the other language's texts before it lets the press through.
+  if (const char* other = English(store_) ? "ITA" : "ENG";
+      control == "InizioPartita.Lingua" && !text::LinguaPresente(other))
+    return std::string("error: no texts of ") + other;
   std::string error;
   if (!game_.Press(control, argument, &error)) return "error: " + error;
   return {};
@@ -171,7 +186,12 @@ std::string WebGame::ImportSave(const std::string& document) {
     return version && *version > engine::kSaveFormatVersion ? "later" : "foreign";
   }
   // A document of ours without a language holds no game the title menu could continue.
-  if (settings->find("LINGUA") == settings->end()) return "foreign";
+  const auto language = settings->find("LINGUA");
+  if (language == settings->end()) return "foreign";
+  // A save in a language whose texts are not installed waits until they are.
+  if (const std::string* code = std::get_if<std::string>(&language->second);
+      code && (*code == "ITA" || *code == "ENG") && !text::LinguaPresente(*code))
+    return *code;
   store_.Replace(std::move(*settings));
   store_.Save();
   game_.Load(risveglio::kScenaTitolo);

@@ -19,8 +19,16 @@
 namespace web {
 
 // The language of the game saved in the page's storage ("ITA" or "ENG"), read without playing
-// it: what the page says before the game starts.
+// it: what the page says before the game starts. Empty when none is saved (the game then starts
+// in Italian, or in the language the page's title menu was left in).
 std::string SavedLanguage(emscripten::val page);
+
+// Takes `file` (the build's testi-ITA.bin or testi-ENG.bin, as the page fetched it) as the texts
+// of `language`: the WebAssembly carries the keys only, and a language reads once installed.
+// Empty when done, else why the file was refused (text::InstallaLingua).
+std::string InstallTexts(const std::string& language, std::string file);
+// Whether the texts of `language` are installed.
+bool HasTexts(const std::string& language);
 
 class WebGame {
  public:
@@ -33,7 +41,8 @@ class WebGame {
   int Advance(double milliseconds);
   void SetSpeed(int speed);
   int speed() const { return speed_; }
-  // Empty when done, else "error: …".
+  // Empty when done, else "error: …". The title menu's language button, while the other
+  // language's texts are not installed, changes nothing and answers "error: no texts of …".
   std::string Press(const std::string& control, const std::string& argument);
   std::string Slide(const std::string& slider, double value);
   // Whether the loaded scene binds this control (tools check the page's buttons with it).
@@ -64,7 +73,8 @@ class WebGame {
   std::string ExportSave() const;
   // Takes `document` as the saved game (the one it replaces becomes the previous save) and goes
   // back to the title menu to continue it. Empty when done, else why not: "later" (a later
-  // version's save) or "foreign" (not a save of this game).
+  // version's save), "foreign" (not a save of this game), or "ITA" or "ENG": the save's
+  // language, whose texts must be installed first.
   std::string ImportSave(const std::string& document);
   // The achievements (table order) with their service identifiers and whether unlocked, and
   // the best score: {"achievements":[{"key":"Novizio","constant":"…","unlocked":true},…],

@@ -12,6 +12,9 @@ const FRAME_MS = 1000 / 60;
 async function newGame() {
   const { default: createRisveglio } = await import(join(wasmDir, 'risveglio.mjs'));
   const module = await createRisveglio({ wasmBinary: readFileSync(join(wasmDir, 'risveglio.wasm')) });
+  // The game's texts, as the page installs them before the game starts (src/texts.ts).
+  const refused = module.installTexts('ITA', readFileSync(join(wasmDir, 'testi-ITA.bin')));
+  if (refused) throw new Error(`testi-ITA.bin: ${refused}`);
   const store = new Map();
   const game = new module.Game({ read: (key) => store.get(key) ?? null, write: (key, text) => (store.set(key, text), true), seed: 3, today: '2026-12-24' });
   const frame = () => {

@@ -6,14 +6,16 @@
 // - the WebAssembly and bridge work of one page frame, median and 99th percentile (3 µs), timed
 //   under Node (bridge_cost.mjs), and one float written as text in the WebAssembly build (50 ns);
 // - everything a first visit downloads, gzip and brotli (150 KB brotli; at most 400 KB gzip is
-//   enforced), the time until the page is interactive (300 ms), and on a slow phone's first
-//   visit (1.6 Mbps down, 150 ms latency, CPU four times slower) a first paint within 1 s, with
-//   the time until NUOVA can be pressed.
+//   enforced): what the service worker caches and whatever the page fetched, the texts of the
+//   language in use among them (the other language's, fetched on a switch, are listed apart);
+//   the time until the page is interactive (300 ms), and on a slow phone's first visit
+//   (1.6 Mbps down, 150 ms latency, CPU four times slower) a first paint within 1 s, with the
+//   time until NUOVA can be pressed.
 // Exits non-zero only when the download is over 400 KB gzip: times are this machine's, so they
 // are reported, not enforced. `--seconds N` shortens the play windows (the test script's run);
 // `--play` measures only the game played, not the first visits.
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { control, dist, fastest, launch, newGame, node, phone, scene, serve } from '../../tests/e2e/harness.mjs';
@@ -111,18 +113,24 @@ const worker = readFileSync(join(dist, 'sw.js'), 'utf8');
 const listed = JSON.parse(worker.match(/const FILES = (\[.*\]);/)[1]).map((f) => f.replace(/^\.\//, '/'));
 const files = [...new Set([...listed, ...requested, '/sw.js'])].map((path) => (path.endsWith('/') ? `${path}index.html` : path));
 let gzip = 0, brotli = 0;
-console.log('First visit downloads:');
-for (const path of files.sort()) {
+const sizes = (path) => {
   const bytes = readFileSync(join(dist, path));
   const g = gzipSync(bytes, { level: 9 }).length;
   const b = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  console.log(`  ${path.padEnd(40)} ${kb(bytes.length).padStart(9)} raw ${kb(g).padStart(9)} gzip ${kb(b).padStart(9)} brotli`);
+  return [g, b];
+};
+console.log('First visit downloads:');
+for (const path of files.sort()) {
+  const [g, b] = sizes(path);
   gzip += g;
   brotli += b;
-  console.log(`  ${path.padEnd(40)} ${kb(bytes.length).padStart(9)} raw ${kb(g).padStart(9)} gzip ${kb(b).padStart(9)} brotli`);
 }
 times.sort((a, b) => a - b);
 const interactive = median(times);
 console.log(`Total: ${kb(gzip)} gzip, ${kb(brotli)} brotli (budget ${kb(SIZE_BUDGET)} brotli)${brotli > SIZE_BUDGET ? ' OVER BUDGET' : ''}`);
+console.log('Not on the first visit, fetched on a switch of language:');
+for (const name of readdirSync(join(dist, 'assets')).filter((f) => /^testi-.*\.bin$/.test(f) && !files.includes(`/assets/${f}`))) sizes(`/assets/${name}`);
 console.log(`Interactive after navigation: median ${interactive.toFixed(0)} ms, fastest ${times[0].toFixed(0)} ms, slowest ${times.at(-1).toFixed(0)} ms over ${RUNS} cold loads (budget ${TIME_BUDGET_MS} ms)${interactive > TIME_BUDGET_MS ? ' OVER BUDGET' : ''}`);
 const [paint, text, ready] = [slow.paint, slow.text, slow.ready].map(median);
 console.log(`Slow phone (1.6 Mbps, 150 ms, CPU x4), median of ${SLOW_RUNS} first visits: first paint ${paint.toFixed(0)} ms, first text ${text.toFixed(0)} ms (budget ${SLOW_PAINT_BUDGET_MS} ms)${text > SLOW_PAINT_BUDGET_MS ? ' OVER BUDGET' : ''}, NUOVA ready ${ready.toFixed(0)} ms`);

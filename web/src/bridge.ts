@@ -81,12 +81,16 @@ export interface Game {
   flush(): boolean;
   save(): boolean;
   exportSave(): string;
-  importSave(document: string): '' | 'later' | 'foreign';
+  // A language's code: the save's language, whose texts must be installed first.
+  importSave(document: string): '' | 'later' | 'foreign' | Language;
   saveFound(): 'latest' | 'previous' | 'unreadable' | 'later' | 'nothing';
 }
 
 export interface Module {
   Game: new (host: PageHost) => Game;
-  // The language of the saved game, read without playing it.
-  savedLanguage(host: PageHost): Language;
+  // The language of the saved game, read without playing it; empty when none is saved.
+  savedLanguage(host: PageHost): Language | '';
+  // Takes a language's file of texts (texts.ts); empty when done, else why it was refused.
+  installTexts(language: Language, file: Uint8Array): string;
+  hasTexts(language: Language): boolean;
 }

@@ -21,8 +21,9 @@ import { ENDED_KEY, endingOf, readEnding, showEndedSave, tellEnding } from './en
 import { toast } from './toasts';
 import { offerUpdates } from './update';
 import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
+import { fetchTexts, guessLanguage, installTexts, keepOtherLanguage, otherLanguage } from './texts';
 import { Watchdog } from './watchdog';
-import { PAGE_LANG, type Word, achievementName, word } from './words';
+import { type Language, PAGE_LANG, type Word, achievementName, word } from './words';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
@@ -71,9 +72,18 @@ const storage = new PageStorage({
 });
 
 async function start(): Promise<void> {
+  // The texts of the language the game is likely in come beside the WebAssembly.
+  fetchTexts(guessLanguage((key) => storage.read(key), MENU_LANGUAGE_KEY)).catch(() => {});
   const module = (await createRisveglio({ locateFile: () => wasmUrl })) as Module;
   const page = pageHost(storage);
-  screens.language = module.savedLanguage(page);
+  const saved = module.savedLanguage(page);
+  screens.language = saved || 'ITA';
+  // With no saved game the title menu comes up in the language it was left in (see pull).
+  await installTexts(module, saved || (storage.read(MENU_LANGUAGE_KEY) === 'ENG' ? 'ENG' : 'ITA'));
+  const texts = (language: Language) => installTexts(module, language).then(() => true, (error: unknown) => {
+    console.warn('Risveglio: no texts of the other language:', error);
+    return false;
+  });
   // The game is read from the storage only once this tab has it, after any other saved it.
   await tabs.claim((takeOver) => notices.ask('elsewhere', 'elsewhere', 'playHere', takeOver));
   const game = new module.Game(page);
@@ -176,9 +186,22 @@ async function start(): Promise<void> {
   addEventListener('resize', fit);
   fit();
 
+  let switching = false;
   root.addEventListener('click', (event) => watchdog.run(() => {
     const target = (event.target as Element).closest<HTMLElement>('[data-press],[data-page]');
     if (!target || (target as HTMLButtonElement).disabled) return;
+    // The language button waits for the other language's texts, and is pressed once they are
+    // in; when they cannot be had, the player is told and the language stays.
+    if (target.dataset.press === 'InizioPartita.Lingua' && !module.hasTexts(otherLanguage(screens.language))) {
+      if (switching) return;
+      switching = true;
+      void texts(otherLanguage(screens.language)).then((ready) => {
+        switching = false;
+        if (ready) target.click();
+        else notices.tell('noLanguage');
+      });
+      return;
+    }
     if (target.dataset.page === 'speed') {
       setSpeed(SPEEDS[(SPEEDS.indexOf(game.speed()) + 1) % SPEEDS.length]);
     } else if (target.dataset.page === 'achievements') {
@@ -186,7 +209,7 @@ async function start(): Promise<void> {
     } else if (target.dataset.page === 'export') {
       notices.tell(exportSave(game, page.today));
     } else if (target.dataset.page === 'import') {
-      importSave(game, (news) => watchdog.run(() => {
+      importSave(game, texts, (news) => watchdog.run(() => {
         pull();
         notices.tell(news);
       }));
@@ -274,6 +297,8 @@ async function start(): Promise<void> {
   document.body.dataset.ready = 'true';
   root.removeAttribute('aria-busy');
   performance.mark('risveglio-interactive');
+  // A later visit keeps the other language for offline play (the first has no service worker yet).
+  keepOtherLanguage(() => screens.language);
   // Tools (the end-to-end tests, a tester's console) reach the game with ?debug.
   if (debug) Object.assign(window, { risveglio: { game, stage, music } });
 

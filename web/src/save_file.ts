@@ -3,11 +3,11 @@
 
 import type { Game } from './bridge';
 import { h } from './dom';
-import type { Word } from './words';
+import type { Language, Word } from './words';
 
 // Far above any save: a larger file is something else, and is not read at all.
 const LARGEST_BYTES = 1 << 20;
-const IMPORTED: Record<ReturnType<Game['importSave']>, Word> = { '': 'imported', later: 'importLater', foreign: 'importForeign' };
+const IMPORTED: Record<ReturnType<Game['importSave']>, Word> = { '': 'imported', later: 'importLater', foreign: 'importForeign', ITA: 'noLanguage', ENG: 'noLanguage' };
 
 // Downloads the saved game as a file named for `today`; what to tell the player.
 export function exportSave(game: Game, today: string): Word {
@@ -19,14 +19,18 @@ export function exportSave(game: Game, today: string): Word {
   return 'exported';
 }
 
-// Asks the player for a file and hands it to the game; `done` hears what to tell the player.
-export function importSave(game: Game, done: (news: Word) => void): void {
+// Asks the player for a file and hands it to the game; `done` hears what to tell the player. A
+// save in the language not in use waits for `texts` to install that language's texts (false
+// when they cannot be had: it is not imported then).
+export function importSave(game: Game, texts: (language: Language) => Promise<boolean>, done: (news: Word) => void): void {
   const input = h('input', { type: 'file', accept: '.salvataggio,text/plain' });
   input.addEventListener('change', async () => {
     const file = input.files?.[0];
     if (!file) return;
     const text = file.size <= LARGEST_BYTES ? await file.text() : '';
-    done(IMPORTED[text ? game.importSave(text) : 'foreign']);
+    let answer = text ? game.importSave(text) : 'foreign';
+    if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer))) answer = game.importSave(text);
+    done(IMPORTED[answer]);
   });
   input.click();
 }

@@ -31,6 +31,8 @@ const WORDS = {
   imported: ['Salvataggio importato: premi Continua per riprendere la partita.', 'Save imported: press Continue to pick the game up.'],
   importForeign: ['Questo file non è un salvataggio di Risveglio.', 'This file is not a Risveglio save.'],
   importLater: ['Questo salvataggio viene da una versione più nuova del gioco: ricarica la pagina per aggiornarla, poi riprova.', 'This save comes from a newer version of the game: reload the page to update it, then try again.'],
+  // The language the player switches to (always the other one) could not be downloaded.
+  noLanguage: ["L'inglese non si è potuto scaricare: controlla la connessione e riprova.", 'Italian could not be downloaded: check the connection and try again.'],
   saveRecovered: ['I progressi sono di nuovo salvati.', 'Progress is being saved again.'],
   // Names of the icon buttons and of the screen's parts, for screen readers.
   language: ['Lingua: English', 'Language: Italiano'],
