@@ -227,17 +227,28 @@ test('a tab that does not answer has the game taken from it, and says so when it
   const second = await context.newPage();
   await second.goto(`${site.url}?seed=13`);
   await second.waitForSelector('.question.elsewhere', { timeout: 10000 });
-  // The first tab hangs for six seconds: it cannot hear the second one ask.
-  const hung = first.evaluate(() => {
-    for (const end = Date.now() + 6000; Date.now() < end;);
+  // The first tab hangs for six seconds: it cannot hear the second one ask. The hang starts in
+  // the page, after the command that sets it has returned, and the second tab is pressed and
+  // timed in its own page by the clock both share: a driver that runs one command at a time
+  // (WebKit's) would otherwise hold the second tab's press until the hang is over.
+  const hang = await first.evaluate(() => {
+    const from = Date.now() + 200, until = from + 6000;
+    setTimeout(() => {
+      while (Date.now() < until);
+    }, from - Date.now());
+    return { from, until };
   });
-  const asked = Date.now();
-  await second.click('.question.elsewhere button');
-  await scene(second, 0);
-  assert.ok(Date.now() - asked < 6000, 'taken without waiting for the hung tab');
+  const taken = await second.evaluate(({ from }) => new Promise((resolve) => {
+    const ready = () => document.body.matches('[data-scene="0"][data-ready="true"]') && resolve(Date.now());
+    // Pressed once the first tab is surely hung.
+    setTimeout(() => {
+      new MutationObserver(ready).observe(document.body, { attributes: true });
+      document.querySelector('.question.elsewhere button').click();
+    }, from + 100 - Date.now());
+  }), hang);
+  assert.ok(taken < hang.until, 'taken without waiting for the hung tab');
   await second.click(control('InizioPartita.Continua'));
   await scene(second, 1);
-  await hung;
   await first.waitForSelector('.question.lost', { timeout: 5000 });
   assert.deepEqual([...first.errors, ...second.errors], []);
   await context.close();
