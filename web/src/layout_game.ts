@@ -423,7 +423,8 @@ for (const [slider, caption, ends] of STATS) {
 for (const [caption, iconName] of HELP)
   places[`LinguaInterfaccia.${caption}`] = { build: () => h('div', { class: 'guide-line' }, icon(iconName), h('span', { class: 'caption' })) };
 
-// The scene's pause text shows whenever the game's clock stands still.
-const clockStopped = (stage: Stage) => stage.byName.get('Eventi.TxtPausa')?.state.active === true;
+// The scene's pause text shows whenever the game's clock stands still, and the end menu once
+// the game is over.
+const clockStopped = (stage: Stage) => ['Eventi.TxtPausa', 'Eventi.MenuFinale'].some((name) => stage.byName.get(name)?.state.active === true);
 
 export const gameLayout: SceneLayout = { skeleton, places, clockStopped };
