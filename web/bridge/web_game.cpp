@@ -128,21 +128,23 @@ std::string WebGame::TakeFrame() {
                          videos_.showing(),           English(store_),
                          games_.achievementScreens(), games_.leaderboardScreens()};
   frame_ = "[";
-  auto host = [&](const char* name, auto shown, auto value, const char* json) {
+  // A host field's record, its JSON made only when it is sent.
+  auto host = [&](const char* name, auto shown, auto value, auto json) {
     if (!full && shown == value) return;
     OpenRecord(frame_, -1, name);
     frame_ += ',';
-    frame_ += json;
+    frame_ += json(value);
     frame_ += ']';
   };
-  host("scene", shown_.scene, now.scene, std::to_string(now.scene).c_str());
-  host("quit", shown_.quit, now.quit, now.quit ? "true" : "false");
-  host("video", shown_.video, now.video, now.video ? "true" : "false");
-  host("language", shown_.english, now.english, now.english ? "\"ENG\"" : "\"ITA\"");
-  host("achievementScreens", shown_.achievementScreens, now.achievementScreens,
-       std::to_string(now.achievementScreens).c_str());
-  host("leaderboardScreens", shown_.leaderboardScreens, now.leaderboardScreens,
-       std::to_string(now.leaderboardScreens).c_str());
+  const auto number = [](int value) { return std::to_string(value); };
+  const auto flag = [](bool value) { return value ? "true" : "false"; };
+  host("scene", shown_.scene, now.scene, number);
+  host("quit", shown_.quit, now.quit, flag);
+  host("video", shown_.video, now.video, flag);
+  host("language", shown_.english, now.english,
+       [](bool english) { return english ? "\"ENG\"" : "\"ITA\""; });
+  host("achievementScreens", shown_.achievementScreens, now.achievementScreens, number);
+  host("leaderboardScreens", shown_.leaderboardScreens, now.leaderboardScreens, number);
   shown_ = now;
   for (const std::string& line : log_.Take()) {
     OpenRecord(frame_, -1, "log");
