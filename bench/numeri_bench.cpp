@@ -1,46 +1,24 @@
 // Numbers as text, natively: our forms (the ones the WebAssembly build uses, as its standard
 // library has none for floating point) beside the standard library's, on the kinds of numbers
-// the game writes: floats as its labels and change records lay them (angles, amounts with
-// cents), doubles as its journal does (changes of a statistic, the history's hundredths), and
-// those doubles read back from a save.
+// the game writes (numeri_del_gioco.h), and its doubles read back from a save.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <string>
 #include <vector>
 
+#include "numeri_del_gioco.h"
 #include "platform/float_chars.h"
 
 namespace {
-
-std::vector<float> Floats() {
-  std::vector<float> values;
-  for (float angle = 360; angle > 0; angle -= 0.1f) values.push_back(angle);
-  for (int cents = 0; cents < 400000; cents += 97) values.push_back(float(cents) / 100);
-  return values;
-}
-
-std::vector<double> Doubles() {
-  std::vector<double> values;
-  float stat = 2000;
-  for (const float step : {0.1f, 0.5f, 2.5f, 10.0f}) {
-    for (int press = 0; press < 250; ++press) {
-      const float before = stat;
-      stat -= step;
-      values.push_back(double(stat) - double(before));
-    }
-  }
-  for (long long cents = -50000; cents < 50000; cents += 97) values.push_back(double(cents) / 100);
-  return values;
-}
 
 template <class T, bool kStandard>
 void BM_AsText(benchmark::State& state) {
   const std::vector<T> values = [] {
     if constexpr (std::is_same_v<T, float>)
-      return Floats();
+      return bench::FloatsDelGioco();
     else
-      return Doubles();
+      return bench::DoublesDelGioco();
   }();
   char buffer[64];
   for (auto _ : state) {
@@ -62,7 +40,7 @@ BENCHMARK(BM_AsText<double, true>);
 template <bool kStandard>
 void BM_DoubleFromText(benchmark::State& state) {
   std::vector<std::string> texts;
-  for (const double value : Doubles()) {
+  for (const double value : bench::DoublesDelGioco()) {
     char buffer[64];
     texts.emplace_back(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "numeri_del_gioco.h"
 #include "platform/float_chars.h"
 
 namespace {
@@ -30,21 +31,8 @@ double Fastest(std::size_t count, Pass pass) {
 }  // namespace
 
 int main() {
-  std::vector<float> floats;
-  for (float angle = 360; angle > 0; angle -= 0.1f) floats.push_back(angle);
-  for (int k = 0; k <= 255; ++k) floats.push_back(float(k) / 255);
-  for (int cents = 0; cents < 400000; cents += 97) floats.push_back(float(cents) / 100);
-  std::vector<double> doubles;
-  float stat = 2000;
-  for (const float step : {0.1f, 0.5f, 2.5f, 10.0f}) {
-    for (int press = 0; press < 250; ++press) {
-      const float before = stat;
-      stat -= step;
-      doubles.push_back(double(stat) - double(before));
-    }
-  }
-  for (long long cents = -50000; cents < 50000; cents += 97) doubles.push_back(double(cents) / 100);
-  for (int day = 0; day < 1000; day += 7) doubles.push_back(day);
+  const std::vector<float> floats = bench::FloatsDelGioco();
+  const std::vector<double> doubles = bench::DoublesDelGioco();
 
   char buffer[64];
   std::size_t written = 0;
