@@ -3,7 +3,7 @@
 // workers and locks start empty for every test.
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { Page } from './page.mjs';
+import { Page, pagedContext } from './page.mjs';
 import { installed, keys } from './tools.mjs';
 
 const require = createRequire(join(import.meta.dirname, '../../../web/package.json'));
@@ -23,7 +23,6 @@ export async function launch({ env }) {
 // The viewport of a size; Firefox over WebDriver BiDi emulates no touch screen.
 export async function sized(browser, { viewport }) {
   const bidi = await browser.createBrowserContext();
-  const pages = [], inits = [];
   // A tab in the background gets no frames, and the game in it stands still: the tab a test
   // works with is brought to the front first, as a player would look at it. Not waited for
   // beyond a second: the other tab may be busy (a test may hang it on purpose) and Firefox
@@ -34,23 +33,12 @@ export async function sized(browser, { viewport }) {
     front = tab;
     await Promise.race([tab.bringToFront().catch(() => {}), new Promise((next) => setTimeout(next, 1000))]);
   };
-  const context = {
-    async newPage() {
-      const tab = await bidi.newPage();
-      await tab.evaluateOnNewDocument(ERRORS_AS_TEXT);
-      await tab.setViewport({ ...viewport, deviceScaleFactor: 1 });
-      const page = new Page(driver(tab, shown));
-      for (const init of inits) await page.addInitScript(...init);
-      pages.push(page);
-      return page;
-    },
-    async addInitScript(...init) {
-      inits.push(init);
-      for (const page of pages) await page.addInitScript(...init);
-    },
-    close: () => bidi.close(),
-  };
-  return { context, page: await context.newPage() };
+  return pagedContext(async () => {
+    const tab = await bidi.newPage();
+    await tab.evaluateOnNewDocument(ERRORS_AS_TEXT);
+    await tab.setViewport({ ...viewport, deviceScaleFactor: 1 });
+    return new Page(driver(tab, shown));
+  }, () => bidi.close());
 }
 
 // The page's console errors and warnings with an error among their arguments logged with its

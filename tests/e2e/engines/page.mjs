@@ -316,3 +316,24 @@ export class Page {
     }
   }
 }
+
+// A browser context of an engine driven page by page: `open(count)` opens its next page (the
+// count of pages it has so far) as a Page, and every init script runs in each page, opened
+// before or after it was added. It comes with its first page open, as Playwright's phone() has.
+export async function pagedContext(open, close) {
+  const pages = [], inits = [];
+  const context = {
+    async newPage() {
+      const page = await open(pages.length);
+      for (const init of inits) await page.addInitScript(...init);
+      pages.push(page);
+      return page;
+    },
+    async addInitScript(...init) {
+      inits.push(init);
+      for (const page of pages) await page.addInitScript(...init);
+    },
+    close,
+  };
+  return { context, page: await context.newPage() };
+}

@@ -10,7 +10,7 @@ import { existsSync, mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Page } from './page.mjs';
+import { Page, pagedContext } from './page.mjs';
 import { atExit, installed, keys } from './tools.mjs';
 
 const MINIBROWSER = ['/usr/lib/x86_64-linux-gnu', '/usr/lib/aarch64-linux-gnu', '/usr/lib']
@@ -59,24 +59,13 @@ export async function launch({ env }) {
 // The viewport of a size; WebKitWebDriver emulates no touch screen.
 export async function sized(browser, { viewport }) {
   const session = await start(browser);
-  const pages = [], inits = [];
-  const context = {
-    async newPage() {
-      const handle = pages.length ? (await session.call('POST', '/window/new', { type: 'window' })).handle : await session.call('GET', '/window');
-      const page = new Page(driver(session, handle));
-      await page.driver.focus();
-      await fit(session, viewport);
-      for (const init of inits) await page.addInitScript(...init);
-      pages.push(page);
-      return page;
-    },
-    async addInitScript(...init) {
-      inits.push(init);
-      for (const page of pages) await page.addInitScript(...init);
-    },
-    close: () => session.stop(),
-  };
-  return { context, page: await context.newPage() };
+  return pagedContext(async (count) => {
+    const handle = count ? (await session.call('POST', '/window/new', { type: 'window' })).handle : await session.call('GET', '/window');
+    const page = new Page(driver(session, handle));
+    await page.driver.focus();
+    await fit(session, viewport);
+    return page;
+  }, () => session.stop());
 }
 
 async function freePort() {
