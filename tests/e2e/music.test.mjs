@@ -29,7 +29,8 @@ test('the title music starts at the first click', async () => {
 });
 
 // What reaches the speakers, measured: every node connected to the output is also heard by an
-// analyser, which reports the loudest sample of the last moments.
+// analyser, which reports the loudest sample of the last moments; and the audio clock, by which
+// the notes last.
 function listenToOutput() {
   const connect = AudioNode.prototype.connect;
   AudioNode.prototype.connect = function (target, ...rest) {
@@ -42,6 +43,7 @@ function listenToOutput() {
         context.ear.getFloatTimeDomainData(samples);
         return Math.max(...samples.map(Math.abs));
       };
+      window.audioTime = () => context.currentTime;
     }
     return connect.call(this, target, ...rest);
   };
@@ -57,8 +59,10 @@ test('the music switched off falls silent at once, though its notes are schedule
   await page.waitForFunction(() => window.loudness?.() > 0.001, null, { timeout: 5000 });
   await page.click(control('AudioManagerIntro.Suono'));
   await page.waitForSelector('body[data-playing="false"]', { timeout: 5000 });
-  // The notes already sounding ring out (the longest lasts under a second); none begins after.
-  await page.waitForTimeout(1200);
+  // The notes already sounding ring out (the longest lasts under a second of the audio clock,
+  // which a busy machine may run behind the page's); none begins after.
+  const off = await page.evaluate(() => window.audioTime());
+  await page.waitForFunction((from) => window.audioTime() >= from + 1.2, off, { timeout: 10000 });
   assert.equal(await page.evaluate(() => window.loudness()), 0, 'music still heard after it was switched off');
   assert.deepEqual(page.errors, []);
   await context.close();
