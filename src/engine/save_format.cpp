@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::string_view kMagic = "risveglio-save ";
 constexpr std::string_view kEnd = "end ";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A document as an editor may have saved it again: a byte order mark first is no part of it.
+std::string_view WithoutMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
 
 template <class T>
 std::optional<T> Parse(std::string_view text) {
@@ -90,10 +97,15 @@ std::string EncodeSave(const platform::Settings& settings) {
 
 std::optional<platform::Settings> DecodeSave(std::string_view text) {
   if (text.size() > kLargestSave) return std::nullopt;
+  text = WithoutMark(text);
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     const auto end = text.find('\n');
-    lines.push_back(text.substr(0, end));
+    std::string_view line = text.substr(0, end);
+    // Line ends of either kind: the game writes no carriage return of its own (a text's is
+    // escaped), so one before a line break is an editor's.
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   }
   if (lines.size() < 2 || !lines.front().starts_with(kMagic) || !lines.back().starts_with(kEnd))
@@ -107,8 +119,10 @@ std::optional<platform::Settings> DecodeSave(std::string_view text) {
 }
 
 std::optional<int> SaveVersion(std::string_view text) {
+  text = WithoutMark(text);
   if (!text.starts_with(kMagic)) return std::nullopt;
-  const std::string_view first = text.substr(0, text.find('\n'));
+  std::string_view first = text.substr(0, text.find('\n'));
+  if (first.ends_with('\r')) first.remove_suffix(1);
   return Parse<int>(first.substr(kMagic.size()));
 }
 

@@ -8,7 +8,8 @@
 //   end 3                          the shortest text that reads back as the same float), then
 //                                  "end" and the number of key lines.
 //
-// Reading forgives what it can: a line whose value does not suit its type, an unknown type, a
+// Reading forgives what it can: line ends of CR LF and a UTF-8 byte order mark first, as an
+// editor may write the file again; a line whose value does not suit its type, an unknown type, a
 // float that is not finite or a line longer than any the game writes (kLongestEntry) loses that
 // key only, so a giant key is not carried into every later save. A document it cannot trust
 // (another format or version, no end line, a count that does not match: a cut or damaged

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "engine/file_store.h"
 #include "engine/save_format.h"
@@ -39,6 +41,16 @@ class FileStoreTest : public ::testing::Test {
     return text.str();
   }
   void Write(std::string_view text) const { std::ofstream(path_, std::ios::binary) << text; }
+  // The temporary files beside the save, by name.
+  std::vector<std::string> Temporaries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("partita.save.tmp")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   fs::path folder_;
   std::string path_;
@@ -59,7 +71,7 @@ TEST_F(FileStoreTest, OnlyWhatWasSavedOutlivesTheStore) {
   EXPECT_EQ(again.Entries(),
             (platform::Settings{{"GIORNO", 30}, {"LINGUA", std::string("ENG")}, {"aria", 19.95f}}));
   EXPECT_EQ(Contents(), EncodeSave(again.Entries()));
-  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+  EXPECT_TRUE(Temporaries().empty());
 
   again.DeleteAll();
   again.Save();
@@ -87,7 +99,7 @@ TEST_F(FileStoreTest, AnUnreadableSaveIsLeftByteForByteAndTheGamePlaysInMemory) 
     EXPECT_NE(store.error(), "");
     EXPECT_EQ(store.GetInt("GIORNO", 0), 1);
     EXPECT_TRUE(Contents() == text);
-    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+    EXPECT_TRUE(Temporaries().empty());
   }
   fs::remove(path_);
   fs::create_directory(path_);  // not even a file
@@ -116,14 +128,19 @@ TEST_F(FileStoreTest, ASaveThatFailsLeavesThePreviousSaveWhole) {
   store.Save();
   const std::string before = Contents();
 
-  fs::create_directory(path_ + ".tmp");  // the new save cannot be written beside it
+  // The folder is moved away and a file put in its place: nothing can be written there.
+  const fs::path away = folder_.string() + "-away";
+  fs::rename(folder_, away);
+  std::ofstream(folder_) << "not a folder";
   store.SetInt("GIORNO", 6);
   store.Save();
   EXPECT_NE(store.error(), "");
-  EXPECT_EQ(Contents(), before);
   EXPECT_EQ(store.GetInt("GIORNO", 0), 6);  // the game goes on with what it has
+  fs::remove(folder_);
+  fs::rename(away, folder_);
+  EXPECT_EQ(Contents(), before);
+  EXPECT_TRUE(Temporaries().empty());
 
-  fs::remove(path_ + ".tmp");
   store.Save();
   EXPECT_EQ(store.error(), "");
   EXPECT_EQ(FileStore(path_).GetInt("GIORNO", 0), 6);
@@ -153,7 +170,59 @@ TEST_F(FileStoreTest, AFileSizeLimitIsReportedAndLeavesThePreviousSaveWhole) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(Contents(), before);
-  EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+  EXPECT_TRUE(Temporaries().empty());
+}
+
+// What is not a save is refused before it is read: no memory taken for a giant file, no wait
+// on a pipe, nothing read from a device that never ends, no link followed.
+TEST_F(FileStoreTest, WhatIsNoSaveFileIsRefusedUnread) {
+  const std::string pipe = (folder_ / "pipe").string(), giant = (folder_ / "giant").string();
+  const std::string link = (folder_ / "link").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::ofstream(giant).close();
+  fs::resize_file(giant, std::uintmax_t(3) << 30);  // sparse: 3 GiB of nothing on the disk
+  {
+    FileStore store(path_);
+    store.SetInt("GIORNO", 7);
+    store.Save();
+  }
+  fs::create_symlink(path_, link);
+  const std::string before = Contents();
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const long peak = usage.ru_maxrss;
+  for (const std::string& path : {giant, pipe, std::string("/dev/zero"), link}) {
+    SCOPED_TRACE(path);
+    FileStore store(path);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_NE(store.error(), "");
+    store.Save();
+  }
+  ::getrusage(RUSAGE_SELF, &usage);
+  EXPECT_LT(usage.ru_maxrss - peak, 64 * 1024) << "KiB more at the peak";
+  EXPECT_EQ(fs::file_size(giant), std::uintmax_t(3) << 30);
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Contents(), before);
+}
+
+// A temporary name someone planted beside the save is never written through, and what a
+// killed save left behind is cleared by the next start.
+TEST_F(FileStoreTest, TemporaryFilesAreTheStoresOwnAndNeverOutliveAStart) {
+  const std::string victim = (folder_ / "victim").string();
+  std::ofstream(victim) << "someone else's";
+  for (const char* name : {".tmp", ".tmp-1"}) fs::create_symlink(victim, path_ + name);
+  std::ofstream(path_ + ".tmp-42") << "half a save";  // a save killed halfway
+  FileStore store(path_);
+  EXPECT_EQ(Temporaries(), (std::vector<std::string>{"partita.save.tmp", "partita.save.tmp-1"}));
+  store.SetInt("GIORNO", 3);
+  store.Save();
+  EXPECT_EQ(store.error(), "");
+  EXPECT_EQ(FileStore(path_).GetInt("GIORNO", 0), 3);
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone else's");
+  EXPECT_EQ(Temporaries(), (std::vector<std::string>{"partita.save.tmp", "partita.save.tmp-1"}));
+  for (const char* name : {".tmp", ".tmp-1"}) EXPECT_TRUE(fs::is_symlink(path_ + name));
 }
 
 // Save number n holds n in every key, so a file that mixed two saves would show two numbers.
@@ -193,6 +262,7 @@ TEST_F(FileStoreTest, KillingTheGameWhileItSavesNeverLeavesAHalfSave) {
     ::waitpid(child, &status, 0);
 
     FileStore reopened(path_);
+    ASSERT_TRUE(Temporaries().empty()) << "round " << round;
     const platform::Settings settings = reopened.Entries();
     ASSERT_EQ(settings.size(), 121u) << "round " << round;
     const int n = reopened.GetInt("n", -1);

@@ -29,6 +29,19 @@ TEST(FormatoSalvataggio, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(DecodeSave(EncodeSave({})), Settings{});
 }
 
+// An editor may save the file again with CR LF line ends or a byte order mark first.
+TEST(FormatoSalvataggio, AnEditorsLineEndsAndByteOrderMarkReadAsTheSave) {
+  const Settings settings = {{"GIORNO", 30}, {"LINGUA", std::string("ITA")}, {"aria", 20.5f}};
+  std::string crlf;
+  for (const char c : EncodeSave(settings))
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& text :
+       {crlf, "\xEF\xBB\xBF" + EncodeSave(settings), "\xEF\xBB\xBF" + crlf}) {
+    EXPECT_EQ(DecodeSave(text), settings) << text;
+    EXPECT_EQ(SaveVersion(text), kSaveFormatVersion) << text;
+  }
+}
+
 TEST(FormatoSalvataggio, ADocumentThatCannotBeTrustedReadsAsNothing) {
   const std::string whole = EncodeSave({{"aria", 20.5f}, {"LINGUA", std::string("ITA")}});
   const std::string damaged[] = {

@@ -5,8 +5,8 @@ import type { Game } from './bridge';
 import { h } from './dom';
 import type { Language, Word } from './words';
 
-// Far above any save: a larger file is something else, and is not read at all.
-const LARGEST_BYTES = 1 << 20;
+// The largest save the game reads (2.5 MiB): a larger file is something else, and is not read at all.
+const LARGEST_BYTES = 2.5 * 1024 * 1024;
 const IMPORTED: Record<ReturnType<Game['importSave']>, Word> = { '': 'imported', later: 'importLater', foreign: 'importForeign', ITA: 'noLanguage', ENG: 'noLanguage' };
 
 // Downloads the saved game as a file named for `today`; what to tell the player.
