@@ -28,13 +28,17 @@ void BarraAltaScript::AvanzamentoTempo() {
   if (data) data->SetText(platform::FormatLabelDate(dataAttuale));
 }
 
+std::string ProssimaDecisione(const Eventi& ev, platform::Date prossima) {
+  return ev.Dizionario("ProssimaDecisione") + platform::FormatLabelDate(prossima);
+}
+
 void BarraAltaScript::Calendario() {
   const platform::Date prossima = dataAttuale + kSettimana;
   if (Eventi::instance)
     Eventi::instance->DataSettimanaProssima = platform::FormatShortDate(prossima);
-  if (GameManager::instance && GameManager::instance->prossimadecisione)
-    GameManager::instance->prossimadecisione->SetText("Prossima decisione dopo il " +
-                                                      platform::FormatLabelDate(prossima));
+  if (Eventi::instance && GameManager::instance && GameManager::instance->prossimadecisione)
+    GameManager::instance->prossimadecisione->SetText(
+        ProssimaDecisione(*Eventi::instance, prossima));
 }
 
 bool BarraAltaScript::Datapiuvecchia() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 #include "platform/component.h"
@@ -9,6 +10,11 @@
 #include "platform/widgets.h"
 
 namespace risveglio {
+
+class Eventi;
+
+// The next-decision label: the phrase and the date, in the game's language.
+std::string ProssimaDecisione(const Eventi& ev, platform::Date prossima);
 
 class BarraAltaScript : public platform::Component, public platform::Registered<BarraAltaScript> {
  public:

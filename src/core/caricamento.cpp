@@ -34,6 +34,11 @@ void Eventi::Start() {
   for (const ChiaveSalvata& riga : PartitaSalvata())
     if (riga.leggi) riga.leggi(lettura, riga.chiave);
 
+  // The next-decision label, in the language read last.
+  if (pannello && pannello->prossimadecisione)
+    if (const auto prossima = platform::ParseShortDate(DataSettimanaProssima))
+      pannello->prossimadecisione->SetText(ProssimaDecisione(*this, *prossima));
+
   // The traits held, shown in the fixed order of the list.
   if (pannello)
     for (const std::string_view codice : kOrdineTratti)

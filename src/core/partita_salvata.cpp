@@ -122,9 +122,6 @@ void LeggiDecisione(const Lettura& l, std::string_view chiave) {
   // One further off than a decision ever sets it would lock the decisions for good.
   if (!decisione || *decisione > l.oggi + BarraAltaScript::kSettimana) decisione = l.oggi;
   l.eventi.DataSettimanaProssima = platform::FormatShortDate(*decisione);
-  if (l.pannello && l.pannello->prossimadecisione)
-    l.pannello->prossimadecisione->SetText("Prossima decisione dopo il " +
-                                           platform::FormatLabelDate(*decisione));
 }
 
 // A new game takes the competence road to the politician trait. On the party road the trait

@@ -52,9 +52,11 @@ struct Esecutore {
   void operator()(const Pianeta& p) const {
     for (Stat stat : {Stat::aria, Stat::acqua, Stat::terra})
       SommaStatistica(m.ev, stat, float(p.n));
-    m.righe.emplace_back("pianeta", m.ev.Dizionario("aria") + "\n" + m.ev.Dizionario("acqua") +
-                                        "\n" + m.ev.Dizionario("terra") +
-                                        (p.n < 0 ? " - " : " + ") + Numero(std::abs(p.n)));
+    // The amount on each line: the three change alike.
+    const std::string ammontare = (p.n < 0 ? " - " : " + ") + Numero(std::abs(p.n));
+    m.righe.emplace_back("pianeta", m.ev.Dizionario("aria") + ammontare + "\n" +
+                                        m.ev.Dizionario("acqua") + ammontare + "\n" +
+                                        m.ev.Dizionario("terra") + ammontare);
   }
   void operator()(const Riga& p) const {
     m.righe.emplace_back(p.frase, m.ev.Dizionario(p.frase) + std::string(p.coda));

@@ -155,7 +155,7 @@ struct Imposta {
   bool operator==(const Imposta&) const = default;
 };
 // aria, acqua and terra change by n each; one planet line: the three phrases on three lines,
-// the sign and the amount after the last.
+// each with the sign and the amount.
 struct Pianeta {
   int n;
 

@@ -19,7 +19,7 @@ constexpr Lista<RigaScelteScritta> Righe() {
   return {
       {"EVBAR2",
        {ReazioneEstratta{Chiave("EVBAR2_T"), "EVBAR2SC1", kBar}},
-       {ReazioneEstratta{Fisso("Al bar con gli amici"), "EVBAR2SC2", kBar}},
+       {ReazioneEstratta{Chiave("EVBAR_SC3_T"), "EVBAR2SC2", kBar}},
        {ReazioneEstratta{Chiave("EVBAR_SC3_T"), "EVBAR2SC3", kBar}}},
       {"EVBAR3",
        {Serata("EVBAR3", "EVBAR3SC1")},

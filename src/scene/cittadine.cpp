@@ -14,13 +14,13 @@ namespace {
 
 struct Livello {
   bool citta, industrie;
-  std::string_view didascalia;  // the same in both languages
+  std::string_view didascalia;  // its phrase
 };
 
 constexpr Livello kLivelli[] = {
-    {false, false, "Dettagli bassi"},
-    {true, false, "Dettagli medi"},
-    {true, true, "Dettagli alti"},
+    {false, false, "DettagliBassi"},
+    {true, false, "DettagliMedi"},
+    {true, true, "DettagliAlti"},
 };
 
 }  // namespace
@@ -47,7 +47,8 @@ void Cittadine::MostraCitta(int livelloDettagli) {
   if (oggetto) oggetto->SetActive(livello.citta);
   // Hidden with the cities at level 0, so the industries keep their own switch there.
   if (livello.citta && IndustrieObject) IndustrieObject->SetActive(livello.industrie);
-  if (dettagli) dettagli->SetText(livello.didascalia);
+  if (dettagli && Eventi::instance)
+    dettagli->SetText(Eventi::instance->Dizionario(livello.didascalia));
   IntDettaglio = livelloDettagli;
   if (dettaglio) dettaglio->SetValue(float(livelloDettagli));
 }

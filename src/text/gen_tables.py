@@ -24,6 +24,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "codegen"))
+from accordi import EXCEPTIONS_FILE, check_agreement, read_exceptions  # noqa: E402
 from cpp_source import Faults, cpp_literal, write_source  # noqa: E402
 from glossario import GLOSSARY_FILE, check_glossary, read_glossary  # noqa: E402
 from lunghezze import check_lengths  # noqa: E402
@@ -237,17 +238,27 @@ def read_table(folder, data_dir, faults):
     return rows
 
 
-def read_key_list(data_dir, name):
-    """A list of keys, one a line, '#' starting a comment: {key: (path, line)}."""
+def read_key_list(data_dir, name, faults):
+    """A list of keys, one a line, '#' starting a comment: {key: (path, line)}. A line '-KEY'
+    says that KEY is left out on purpose; a key both listed and left out, or written twice,
+    is a contradiction that would let the list say one thing and do another."""
     path = os.path.join(data_dir, name)
     keys = {}
+    left_out = {}
     if not os.path.exists(path):
         return keys
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, start=1):
             key = line.strip()
-            if key and not key.startswith("#"):
-                keys[key] = (path, number)
+            if not key or key.startswith("#"):
+                continue
+            into = left_out if key.startswith("-") else keys
+            key = key.lstrip("-").strip()
+            if key in keys or key in left_out:
+                first = (keys.get(key) or left_out.get(key))[1]
+                faults.add(path, number, f"key '{key}' is already on line {first} of {name}")
+                continue
+            into[key] = (path, number)
     return keys
 
 
@@ -418,13 +429,14 @@ def main(argv):
         if os.path.isdir(os.path.join(data_dir, name)) and name not in TABLES:
             faults.add(os.path.join(data_dir, name), 0, "unknown table folder")
     tables = {folder: read_table(folder, data_dir, faults) for folder in TABLES}
-    same_texts = read_key_list(data_dir, SAME_TEXTS_FILE)
-    fixed_keys = read_key_list(data_dir, FIXED_TEXTS_FILE)
-    told_windows = read_key_list(data_dir, TOLD_WINDOWS_FILE)
+    same_texts = read_key_list(data_dir, SAME_TEXTS_FILE, faults)
+    fixed_keys = read_key_list(data_dir, FIXED_TEXTS_FILE, faults)
+    told_windows = read_key_list(data_dir, TOLD_WINDOWS_FILE, faults)
     check_listed_keys(tables, fixed_keys, told_windows, faults)
     check_lengths(tables, told_windows, fixed_keys, faults)
     glossary = read_glossary(os.path.join(data_dir, GLOSSARY_FILE), faults)
     check_glossary(tables, glossary, fixed_keys, faults)
+    check_agreement(tables, read_exceptions(os.path.join(data_dir, EXCEPTIONS_FILE), faults), faults)
     excused = set()
     for folder in FIXED_TEXT_TABLES:
         excused |= check_crossed_captions(tables[folder], same_texts, faults)

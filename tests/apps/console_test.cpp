@@ -246,7 +246,7 @@ TEST(Console, TextsAreLookedUpInTheCurrentLanguage) {
                 {"set lingua ITA", "ok"},
                 {"text Dizionario terra", "\"Status terra\""},
                 {"set lingua ENG", "ok"},
-                {"text Dizionario terra", "\"Earth Status\""},
+                {"text Dizionario terra", "\"Soil Status\""},
                 {"set GiornoDiGioco 12", "ok"},
                 {"text Dizionario Finito", "\"Your adventure lasted 12 days\""},
                 {"text Dizionario Nessuna", "\"\""},

@@ -102,12 +102,9 @@ TEST_P(PartitaSesso, ItalianTextsAgreeWithThePortrait) {
   EXPECT_THAT(Fai("widget Eventi.TestoScelta3"), HasSubstr(Json(g.nudo)));
   Chiudi();
 
-  // Reaction lines, and the fixed texts, which read the same for both.
+  // Reaction lines, and a fixed text, which reads the same for both.
   EXPECT_EQ(Fai("text ScelteTraduzione EVMAF2SC3_3.1"), Json(g.famoso));
   EXPECT_EQ(Fai("text ScelteTraduzione EVMAF2SC1_3.1"), Json(g.vivo));
-  EXPECT_EQ(Fai("text Dizionario povero"), Json("Sei troppo povero per questa decisione"));
-  EXPECT_EQ(Fai("text Dizionario serio"), Json("Ma sei serio?"));
-  EXPECT_EQ(Fai("text Dizionario TRINDAC"), Json("Sei indagato per corruzione"));
   EXPECT_EQ(Fai("text DiscorsiTraduzione EVPOL10_1"), Json("Accetti"));
 }
 
@@ -151,12 +148,14 @@ TEST_P(PartitaSesso, EveryTextWithFormsFollowsThePlayer) {
   for (const Letta& l : lette) EXPECT_EQ(Leggi(l), l.eng) << l.chiave;
 }
 
-// The whole phrase table, fixed word for word, reads the same in a woman's and a man's game.
+// The whole phrase table, fixed word for word, reads the same in a woman's and a man's game but
+// for the phrases that speak to the player, which agree with a woman.
 TEST_P(PartitaSesso, FixedPhrasesStayAsWritten) {
   NuovaPartita("ITA");
+  const auto sesso = GetParam().sesso == 15 ? text::Sesso::Femminile : text::Sesso::Maschile;
   for (const text::TestoFisso& t : text::kFrasi) {
     if (t.chiave == "Finito") continue;  // counts the days played
-    EXPECT_EQ(Fai("text Dizionario " + std::string(t.chiave)), Json(t.ita)) << t.chiave;
+    EXPECT_EQ(Fai("text Dizionario " + std::string(t.chiave)), Json(t.Italiano(sesso))) << t.chiave;
   }
 }
 

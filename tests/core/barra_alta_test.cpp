@@ -75,14 +75,14 @@ TEST(BarraAlta, TheNextDecisionIsSevenDaysOn) {
     const char* etichetta;
   };
   const Caso casi[] = {
-      {Giorno(2028, 2, 26), "2028-03-04", "Prossima decisione dopo il 04/03/2028"},
-      {Giorno(2027, 2, 26), "2027-03-05", "Prossima decisione dopo il 05/03/2027"},
-      {Giorno(2026, 12, 28), "2027-01-04", "Prossima decisione dopo il 04/01/2027"},
+      {Giorno(2028, 2, 26), "2028-03-04", "Next decision after 04/03/2028"},
+      {Giorno(2027, 2, 26), "2027-03-05", "Next decision after 05/03/2027"},
+      {Giorno(2026, 12, 28), "2027-01-04", "Next decision after 04/01/2027"},
   };
   for (const Caso& caso : casi) {
     prova::Partita g(caso.da);
     Eventi& ev = g.Carica();
-    ev.lingua = "ENG";  // the label reads the same in both languages
+    ev.lingua = "ENG";
     BarraAltaScript::instance->Calendario();
     EXPECT_EQ(ev.DataSettimanaProssima, caso.breve);
     EXPECT_EQ(g.Nodo("GameManager.prossimadecisione").text(), caso.etichetta);

@@ -104,9 +104,9 @@ TEST_F(Caricamento, ANewGameStartsFromTheStartValues) {
   EXPECT_EQ(LinguaInterfaccia::instance->language, "ENG");
   EXPECT_THAT(SlotMostrati(), ::testing::IsEmpty());
   EXPECT_EQ(GameManager::instance->ListaPos.size(), 13u);
-  // A new game may take its first decision at once.
+  // A new game may take its first decision at once; the label is in the game's language.
   EXPECT_EQ(ev.DataSettimanaProssima, "2026-03-01");
-  EXPECT_EQ(Nodo("GameManager.prossimadecisione").text(), "Prossima decisione dopo il 01/03/2026");
+  EXPECT_EQ(Nodo("GameManager.prossimadecisione").text(), "Next decision after 01/03/2026");
   EXPECT_EQ(ev.annoincorso, "2026");
   EXPECT_EQ(ev.annopassato, "2026");
 }

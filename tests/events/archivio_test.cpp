@@ -183,10 +183,11 @@ TEST_F(Archivio, ThePactsPriceLowersThePlanetAndIndustryBeforeTheOutcome) {
   EXPECT_EQ(ev->industrieEnergia, 25);
   EXPECT_EQ(g.Nodo("GameManager.terra").value(), -5);
   EXPECT_EQ(g.Nodo("GameManager.industrialeEnergetico").value(), 25);
-  EXPECT_THAT(g.Popups(), ElementsAre(Popup{1,
-                                            "Status aria\nStatus acqua\nStatus terra - 15\n"
-                                            "Industria ed energia peggiorano"},
-                                      Popup{1, "Denaro - 500"}));
+  EXPECT_THAT(g.Popups(),
+              ElementsAre(Popup{1,
+                                "Status aria - 15\nStatus acqua - 15\nStatus terra - 15\n"
+                                "Industria ed energia peggiorano"},
+                          Popup{1, "Denaro - 500"}));
   ev->LimiteInt();
   EXPECT_EQ(ev->terra, 0);
 }

@@ -41,7 +41,7 @@ class Countdown : public ::testing::Test {
     return F(stat) + (n < 0 ? " - " : " + ") + std::to_string(std::abs(n));
   }
   static std::string Pianeta(int n) {
-    return F("aria") + "\n" + F("acqua") + "\n" + Riga("terra", n);
+    return Riga("aria", n) + "\n" + Riga("acqua", n) + "\n" + Riga("terra", n);
   }
 };
 

@@ -39,11 +39,11 @@ Atteso Una(int tipo, std::string testo, Stat stat, float di) {
 const Atteso kNulla{{{2, "Nulla è cambiato"}}};
 const Atteso kNiente{};
 const Atteso kPrigione{{{1,
-                         "Conoscenza globale\nCompetenza politica\nFollowers = 0\nHai fortuna, ti "
+                         "Sfera di conoscenza\nCompetenza politica\nFollowers = 0\nHai fortuna, ti "
                          "salti la prigione ma re-inizi da capo"}},
                        {{kBolla, -40}, {kComppol, -30}, {kFol, -5000}}};
 const std::string kLegge15 =
-    "Status aria\nStatus acqua\nStatus terra + 15\nIndustria ed energia migliorano";
+    "Status aria + 15\nStatus acqua + 15\nStatus terra + 15\nIndustria ed energia migliorano";
 const Atteso kLeggePiena{
     {{3, kLegge15}}, {{kAria, +15}, {kAcqua, +15}, {kTerra, +15}, {kInd, +10}}, {}, {"Disegno"}};
 const Atteso kInfluencer{
@@ -123,15 +123,15 @@ const Caso kCasi[] = {
      {{{3, "Followers + 200\nStatus acqua + 5"}}, {{kFol, +200}, {kAcqua, +5}}}},
     {"DEVERSC3", 46, 2, {}, {}, Una(1, "Followers - 500", kFol, -500)},
     {"DEVERSC3", 99, 3, {}, {}, Una(3, "Status acqua + 1", kAcqua, +1)},
-    {"EVSOC10SC1", 40, 1, {}, ConTratto("TRORA"), Una(3, "Conoscenza globale + 11", kBolla, +11)},
+    {"EVSOC10SC1", 40, 1, {}, ConTratto("TRORA"), Una(3, "Sfera di conoscenza + 11", kBolla, +11)},
     {"EVSOC10SC1", 41, 2, {}, {}, Una(1, "Followers - 1000", kFol, -1000)},
-    {"EVSOC10SC1", 61, 3, {}, {}, Una(3, "Conoscenza globale + 2", kBolla, +2)},
+    {"EVSOC10SC1", 61, 3, {}, {}, Una(3, "Sfera di conoscenza + 2", kBolla, +2)},
     {"EVDIB1SC2",
      35,
      1,
      {},
      {},
-     {{{3, "Conoscenza globale + 2\nFollowers + 100"}}, {{kBolla, +2}, {kFol, +100}}}},
+     {{{3, "Sfera di conoscenza + 2\nFollowers + 100"}}, {{kBolla, +2}, {kFol, +100}}}},
     {"EVDIB1SC2",
      36,
      2,
@@ -160,7 +160,7 @@ const Caso kCasi[] = {
      3,
      {},
      {},
-     {{{3, "Status aria\nStatus acqua\nStatus terra + 2\nIndustria ed energia migliorano"}},
+     {{{3, "Status aria + 2\nStatus acqua + 2\nStatus terra + 2\nIndustria ed energia migliorano"}},
       {{kAria, +2}, {kAcqua, +2}, {kTerra, +2}, {kInd, +5}},
       {},
       {"Disegno"}}},
@@ -171,7 +171,7 @@ const Caso kCasi[] = {
      3,
      {},
      {},
-     {{{3, "Status aria\nStatus acqua\nStatus terra + 2"}},
+     {{{3, "Status aria + 2\nStatus acqua + 2\nStatus terra + 2"}},
       {{kAria, +2}, {kAcqua, +2}, {kTerra, +2}},
       {},
       {"Disegno"}}},
@@ -221,20 +221,20 @@ const Caso kCasi[] = {
      {{{3, "Followers + 200\nCompetenza politica + 5"}}, {{kFol, +200}, {kComppol, +5}}}},
     {"EVPOL3SC3_3", 51, 2, {}, {}, Una(3, "Competenza politica + 2", kComppol, +2)},
     {"EVPOL3SC3_3", 96, 3, {}, {}, kNulla},
-    {"DELIVSC1", 30, 1, {}, {}, Una(3, "Conoscenza globale + 5", kBolla, +5)},
-    {"DELIVSC1", 60, 2, {}, ConTratto("TRCOM"), Una(1, "Conoscenza globale - 2", kBolla, -2)},
+    {"DELIVSC1", 30, 1, {}, {}, Una(3, "Sfera di conoscenza + 5", kBolla, +5)},
+    {"DELIVSC1", 60, 2, {}, ConTratto("TRCOM"), Una(1, "Sfera di conoscenza - 2", kBolla, -2)},
     {"DELIVSC1",
      61,
      3,
      {},
      {},
-     {{{3, "Conoscenza globale + 1\nSponsor + 3"}}, {{kBolla, +1}, {kSponsor, +3}}}},
+     {{{3, "Sfera di conoscenza + 1\nSponsor + 3"}}, {{kBolla, +1}, {kSponsor, +3}}}},
     {"DELIVSC2",
      30,
      1,
      {5},
      {},
-     {{{3, "Followers + 500\nConoscenza globale + 10\nTratto Influencer + 1"}},
+     {{{3, "Followers + 500\nSfera di conoscenza + 10\nTratto Influencer + 1"}},
       {{kFol, +500}, {kBolla, +10}},
       {{"TRINF", 1}},
       {"achievement_the_illuminated_road"}}},
@@ -243,14 +243,14 @@ const Caso kCasi[] = {
      1,
      {6},
      {},
-     {{{3, "Followers + 500\nConoscenza globale + 10"}}, {{kFol, +500}, {kBolla, +10}}}},
+     {{{3, "Followers + 500\nSfera di conoscenza + 10"}}, {{kFol, +500}, {kBolla, +10}}}},
     // Already an influencer: no line and no achievement, whatever the second draw.
     {"DELIVSC2",
      1,
      1,
      {1},
      ConTratto("TRINF"),
-     {{{3, "Followers + 600\nConoscenza globale + 10"}}, {{kFol, +600}, {kBolla, +10}}}},
+     {{{3, "Followers + 600\nSfera di conoscenza + 10"}}, {{kFol, +600}, {kBolla, +10}}}},
     {"DELIVSC2", 31, 2, {}, {}, Una(3, "Followers + 100", kFol, +100)},
     {"DELIVSC2",
      61,

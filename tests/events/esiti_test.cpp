@@ -57,7 +57,7 @@ TEST_F(Esiti, EachOutcomeMovesItsStatisticAndShowsItsReactions) {
       {"EVCAT1", 99, &Eventi::acqua, -5, {{1, "Status acqua - 5"}}, 3},
       {"EVCAT2", 1, &Eventi::bolla, 0, {{3, "Nessuna conseguenza fortunatamente"}}, 1},
       {"EVCAT2", 60, &Eventi::bolla, 0, {{1, "La gente ha paura"}}, 2},
-      {"EVCAT2", 61, &Eventi::bolla, +5, {{3, "Conoscenza globale + 5"}}, 3},
+      {"EVCAT2", 61, &Eventi::bolla, +5, {{3, "Sfera di conoscenza + 5"}}, 3},
       {"EVCAT3", 31, &Eventi::terra, -10, {{1, "Status terra - 10"}}, 2},
       {"EVCAT4", 31, &Eventi::aria, -6, {{1, "Status aria - 6"}}, 2},
       {"EVCAT4", 61, &Eventi::aria, -5, {{1, "Status aria - 5"}}, 3},
@@ -77,9 +77,9 @@ TEST_F(Esiti, EachOutcomeMovesItsStatisticAndShowsItsReactions) {
        1},
       {"EVPOL9_3", 99, &Eventi::fazione, 0, {{2, "Nulla è cambiato"}}, 2},
       {"EVSOC3", 45, &Eventi::bolla, 0, {}, 2},
-      {"EVSOC11", 40, &Eventi::bolla, +15, {{3, "Conoscenza globale + 15"}}, 1},
+      {"EVSOC11", 40, &Eventi::bolla, +15, {{3, "Sfera di conoscenza + 15"}}, 1},
       {"EVSOC11", 41, &Eventi::bolla, 0, {{2, "Nulla è cambiato"}}, 2},
-      {"EVSOC11", 61, &Eventi::bolla, +10, {{3, "Conoscenza globale + 10"}}, 3},
+      {"EVSOC11", 61, &Eventi::bolla, +10, {{3, "Sfera di conoscenza + 10"}}, 3},
   };
   for (const Caso& caso : casi) {
     SCOPED_TRACE(std::string(caso.codice) + " roll " + std::to_string(caso.tiro));
@@ -102,7 +102,7 @@ TEST_F(Esiti, FollowersAndBollaCountTheTraitsInTheChangeAndThePopup) {
   Esito("EVSOC11", 1);
   EXPECT_EQ(ev->bolla, 67);
   EXPECT_THAT(g.Popups(),
-              ElementsAre(Popup{3, "Followers + 110"}, Popup{3, "Conoscenza globale + 17"}));
+              ElementsAre(Popup{3, "Followers + 110"}, Popup{3, "Sfera di conoscenza + 17"}));
 }
 
 TEST_F(Esiti, TheBestLawyersCostMoreToASpendthriftAndMayBringAnInvestigation) {

@@ -74,23 +74,24 @@ TEST_F(Vocabolario, APopupShowsItsLinesInTheOrderItNames) {
   Fai({Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, "bolla followers"},
        Cambia{Stat::acqua, +10}, Cambia{Stat::industrieEnergia, +2}, RigaTesto{""},
        Riga{"TRMAR", " + 1"}, Popup{2}});
-  EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{3, "Global Knowledge + 3\nFollowers + 100"},
+  EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{3, "Sphere of knowledge + 3\nFollowers + 100"},
                                       Mostrato{2,
                                                "Water Status + 10\nIndustry & Energy improved\n\n"
                                                "Marked Trait + 1"}));
   EXPECT_EQ(ev->industrieEnergia, 32);
 }
 
-TEST_F(Vocabolario, ThePlanetLineNamesTheThreeHealthsAndTheAmountOnce) {
+TEST_F(Vocabolario, ThePlanetLineGivesEachHealthItsAmount) {
   ev->aria = ev->acqua = ev->terra = 50;
   Fai({Pianeta{-10}, Cambia{Stat::industrieEnergia, -10}, Popup{1}});
   EXPECT_EQ(ev->aria, 40);
   EXPECT_EQ(ev->acqua, 40);
   EXPECT_EQ(ev->terra, 40);
   EXPECT_EQ(g.Nodo("GameManager.acqua").value(), 40);
-  EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{1,
-                                               "Air Status\nWater Status\nEarth Status - 10\n"
-                                               "Industry & Energy get worse"}));
+  EXPECT_THAT(g.Popups(),
+              ElementsAre(Mostrato{1,
+                                   "Air Status - 10\nWater Status - 10\nSoil Status - 10\n"
+                                   "Industry & Energy get worse"}));
 }
 
 TEST_F(Vocabolario, ARollIsKeptForTheStepsThatFollowAndATraitChanceAlsoInTrattoRandom) {

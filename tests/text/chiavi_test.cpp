@@ -112,11 +112,13 @@ void ConfrontaChiavi(Tabella tabella, const std::set<std::string>& attese) {
 std::set<std::string> ChiaviDelDizionario() {
   std::set<std::string> chiavi;
   for (const auto& f : kFrasi) chiavi.emplace(f.chiave);
+  chiavi.emplace("TRVEN");  // the one phrase its writers may change
   return chiavi;
 }
 
 TEST(Chiavi, TheKeyListsHaveTheirSizes) {
-  EXPECT_EQ(ChiaviDelDizionario().size(), 57u + 2u);  // and the phrases of TRVEN and "partito-"
+  // and the phrases of TRVEN and "partito-", of the three detail levels and of the next decision
+  EXPECT_EQ(ChiaviDelDizionario().size(), 57u + 2u + 4u);
   EXPECT_EQ(Attese(kDiscorsi).size(), 611u);
   EXPECT_EQ(Attese(kScelte).size(), 292u);
 }

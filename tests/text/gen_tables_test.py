@@ -123,6 +123,33 @@ class Faults(unittest.TestCase):
         ({"glossario.tsv": "terra\tterra\t-\tground\n"}, "glossario.tsv:1: a glossary row is TERM"),
         ({"glossario.tsv": "terra\tterra\t-\tground\tGround\n"}, "'Ground' cannot be a variant"),
         ({"glossario.tsv": GLOSSARY + GLOSSARY}, "glossario.tsv:5: term 'terra' already in the glossary"),
+        # A key list that says two things of one key.
+        (
+            {"dizionario/a.tsv": "ciao\tCiao\tHi\n", "testi_fissi.txt": "-ciao\n# c\nciao\n"},
+            "testi_fissi.txt:3: key 'ciao' is already on line 1 of testi_fissi.txt",
+        ),
+        (
+            {"dizionario/a.tsv": "ciao\tCiao\tHi\n", "testi_fissi.txt": "ciao\nciao\n"},
+            "testi_fissi.txt:2: key 'ciao' is already on line 1",
+        ),
+        # The masculine alone where a text speaks of the player, even a fixed one; the player's
+        # own line that starts with it; an exception that excuses nothing.
+        (
+            {"dizionario/a.tsv": "serio\tMa sei serio?\tAre you serious?\n", "testi_fissi.txt": "serio\n"},
+            "dizionario/a.tsv:1: key 'serio': 'serio' speaks of the player in the masculine only",
+        ),
+        (
+            {"dizionario/a.tsv": "TRINDAC-\tNon sei più indagato\tNo longer\n"},
+            "key 'TRINDAC-': 'indagato' speaks of the player",
+        ),
+        (
+            {"scelte/a.tsv": "EVPOL9_1_1.2\tPulito come l'acqua\tClean\n"},
+            "key 'EVPOL9_1_1.2': 'Pulito' speaks of the player",
+        ),
+        (
+            {"scelte/a.tsv": "EVCAT1_1.1\tPovero mare\tPoor sea\n", "accordi.tsv": "EVCAT1_1.1\tmare\tthe sea\n"},
+            "accordi.tsv:1: exception 'EVCAT1_1.1' 'mare' excuses nothing",
+        ),
     ]
 
     def test_every_fault_stops_the_build_with_its_place(self):
@@ -143,6 +170,18 @@ class SoundRows(unittest.TestCase):
                 "scelte/a.tsv": "EVBAR1_1.1\tNuovi followers\tNew followers\n",
                 "testi_fissi.txt": "EVSOC3_T\n",
                 "glossario.tsv": GLOSSARY,
+            }
+        )
+        self.assertEqual((code, errors), (0, ""))
+
+    def test_both_forms_or_a_listed_exception_pass_the_agreement_check(self):
+        code, errors, _ = build(
+            {
+                "dizionario/a.tsv": "serio\tMa sei {m:serio|f:seria}?\tAre you serious?\n"
+                "vuoto\tResti fuori tutto il giorno\tYou stay out\n",
+                "scelte/a.tsv": "EVCAT1_1.1\tPovero mare\tPoor sea\n"
+                "EVBAR1_1.1\t{m:Pulito|f:Pulita} come l'acqua\tClean\n",
+                "accordi.tsv": "# c\nEVCAT1_1.1\tPovero\tsaid of the sea\n",
             }
         )
         self.assertEqual((code, errors), (0, ""))

@@ -72,7 +72,7 @@ TEST(InstallaLingua, AMalformedFileIsRefusedAndChangesNothing) {
   for (const Caso& caso : casi) {
     EXPECT_NE(InstallaLingua(caso.lingua, caso.file).find(caso.motivo), std::string::npos)
         << caso.motivo << ": " << InstallaLingua(caso.lingua, caso.file);
-    EXPECT_EQ(Cerca(Tabella::Dizionario, "terra", "ENG", {}), "Earth Status") << caso.motivo;
+    EXPECT_EQ(Cerca(Tabella::Dizionario, "terra", "ENG", {}), "Soil Status") << caso.motivo;
     EXPECT_EQ(Cerca(Tabella::Dizionario, "terra", "ITA", {}), "Status terra") << caso.motivo;
   }
 }

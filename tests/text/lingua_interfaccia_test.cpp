@@ -63,9 +63,9 @@ TEST_F(LinguaInterfacciaTest, EveryCaptionRowHasItsWidgetWrittenInEitherLanguage
   }
 }
 
-TEST_F(LinguaInterfacciaTest, EnglishPlanetCaptionsCarryColonsAndOtherCodesWriteNothing) {
+TEST_F(LinguaInterfacciaTest, EnglishPlanetCaptionsNameTheSoilAndOtherCodesWriteNothing) {
   lingua().CambioLingua("ENG");
-  EXPECT_EQ(Testo("terra") + Testo("acqua") + Testo("aria"), "Ground:Water:Air:");
+  EXPECT_EQ(Testo("terra") + Testo("acqua") + Testo("aria"), "SoilWaterAir");
   EXPECT_EQ(lingua().language, "ENG");
 
   lingua().CambioLingua("ITA");

@@ -31,7 +31,7 @@ TEST(Cerca, LanguageAndKeyMustMatchExactly) {
   };
   const Caso casi[] = {
       {"terra", "ITA", "Status terra"},
-      {"terra", "ENG", "Earth Status"},
+      {"terra", "ENG", "Soil Status"},
       {"Terra", "ITA", ""},
       {"Terra", "ENG", ""},
       {"terra ", "ITA", ""},

@@ -11,13 +11,14 @@ namespace text {
 namespace {
 
 // One line per wrong text, so a failure names every row still to fix. The fixed texts read
-// the same whoever plays.
+// the same whoever plays, but for the forms that agree with a woman.
 std::string Differenze(Tabella tabella, std::span<const TestoFisso> testi) {
   std::string elenco;
   for (const Sesso sesso : {Sesso::Maschile, Sesso::Femminile}) {
     const Contesto dopoUnAnno{365, {}, sesso};
     for (const auto& t : testi) {
-      for (const auto& [lingua, atteso] : {std::pair{"ITA", t.ita}, std::pair{"ENG", t.eng}}) {
+      for (const auto& [lingua, atteso] :
+           {std::pair{"ITA", t.Italiano(sesso)}, std::pair{"ENG", t.eng}}) {
         const auto trovato = Cerca(tabella, t.chiave, lingua, dopoUnAnno);
         if (trovato != atteso)
           elenco += "\n  " + std::string(t.chiave) + " " + lingua + ": \"" + trovato +
