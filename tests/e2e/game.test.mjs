@@ -6,7 +6,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { test } from 'node:test';
-import { browser, control, dist, fastest, newGame, node, phone, scene, session, site, skipIn, switchLanguage, text } from './harness.mjs';
+import { browser, control, dist, fastest, newGame, node, phone, play, scene, session, site, skipIn, switchLanguage, text, tick } from './harness.mjs';
 
 session();
 
@@ -53,27 +53,26 @@ test('every object of both scenes has its place, and every button its control', 
 
 test('a new game: days pass, the pause stops the clock, an event is answered', async () => {
   const { context, page } = await phone(browser);
-  await page.goto(`${site.url}?seed=3`);
+  await page.goto(`${site.url}?seed=3&debug`);
   await scene(page, 0);
   await newGame(page);
   await page.waitForSelector('body[data-track="MusicaNormal"][data-playing="true"]', { timeout: 5000 });
   await fastest(page);
-  const first = await text(page, 'BarraAltaScript.data');
-  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText !== before, ['BarraAltaScript.data', first], { timeout: 10000 });
+  await play(page, { moves: 'BarraAltaScript.data' });
 
   // The pause holds the date.
   await page.click(control('Eventi.PausaStart'));
   await page.waitForSelector(`${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`, { timeout: 5000 });
   const paused = await text(page, 'BarraAltaScript.data');
   // At x4 a day takes under half a second: two seconds of a stopped calendar is a real stop.
-  await page.waitForTimeout(2000);
+  await tick(page, 2000);
   assert.equal(await text(page, 'BarraAltaScript.data'), paused);
   await page.click(control('Eventi.PausaStart'));
-  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText !== before, ['BarraAltaScript.data', paused], { timeout: 10000 });
+  await play(page, { moves: 'BarraAltaScript.data' });
 
   // An event window opens by itself within a few game weeks.
   const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
-  await page.waitForSelector(windows, { timeout: 90000 });
+  await play(page, { until: windows });
   const title = await page.locator(windows).first().locator('.window-title').innerText();
   assert.notEqual(title.trim(), '');
   // Answer it, and whatever follows it, until no window is left.
@@ -81,6 +80,8 @@ test('a new game: days pass, the pause stops the clock, an event is answered', a
     assert.ok(answered < 10, 'the windows keep opening');
     const multiple = await page.locator(node('Eventi.Evento')).isVisible();
     await page.click(multiple ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
+    // What follows an answer opens a few frames after it.
+    await tick(page, 250);
   }
 
   assert.deepEqual(page.errors, []);
@@ -89,12 +90,12 @@ test('a new game: days pass, the pause stops the clock, an event is answered', a
 
 test('the game is saved, and continued after a reload', async () => {
   const { context, page } = await phone(browser);
-  await page.goto(site.url);
+  await page.goto(`${site.url}?debug`);
   await scene(page, 0);
   await newGame(page);
   await fastest(page);
   const start = await text(page, 'BarraAltaScript.data');
-  await page.waitForFunction(([name, before]) => document.querySelector(`[data-node="${name}"]`).innerText !== before, ['BarraAltaScript.data', start], { timeout: 10000 });
+  await play(page, { moves: 'BarraAltaScript.data' });
   await page.click(control('SpostamentoSchede.ApriChiudi'));
   await page.click(control('GameManager.Menu'));
   await scene(page, 0);
@@ -118,7 +119,7 @@ test('the game is saved, and continued after a reload', async () => {
 
 test('a rewarded video pays when watched to its end', async () => {
   const { context, page } = await phone(browser);
-  await page.goto(site.url);
+  await page.goto(`${site.url}?debug`);
   await scene(page, 0);
   await newGame(page);
   await page.click(control('Eventi.PausaStart'));
@@ -134,7 +135,7 @@ test('a rewarded video pays when watched to its end', async () => {
 
 test('once visited, the page plays offline', async () => {
   const { context, page } = await phone(browser);
-  await page.goto(site.url);
+  await page.goto(`${site.url}?debug`);
   await scene(page, 0);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
@@ -152,7 +153,7 @@ test('once visited, the page plays offline', async () => {
 
 test('the achievements and the best score are the local game service\'s', async () => {
   const { context, page } = await phone(browser);
-  await page.goto(site.url);
+  await page.goto(`${site.url}?debug`);
   await scene(page, 0);
   await page.click('[data-page="achievements"]');
   assert.equal(await page.locator('.achievements-screen li').count(), 30);

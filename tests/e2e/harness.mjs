@@ -118,12 +118,18 @@ export const SIZES = [
 // (looping animations aside).
 export const shots = resolve(here, '../../build/e2e-shots', engine);
 export async function shoot(page, size, what, settled) {
-  if (settled) {
-    await page.waitForFunction((selector) => document.querySelector(selector).getAnimations({ subtree: true })
-      .every((a) => a.playState !== 'running' || a.effect.getTiming().iterations === Infinity), settled, { timeout: 5000 });
-  }
+  if (settled) await settle(page, settled);
   mkdirSync(shots, { recursive: true });
   await page.screenshot({ path: join(shots, `${what}-${size.name}.png`) });
+}
+
+// Waits until what fades or slides in `selector` (the whole page by default) has come to rest:
+// every animation of a second or less; the scenery's slow ones and the looping ones aside.
+export async function settle(page, selector = 'body') {
+  await page.waitForFunction((sel) => document.querySelector(sel).getAnimations({ subtree: true }).every((a) => {
+    const timing = a.effect.getTiming();
+    return a.playState !== 'running' || timing.iterations === Infinity || timing.duration > 1000;
+  }), selector, { timeout: 5000 });
 }
 
 // Tab (at most `limit` times) until the focused element matches `selector`.
@@ -166,12 +172,43 @@ export async function scene(page, index, timeout = 20000) {
   await page.waitForSelector(`body[data-scene="${index}"][data-ready="true"]`, { timeout });
 }
 
-// From the title screen to the game scene: a man, the easy mode, the intro played out.
+// With ?debug the page's clock can be run ahead (window.risveglio.tick): a test waits for game
+// days, not for seconds. The page's own clock runs on meanwhile, as for a player.
+const TICK_MS = 250;
+
+// Runs the game `ms` of the page's time ahead (at the game's speed), at once.
+export async function tick(page, ms) {
+  await page.evaluate((time) => window.risveglio.tick(time), ms);
+}
+
+// Runs the game ahead, a quarter of a second of the page's time at once, until `until` (a
+// selector) is on the page or the text of the object `moves` changes; fails when `limit` ms of
+// the page's time were not enough.
+export async function play(page, { until, moves, limit = 400000 }) {
+  const reached = await page.evaluate(([selector, name, most, step]) => {
+    const shown = () => document.querySelector(`[data-node="${name}"]`)?.textContent;
+    const from = name && shown();
+    const there = () => (selector ? document.querySelector(selector) !== null : shown() !== from);
+    for (let spent = 0; spent < most && !there(); spent += step) window.risveglio.tick(step);
+    return there();
+  }, [until ?? null, moves ?? null, limit, TICK_MS]);
+  assert.ok(reached, `${until ?? `${moves} changing`} within ${limit} ms of the game's clock`);
+}
+
+const ticked = (page) => page.evaluate(() => typeof window.risveglio?.tick === 'function');
+
+// From the title screen to the game scene: a man, the easy mode, the intro played out at once
+// with ?debug, else cut short by a tap.
 export async function newGame(page) {
   await page.click(control('InizioPartita.NuovoGioco'));
   await page.click(control('InizioPartita.AvanzamentoAMenu', '5'));
   await page.click(control('InizioPartita.NuovoGiocoFacile'));
-  await scene(page, 1, 30000);
+  if (await ticked(page)) {
+    await play(page, { until: 'body[data-scene="1"][data-ready="true"]' });
+  } else {
+    await page.click(`${node('InizioPartita.Intro')}:not([hidden])`);
+  }
+  await scene(page, 1);
 }
 
 // Presses the title menu's language button and waits until the page speaks the other language:

@@ -5,7 +5,7 @@
 // each is pictured at 360×640.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, fastest, newGame, node, scene, session, shoot, site, sized, storeSave, switchLanguage, violations } from './harness.mjs';
+import { SIZES, browser, control, fastest, newGame, node, play, scene, session, shoot, site, sized, storeSave, switchLanguage, tick, violations } from './harness.mjs';
 
 const small = SIZES.find((size) => size.name === 'phone');
 
@@ -18,7 +18,7 @@ const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSi
 async function answerAnEvent(page) {
   let answered = null;
   for (let presses = 0; presses < 60; presses++) {
-    await page.waitForSelector(windows, { timeout: 90000 });
+    await play(page, { until: windows });
     if (await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) {
       // Trimmed: WebKit's innerText keeps a line break after a trailing block.
       const title = (await page.locator(`${node('Eventi.Evento')} .window-title`).innerText()).trim();
@@ -28,7 +28,8 @@ async function answerAnEvent(page) {
     } else {
       await page.click(control('Eventi.SceltaSola'));
     }
-    await page.waitForTimeout(50);
+    // What follows an answer opens a few frames after it.
+    await tick(page, 250);
     if (answered && !(await page.locator(windows).count())) return answered;
   }
   throw new Error('no event answered');
@@ -105,7 +106,7 @@ test('the charts draw the world over a few game weeks, with a day\'s value on a 
   while ((await journal(page)).history.day.length < 22) {
     if (await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) await page.click(control('Eventi.Scelta1'));
     else if (await page.locator(`${node('Eventi.EventoSingolo')}:not([hidden])`).count()) await page.click(control('Eventi.SceltaSola'));
-    await page.waitForTimeout(100);
+    await tick(page, 1000);
   }
   await page.click('[data-page="journal"]');
   await page.click('.journal-tab[data-tab="charts"]');
@@ -143,7 +144,7 @@ test('a lost game ends on its story, and one tap starts a new game', async () =>
   await page.click(control('InizioPartita.Continua'));
   await scene(page, 1);
   const story = `${node('Eventi.MenuFinale')} .game-story`;
-  await page.waitForSelector(story, { timeout: 20000 });
+  await play(page, { until: story });
   assert.equal(await page.locator('.story-ending').innerText(), 'Il pianeta è soffocato: la tossicità è arrivata al 100%.');
   assert.equal(await page.locator('.story-days').innerText(), '41');
   assert.equal(await page.locator('.story-score').innerText(), '41');
@@ -153,6 +154,7 @@ test('a lost game ends on its story, and one tap starts a new game', async () =>
   await shoot(page, small, 'story');
 
   await page.click('.game-story .new-game');
+  await play(page, { until: 'body[data-scene="1"]' });
   await page.waitForFunction(() => document.body.dataset.scene === '1' && JSON.parse(window.risveglio.game.journal() ?? 'null')?.day === 0, null, { timeout: 30000 });
   assert.equal(await page.locator(story).count(), 0);
   assert.deepEqual((await journal(page)).entries, []);

@@ -4,7 +4,7 @@
 // open, and the screen never scrolled.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, node, scene, scrolled, session, site, sized, skipIn, tabTo } from './harness.mjs';
+import { SIZES, browser, control, node, play, scene, scrolled, session, site, sized, skipIn, tabTo } from './harness.mjs';
 
 session();
 
@@ -19,7 +19,7 @@ const KEYBOARD = skipIn({ firefox: 'headless Firefox loses the window focus to i
 for (const size of SIZES) {
   test(`a game by keyboard alone (${size.name})`, KEYBOARD, async () => {
     const { context, page } = await sized(browser, size);
-    await page.goto(`${site.url}?seed=3`);
+    await page.goto(`${site.url}?seed=3&debug`);
     await scene(page, 0);
     const still = async (where) => assert.deepEqual(await scrolled(page), [], `scrolled: ${where}`);
 
@@ -74,7 +74,7 @@ for (const size of SIZES) {
     await page.waitForSelector(`${node('Eventi.TxtPausa')}[hidden]`, { state: 'attached' });
 
     // An event: focus on its first answer, Escape does not answer it, a number key does.
-    await page.waitForSelector(windows, { timeout: 90000 });
+    await play(page, { until: windows });
     await page.evaluate(() => {
       window.spoken = (kind) => [...document.querySelectorAll(`[data-live="${kind}"] p`)].map((p) => p.textContent);
     });

@@ -3,7 +3,7 @@
 // clear of what the player must read or press.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, node, scene, session, shoot, site, sized, storeSave, violations } from './harness.mjs';
+import { SIZES, browser, control, node, scene, session, settle, shoot, site, sized, storeSave, violations } from './harness.mjs';
 
 session();
 
@@ -36,7 +36,7 @@ for (const size of SIZES) {
     const { context, page } = await sized(browser, size);
     const found = {};
     const check = async (what) => {
-      await page.waitForTimeout(600); // the slides and fades come to rest
+      await settle(page);
       const broken = await violations(page);
       if (broken.length) found[what] = broken;
       await shoot(page, size, what);

@@ -2,7 +2,7 @@
 // side: the title, the game, an open event and the end menu (build/e2e-shots/<engine>/).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, fastest, newGame, node, scene, session, shoot, site, sized } from './harness.mjs';
+import { SIZES, browser, control, fastest, newGame, node, play, scene, session, shoot, site, sized } from './harness.mjs';
 
 const [small] = SIZES;
 
@@ -11,7 +11,7 @@ session();
 test('the title, the game, an event and the end menu, photographed', async () => {
   const { context, page } = await sized(browser, small);
   // One seed, so that every engine meets the same event.
-  await page.goto(`${site.url}?seed=7`);
+  await page.goto(`${site.url}?seed=7&debug`);
   await scene(page, 0);
   assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight]), [small.viewport.width, small.viewport.height]);
   await shoot(page, small, 'title');
@@ -21,7 +21,7 @@ test('the title, the game, an event and the end menu, photographed', async () =>
 
   await fastest(page);
   const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
-  await page.waitForSelector(windows, { timeout: 90000 });
+  await play(page, { until: windows });
   await shoot(page, small, 'event', windows);
 
   // The end: the saved game taken to full toxicity, continued; the next day ends it.
@@ -34,7 +34,7 @@ test('the title, the game, an event and the end menu, photographed', async () =>
   await scene(page, 0);
   await page.click(control('InizioPartita.Continua'));
   await scene(page, 1);
-  await page.waitForSelector(node('Eventi.MenuFinale'), { timeout: 20000 });
+  await play(page, { until: `${node('Eventi.MenuFinale')}:not([hidden])` });
   await shoot(page, small, 'end-menu', node('Eventi.MenuFinale'));
   assert.deepEqual(page.errors, []);
   await context.close();

@@ -8,16 +8,21 @@
 import type { Watchdog } from './watchdog';
 
 const QUICK_MS = 1000 / 60;
-// Under the core's longest step (250 ms), so that resting loses no time.
+// The core's longest step: a longer gap is not made up. Resting stays under it, so that
+// resting loses no time.
+const LONGEST_MS = 250;
 const RESTING_MS = 200;
 const QUIET_MS = 500;
 const WAKING = ['pointerdown', 'keydown', 'click', 'input', 'wheel'];
 
-// `step` returns whether the game could rest after it.
-export function keepTime(watchdog: Watchdog, step: (now: number) => boolean): void {
+// Runs the game on by `elapsed` milliseconds; returns whether the game could rest after it.
+export type Step = (elapsed: number) => boolean;
+
+export function keepTime(watchdog: Watchdog, step: Step): void {
   let timer: ReturnType<typeof setInterval> | undefined;
   let resting = false;
   let stirred = performance.now();
+  let last = stirred;
   const pace = (rest: boolean) => {
     if (timer !== undefined && rest === resting) return;
     resting = rest;
@@ -30,9 +35,12 @@ export function keepTime(watchdog: Watchdog, step: (now: number) => boolean): vo
       return;
     }
     if (document.hidden) return;
+    // Time that passed in a failed step is not made up: the clock goes on from now.
     const now = performance.now();
+    const elapsed = now - last;
+    last = now;
     let still = false;
-    watchdog.run(() => (still = step(now)));
+    watchdog.run(() => (still = step(elapsed)));
     if (!still) stirred = now;
     pace(now - stirred >= QUIET_MS);
   };
@@ -42,4 +50,14 @@ export function keepTime(watchdog: Watchdog, step: (now: number) => boolean): vo
   };
   for (const type of WAKING) addEventListener(type, wake, { capture: true, passive: true });
   pace(false);
+}
+
+// Time handed to the game on top of the page's own, in the core's longest steps: the tools'
+// way to run the game ahead (days in a moment) without waiting for it.
+export function tickOnDemand(watchdog: Watchdog, step: Step): (milliseconds: number) => void {
+  return (milliseconds) => {
+    for (let left = milliseconds; left > 0 && !watchdog.stopped; left -= LONGEST_MS) {
+      watchdog.run(() => step(Math.min(left, LONGEST_MS)));
+    }
+  };
 }

@@ -8,7 +8,7 @@ import { type JournalData, type Names, gameStory } from './journal';
 import { decisionCaption, gameLayout } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
-import { keepTime } from './clock';
+import { type Step, keepTime, tickOnDemand } from './clock';
 import { listenToKeys } from './keys';
 import { Layers } from './layers';
 import { nameAll, nameControl } from './names';
@@ -286,21 +286,19 @@ async function start(): Promise<void> {
   document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && keep());
   addEventListener('pagehide', keep);
   keepStorage();
-  let last = performance.now();
-  keepTime(watchdog, (now) => {
-    // Time that passed in a failed frame is not made up: the clock goes on from now.
-    const elapsed = now - last;
-    last = now;
+  const step: Step = (elapsed) => {
     game.advance(elapsed);
     return !pull() && stage.clockStopped;
-  });
+  };
+  keepTime(watchdog, step);
   document.body.dataset.ready = 'true';
   root.removeAttribute('aria-busy');
   performance.mark('risveglio-interactive');
   // A later visit keeps the other language for offline play (the first has no service worker yet).
   keepOtherLanguage(() => screens.language);
-  // Tools (the end-to-end tests, a tester's console) reach the game with ?debug.
-  if (debug) Object.assign(window, { risveglio: { game, stage, music } });
+  // Tools (the end-to-end tests, a tester's console) reach the game with ?debug, and run its
+  // clock ahead with risveglio.tick(ms): a test waits for game days, not for seconds.
+  if (debug) Object.assign(window, { risveglio: { game, stage, music, tick: tickOnDemand(watchdog, step) } });
 
   if (import.meta.env.PROD && 'serviceWorker' in navigator) offerUpdates(document.getElementById('frame')!, say);
 }
