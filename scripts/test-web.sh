@@ -11,14 +11,12 @@ cd "$root/web"
 results="$root/build/e2e"
 mkdir -p "$results"
 rm -f "$results"/*.tap "$results"/*.log
-# The engines run side by side, each one test file at a time on its own copy of the build (a
-# test may change a file of it); each engine's report is printed whole once it is done.
+# The engines run side by side, each two test files at a time (each file has a browser and a
+# server of its own); each engine's report is printed whole once it is done.
 engines=(${ENGINES:-chromium firefox webkit})
 runs=()
 for engine in "${engines[@]}"; do
-  rm -rf "$results/dist-$engine"
-  cp -a "$root/web/dist" "$results/dist-$engine"
-  RISVEGLIO_ENGINE="$engine" RISVEGLIO_WEB_DIST="$results/dist-$engine" node --test --test-concurrency=1 \
+  RISVEGLIO_ENGINE="$engine" node --test --test-concurrency=2 \
     --test-reporter=spec --test-reporter-destination="$results/$engine.log" \
     --test-reporter=tap --test-reporter-destination="$results/$engine.tap" \
     "$root/tests/e2e/" &

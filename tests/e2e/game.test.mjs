@@ -2,11 +2,12 @@
 // answered, the pause, a saved game continued after a reload, and the page working offline
 // through its service worker.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { test } from 'node:test';
-import { browser, control, dist, fastest, newGame, node, phone, play, scene, session, site, skipIn, switchLanguage, text, tick } from './harness.mjs';
+import { browser, control, dist, fastest, newGame, node, phone, play, scene, serve, session, site, skipIn, switchLanguage, text, tick } from './harness.mjs';
 
 session();
 
@@ -197,18 +198,21 @@ test('the page shows its title and a progress bar before the game arrives', HELD
 });
 
 test('a new version, once downloaded, is offered with a reload', async () => {
+  // A site of its own, on a copy of the build, since the test changes a file of it.
+  const copy = mkdtempSync(join(tmpdir(), 'risveglio-newer-'));
+  cpSync(dist, copy, { recursive: true });
+  const own = await serve(copy);
   const { context, page } = await phone(browser);
-  await page.goto(site.url);
-  await scene(page, 0);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
-  // A new build: the service worker's script changes, as every build's does (and with it the
-  // compressed copies the server sends).
-  const copies = { 'sw.js': (text) => text, 'sw.js.br': brotliCompressSync, 'sw.js.gz': gzipSync };
-  const built = Object.fromEntries(Object.keys(copies).filter((name) => existsSync(join(dist, name))).map((name) => [name, readFileSync(join(dist, name))]));
-  const newer = Buffer.from(`${readFileSync(join(dist, 'sw.js'), 'utf8')}// a newer build\n`);
   try {
-    for (const name of Object.keys(built)) writeFileSync(join(dist, name), copies[name](newer));
+    await page.goto(own.url);
+    await scene(page, 0);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+    // A new build: the service worker's script changes, as every build's does (and with it the
+    // compressed copies the server sends).
+    const copies = { 'sw.js': (text) => text, 'sw.js.br': brotliCompressSync, 'sw.js.gz': gzipSync };
+    const newer = Buffer.from(`${readFileSync(join(copy, 'sw.js'), 'utf8')}// a newer build\n`);
+    for (const name of Object.keys(copies).filter((file) => existsSync(join(copy, file)))) writeFileSync(join(copy, name), copies[name](newer));
     await page.reload();
     await scene(page, 0);
     await page.waitForSelector('.update-offer', { timeout: 15000 });
@@ -218,9 +222,10 @@ test('a new version, once downloaded, is offered with a reload', async () => {
     // engine may still be on that page when the click returns).
     await page.waitForFunction(() => document.querySelector('.update-offer') === null, null, { timeout: 15000 });
     await scene(page, 0);
+    assert.deepEqual(page.errors, []);
   } finally {
-    for (const [name, bytes] of Object.entries(built)) writeFileSync(join(dist, name), bytes);
+    await context.close();
+    own.server.close();
+    rmSync(copy, { recursive: true, force: true });
   }
-  assert.deepEqual(page.errors, []);
-  await context.close();
 });

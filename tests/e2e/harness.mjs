@@ -30,13 +30,14 @@ const AXE_URL = '/tests/axe.min.js';
 // A test option that skips the test in the engines named, each with its reason.
 export const skipIn = (reasons) => ({ skip: reasons[engine] ?? false });
 
-// The page's server: the game's own preview server on a free port. `site.sent` lists every
+// The page's server: the game's own preview server on a free port, serving `from` (the built
+// page; a test that changes files of it serves a copy of its own). `site.sent` lists every
 // file it sent and in which encoding; `site.offline = true` makes it drop every connection,
 // as a phone with no network would see it.
-export function serve() {
-  if (!existsSync(join(dist, 'index.html'))) throw new Error(`no page built in ${dist}: run scripts/test-web.sh`);
+export function serve(from = dist) {
+  if (!existsSync(join(from, 'index.html'))) throw new Error(`no page built in ${from}: run scripts/test-web.sh`);
   const site = { offline: false, sent: [] };
-  const answer = handler(dist, (file) => site.sent.push(file));
+  const answer = handler(from, (file) => site.sent.push(file));
   // The tests' own axe-core, from the page's origin so that the page's policy lets it run.
   const tools = handler(dirname(axeScript));
   const route = (request, response) => {

@@ -102,11 +102,12 @@ test('the charts draw the world over a few game weeks, with a day\'s value on a 
   await scene(page, 0);
   await newGame(page);
   await fastest(page);
-  // Three weeks, answering whatever opens.
-  while ((await journal(page)).history.day.length < 22) {
+  // Three weeks, answering whatever opens, until no window is left.
+  for (;;) {
     if (await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) await page.click(control('Eventi.Scelta1'));
     else if (await page.locator(`${node('Eventi.EventoSingolo')}:not([hidden])`).count()) await page.click(control('Eventi.SceltaSola'));
-    await tick(page, 1000);
+    else if ((await journal(page)).history.day.length >= 22) break;
+    await tick(page, 250);
   }
   await page.click('[data-page="journal"]');
   await page.click('.journal-tab[data-tab="charts"]');
