@@ -21,6 +21,11 @@ void BarraAltaScript::Start() {
   if (store.HasKey(kChiaveData)) salvata = platform::ParseShortDate(store.GetString(kChiaveData));
   dataAttuale = salvata ? *salvata : host().date.Today();
   if (data) data->SetText(platform::FormatLabelDate(dataAttuale));
+  // The money is copied on the first frame and then on the frame after each change.
+  if (GameManager::instance && GameManager::instance->denaro) {
+    denaro_ = GameManager::instance->denaro;
+    GameManager::instance->denaro->MirrorText(*this);
+  }
 }
 
 void BarraAltaScript::AvanzamentoTempo() {
@@ -54,25 +59,19 @@ void BarraAltaScript::CambioIndustria(int grado) {
 }
 
 void BarraAltaScript::Update() {
-  // The money mirrors the stat panel's label: copied when that has changed since.
-  if (soldi && GameManager::instance && GameManager::instance->denaro) {
-    const platform::Label& denaro = *GameManager::instance->denaro;
-    if (&denaro != soldiDa_ || denaro.textChanges() != soldiVisti_) {
-      soldiDa_ = &denaro;
-      soldiVisti_ = denaro.textChanges();
-      soldi->SetText(denaro.text());
-    }
-  }
-  // Toxicity moves at most once every 300 frames: rewrite its text only when it has.
-  if (status && Eventi::instance && Eventi::instance->Toxic != tossicitaMostrata_) {
-    tossicitaMostrata_ = Eventi::instance->Toxic;
-    char testo[80];
-    const NumeroTesto numero(Eventi::instance->Toxic);  // holds the digits: keep it alive
-    const std::size_t n = numero.view().copy(testo, sizeof testo - 2);
-    testo[n] = ' ';
-    testo[n + 1] = '%';
-    status->SetText(std::string_view(testo, n + 2));
-  }
+  if (soldi && denaro_) soldi->SetText(denaro_->text());
+  Rest();
+}
+
+void BarraAltaScript::ScriviTossicita(float toxic) {
+  if (status == nullptr) return;
+  tossicitaMostrata_ = toxic;
+  char testo[80];
+  const NumeroTesto numero(toxic);  // holds the digits: keep it alive
+  const std::size_t n = numero.view().copy(testo, sizeof testo - 2);
+  testo[n] = ' ';
+  testo[n + 1] = '%';
+  status->SetText(std::string_view(testo, n + 2));
 }
 
 void BarraAltaScript::Describe(platform::Fields& fields) {

@@ -35,11 +35,17 @@ class BarraAltaScript : public platform::Component, public platform::Registered<
   void Calendario();
   bool Datapiuvecchia() const;
   void CambioIndustria(int grado);
+  // Toxicity as the frame starts, told by the clock: its text is rewritten only when it moved.
+  void MostraTossicita(float toxic) {
+    if (toxic != tossicitaMostrata_) [[unlikely]]
+      ScriviTossicita(toxic);
+  }
 
  private:
+  void ScriviTossicita(float toxic);
+
   float tossicitaMostrata_ = -1;  // no toxicity is ever -1: the first frame writes the text
-  const platform::Label* soldiDa_ = nullptr;  // the label the money was last copied from
-  unsigned soldiVisti_ = 0;                   // and how many changes of its text it had then
+  const platform::Label* denaro_ = nullptr;  // the stat panel's money, which the bar mirrors
 };
 
 }  // namespace risveglio

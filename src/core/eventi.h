@@ -183,6 +183,8 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   // The planet's look, and the cities cleared of their smoke once industry is renewable.
   void MostraPianeta(AspettoPianeta aspetto);
   void PulisciPianeta();
+  // The globe and its atmosphere follow toxicity: told when it has moved.
+  void TossicitaPerIlPianeta();
 
   // Whether the portrait is a woman's (none: no), for the texts that agree with the player.
   bool RitrattoDonna() const;
@@ -200,6 +202,15 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   void Risolvi(int scelta);
   // An event title after the day prefix: "Giorno n. 12 Serata in compagnia".
   std::string TitoloDelGiorno(std::string_view titolo) const;
+  void MostraPausa(bool mostrata) {
+    if (TxtPausa && int(mostrata) != pausaMostrata_) [[unlikely]] {
+      pausaMostrata_ = mostrata;
+      TxtPausa->SetActive(mostrata);
+    }
+  }
+
+  float tossicitaDelPianeta_ = -1;  // what the planet was last told; never a toxicity
+  int pausaMostrata_ = -1;          // what TxtPausa was last set to; -1 before the first frame
 };
 
 }  // namespace risveglio

@@ -61,6 +61,8 @@ constexpr StatoPianeta kStatiPianeta[] = {
 }  // namespace
 
 void Eventi::Update() {
+  // The top bar shows toxicity as the frame starts.
+  if (BarraAltaScript* barra = BarraAltaScript::instance) barra->MostraTossicita(Toxic);
   // The presses since the clock stopped are measured once it runs again.
   if (Testimone* testimone = Testimone::instance; testimone && testimone->InAttesa()) [[unlikely]]
     testimone->Assesta(*this);
@@ -69,9 +71,9 @@ void Eventi::Update() {
   if (GameOver) {
     FineGioco();
   } else if (Pausa) {
-    if (TxtPausa) TxtPausa->SetActive(true);
+    MostraPausa(true);
   } else {
-    if (TxtPausa) TxtPausa->SetActive(false);
+    MostraPausa(false);
     if (ore == kBloccoEventi) BloccoEventi();
     if (ore4 == kBloccoIndustria) BloccoIndustria();
     if (ore3 == kBloccoPianeta) BloccoPianeta();
@@ -81,6 +83,10 @@ void Eventi::Update() {
     ++ore4;
   }
   if (denaro > 1000000) Sblocca("il milione verde");
+  if (Toxic != tossicitaDelPianeta_) [[unlikely]] {
+    tossicitaDelPianeta_ = Toxic;
+    TossicitaPerIlPianeta();
+  }
 }
 
 void Eventi::AvanzaGiorno() {

@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include <utility>
+
 namespace engine {
 
 Game::Game(platform::SettingsStore& store, platform::RandomSource& random,
@@ -26,7 +28,8 @@ void Game::Load(int index) {
 
 void Game::Frame() {
   if (scene_ != nullptr) scene_->Tick();
-  for (auto& step : between_frames_) step();
+  if (!between_frames_.empty()) [[unlikely]]
+    for (auto& step : std::exchange(between_frames_, {})) step();
   AfterHandler();
 }
 

@@ -1,6 +1,6 @@
 // The running application on our engine, standing in for platform::Application: it owns the
 // loaded scene, loads scenes by index (after the current frame or handler), runs the fixed
-// 60 Hz tick, and hands the host's notifications to the game between two frames.
+// 60 Hz tick, and hands the host's notifications to the game between two frames when asked.
 // Left out: the window and real time. The host calls Frame as often as time asks, and acts on
 // Quit, which only raises a flag.
 #pragma once
@@ -45,7 +45,8 @@ class Game final : public platform::Application {
   bool Slide(std::string_view slider, float value, std::string* error = nullptr);
   // The slider Slide would move; null, with the reason in `error` if one is given, when none.
   Node* FindSliderNode(std::string_view slider, std::string* error = nullptr);
-  // Called between two frames, e.g. to deliver a video service's notifications.
+  // Runs `step` once, after the next frame's tick (a video service's notifications): a frame
+  // with nothing asked runs nothing between frames.
   void BetweenFrames(std::function<void()> step) { between_frames_.push_back(std::move(step)); }
   bool quitRequested() const { return quit_; }
   // The screen's width over its height, as every scene's cameras read it from now on; until the

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/game.h"
+
 namespace engine {
 
 namespace {
@@ -105,8 +107,13 @@ void LocalVideoService::Show() {
 void LocalVideoService::FinishShown(bool watched, double amount) {
   if (!showing_) return;
   showing_ = false;
-  if (watched) queued_.push_back([this, amount] { NotifyReward(amount); });
-  queued_.push_back([this] { NotifyClosed(); });
+  if (watched) Queue([this, amount] { NotifyReward(amount); });
+  Queue([this] { NotifyClosed(); });
+}
+
+void LocalVideoService::Queue(std::function<void()> notification) {
+  queued_.push_back(std::move(notification));
+  if (queued_.size() == 1 && game_ != nullptr) game_->BetweenFrames([this] { DeliverQueued(); });
 }
 
 void LocalVideoService::NotifyReward(double amount) {

@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Game;
+
 class FixedDate : public platform::DateSource {
  public:
   explicit FixedDate(platform::Date today) : today_(today) {}
@@ -118,9 +120,12 @@ class LocalGameService : public platform::GameService {
   std::string leaderboard_;
 };
 
-// Notifications are queued and handed over by Deliver(), which the host calls between frames.
+// Notifications are queued and handed over between two frames of the game they are delivered
+// through.
 class LocalVideoService : public platform::VideoService {
  public:
+  // The game whose frames the notifications wait for; it must outlive this service.
+  void DeliverThrough(Game& game) { game_ = &game; }
   void Initialize(std::string_view applicationId) override;
   void Load(std::string_view unitId) override;
   bool IsLoaded() const override { return loaded_; }
@@ -132,9 +137,6 @@ class LocalVideoService : public platform::VideoService {
   void RecordCalls(ServiceCalls& calls) { calls_ = &calls; }
   // The player watches the shown video to its end (reward, then close) or closes it early.
   void FinishShown(bool watched, double amount = 1);
-  void Deliver() {
-    if (!queued_.empty()) DeliverQueued();  // nearly every frame: nothing to hand over
-  }
   // One notification handed to the game at once, as the service does between two frames.
   void NotifyReward(double amount = 1);
   void NotifyClosed();
@@ -150,9 +152,11 @@ class LocalVideoService : public platform::VideoService {
 
  private:
   void Recorded(std::string_view call, std::string_view id = {});
+  void Queue(std::function<void()> notification);
   void DeliverQueued();
 
   ServiceCalls* calls_ = nullptr;
+  Game* game_ = nullptr;
   std::string application_id_;
   std::string unit_id_;
   bool fill_ = true;

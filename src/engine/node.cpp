@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/turntable.h"
-
 namespace engine {
 
 namespace {
@@ -18,7 +16,7 @@ bool Assign(std::string& field, std::string_view value) {
 
 void Node::SetText(std::string_view text) {
   if (!Assign(text_, text)) return;
-  ++textChanges_;
+  if (textMirror_ != nullptr) textMirror_->Rouse();
   journal_.Record(id_, Property::kText);
 }
 
@@ -37,8 +35,33 @@ float Node::WithinOneTurn(float angle) {
   return angle < 0 ? angle + 360.0f : angle;
 }
 
+void Node::CatchUp() const {
+  const long long now = turntable_.ticks();
+  if (turned_ == now) return;
+  if (spinning())
+    for (; turned_ < now; ++turned_) Turn(spin_[0], spin_[1], spin_[2]);
+  turned_ = now;
+}
+
 void Node::Spin(float x, float y, float z) {
-  turntable_.Set(*this, x, y, z);
+  CatchUp();
+  const bool was = spinning();
+  spin_[0] = x;
+  spin_[1] = y;
+  spin_[2] = z;
+  if (spinning()) {
+    turntable_.Add(*this);
+  } else if (was) {
+    // Its last turns are told now: the turntable forgets it.
+    turntable_.Remove(*this);
+    journal_.Record(id_, Property::kRotation);
+  }
+}
+
+void Turntable::Record(Journal& journal) {
+  if (recorded_ == ticks_) return;
+  recorded_ = ticks_;
+  for (const Node* body : turning_) journal.Record(body->id(), Property::kRotation);
 }
 
 }  // namespace engine

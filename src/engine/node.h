@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "engine/journal.h"
+#include "engine/turntable.h"
+#include "platform/component.h"
 #include "platform/widgets.h"
 
 namespace engine {
-
-class Turntable;
 
 enum class NodeKind { kObject, kLabel, kSlider, kImage, kButton, kBody };
 
@@ -27,7 +27,8 @@ class Node final : public platform::Button, public platform::Slider, public plat
         id_(id),
         name_(std::move(name)),
         kind_(kind),
-        parent_(parent) {}
+        parent_(parent),
+        turned_(turntable.ticks()) {}
 
   int id() const { return id_; }
   const std::string& name() const { return name_; }
@@ -41,7 +42,7 @@ class Node final : public platform::Button, public platform::Slider, public plat
 
   void SetText(std::string_view text) override;
   const std::string& text() const override { return text_; }
-  unsigned textChanges() const override { return textChanges_; }
+  void MirrorText(platform::Component& mirror) override { textMirror_ = &mirror; }
   void SetColor(platform::Color color) override { Write(color_, color, Property::kColor); }
   platform::Color color() const override { return color_; }
   void SetFontSize(int size) override { Write(fontSize_, size, Property::kFontSize); }
@@ -63,24 +64,30 @@ class Node final : public platform::Button, public platform::Slider, public plat
   void SetMaterial(std::string_view material) override;
   const std::string& material() const override { return material_; }
   void Rotate(float x, float y, float z) override {
-    if (x != 0 || y != 0 || z != 0) Turn(x, y, z);
-  }
-  // A turn that is known to turn something. Here, in the header, so the scene's turntable
-  // turns its bodies without a call each.
-  void Turn(float x, float y, float z) {
-    TurnAxis(rotation_[0], x);
-    TurnAxis(rotation_[1], y);
-    TurnAxis(rotation_[2], z);
+    if (x == 0 && y == 0 && z == 0) return;
+    CatchUp();
+    Turn(x, y, z);
     journal_.Record(id_, Property::kRotation);
   }
   void Spin(float x, float y, float z) override;
-  const float* rotation() const { return rotation_; }
+  // Brought up to the turntable's ticks first: a spun body turns only when it is looked at.
+  const float* rotation() const {
+    CatchUp();
+    return rotation_;
+  }
   void SetParticleColor(platform::Color color) override {
     Write(particleColor_, color, Property::kParticleColor);
   }
   platform::Color particleColor() const { return particleColor_; }
 
  private:
+  bool spinning() const { return spin_[0] != 0 || spin_[1] != 0 || spin_[2] != 0; }
+  void CatchUp() const;
+  void Turn(float x, float y, float z) const {
+    TurnAxis(rotation_[0], x);
+    TurnAxis(rotation_[1], y);
+    TurnAxis(rotation_[2], z);
+  }
   template <class T>
   void Write(T& field, const T& value, Property property) {
     if (field == value) return;
@@ -106,7 +113,7 @@ class Node final : public platform::Button, public platform::Slider, public plat
   Node* parent_;
   bool active_ = true;
   std::string text_;
-  unsigned textChanges_ = 0;
+  platform::Component* textMirror_ = nullptr;
   platform::Color color_ = platform::colors::kWhite;
   int fontSize_ = 14;
   float value_ = 0;
@@ -114,7 +121,9 @@ class Node final : public platform::Button, public platform::Slider, public plat
   platform::Color tint_ = platform::colors::kWhite;
   bool interactable_ = true;
   std::string material_;
-  float rotation_[3] = {0, 0, 0};
+  mutable float rotation_[3] = {0, 0, 0};
+  float spin_[3] = {0, 0, 0};  // the step of every tick
+  mutable long long turned_;   // the turntable's ticks that rotation_ holds
   platform::Color particleColor_ = platform::colors::kWhite;
 };
 

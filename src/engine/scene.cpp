@@ -74,6 +74,7 @@ TemplateNode& Scene::AddTemplate(Node& original, TemplateNode::Recipe recipe) {
 void Scene::Adopt(std::string name, std::unique_ptr<platform::Component> component, int owner,
                   bool ticks) {
   component->AttachHost(host_);
+  component->JoinRoster(*this);
   components_.push_back({std::move(name), std::move(component), owner, false, ticks});
   // A copy made while the scene runs wakes at once and starts before its first frame.
   if (started_) {
@@ -110,6 +111,23 @@ void Scene::CollectTicking() {
   ticking_.clear();
   for (const Owned& owned : components_)
     if (owned.started && owned.ticks) ticking_.push_back(owned.component.get());
+  awake_.clear();
+  // Room for every one, so rousing never allocates.
+  awake_.reserve(ticking_.size());
+  for (std::size_t place = 0; place < ticking_.size(); ++place)
+    if (!ticking_[place]->resting()) awake_.push_back(place);
+}
+
+// Roused during a tick, it still updates in its place: on this tick if that place is still to
+// come, as it would had it looked for itself.
+void Scene::Roused(platform::Component& component) {
+  const auto found = std::find(ticking_.begin(), ticking_.end(), &component);
+  if (found == ticking_.end()) return;
+  const auto place = std::size_t(found - ticking_.begin());
+  const auto at = std::lower_bound(awake_.begin(), awake_.end(), place);
+  if (at != awake_.end() && *at == place) return;  // rested on this tick, not let go yet
+  if (std::size_t(at - awake_.begin()) <= updating_ && updating_ < awake_.size()) ++updating_;
+  awake_.insert(at, place);
 }
 
 void Scene::FieldsWritten() {
@@ -121,7 +139,11 @@ void Scene::Tick() {
   if (!next_frame_.empty()) [[unlikely]]
     for (NextStep& next : std::exchange(next_frame_, {})) next.step();
   // A copy made during this loop starts once the frame's updates are done (Game::Frame).
-  for (platform::Component* component : ticking_) component->Update();
+  for (updating_ = 0; updating_ < awake_.size(); ++updating_) ticking_[awake_[updating_]]->Update();
+  if (rested_) [[unlikely]] {
+    std::erase_if(awake_, [this](std::size_t place) { return ticking_[place]->resting(); });
+    rested_ = false;
+  }
   turntable_.Tick();
   ++ticks_;
   while (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) {

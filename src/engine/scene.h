@@ -37,7 +37,7 @@ class TemplateNode final : public platform::Template {
   Recipe recipe_;
 };
 
-class Scene {
+class Scene final : private platform::Roster {
  public:
   using Operation = std::function<void(std::string_view argument)>;
   using SliderOperation = std::function<void(float value)>;
@@ -48,7 +48,12 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   int index() const { return index_; }
-  Journal& journal() { return journal_; }
+  // The journal as a renderer reads it: the bodies that turned since the last reading are
+  // recorded now, once each, rather than on every tick.
+  Journal& journal() {
+    turntable_.Record(journal_);
+    return journal_;
+  }
 
   // Building (the composition root).
   Node& Add(std::string name, NodeKind kind, Node* parent = nullptr);
@@ -135,6 +140,8 @@ class Scene {
   int NextId() { return next_id_++; }
   void DestroyCopy(int node);
   void CollectTicking();
+  void Rested(platform::Component&) override { rested_ = true; }
+  void Roused(platform::Component& component) override;
 
   int index_;
   platform::Host& host_;
@@ -157,9 +164,13 @@ class Scene {
   std::vector<std::unique_ptr<CameraNode>> cameras_;
   std::vector<std::unique_ptr<TemplateNode>> templates_;
   std::vector<Owned> components_;
-  // The started components that have an Update, in order: a dense list, as the frame's loop
-  // runs sixty times a second and most components have nothing to do in it.
+  // The started components that have an Update, in order, and the places among them of those
+  // not resting: a dense list, as the frame's loop runs sixty times a second and most
+  // components have nothing to do in it.
   std::vector<platform::Component*> ticking_;
+  std::vector<std::size_t> awake_;
+  std::size_t updating_ = 0;  // the place in awake_ of the Update running now
+  bool rested_ = false;       // some component rested during this tick
   std::map<std::string, Operation, std::less<>> controls_;
   std::map<std::string, SliderOperation, std::less<>> sliders_;
   std::vector<PendingDestroy> pending_destroy_;

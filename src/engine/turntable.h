@@ -1,35 +1,36 @@
-// The bodies that turn by a steady step on every tick (the globe, its atmosphere). The scene
-// turns them all once per tick, so the rules set a turn once instead of asking for it on every
-// frame; each turn is the same step, wrapped and recorded, as a Rotate per tick would make.
+// The bodies that turn by a steady step on every tick (the globe, its atmosphere). The rules set
+// a turn once instead of asking for it on every frame. The turntable only counts the ticks: a
+// body brings its angles up to the count when they are read, adding the same step once per tick
+// as turning tick by tick would, and the journal hears of the turned bodies when a renderer reads
+// it. So a tick costs nothing for a game nobody draws (the simulator, the console's frames).
 #pragma once
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/node.h"
+#include "engine/journal.h"
 
 namespace engine {
 
+class Node;
+
 class Turntable {
  public:
-  // A step of (0, 0, 0) takes the body off.
-  void Set(Node& body, float x, float y, float z) {
-    Remove(body);
-    if (x != 0 || y != 0 || z != 0) turning_.push_back({&body, x, y, z});
+  long long ticks() const { return ticks_; }
+  void Tick() { ++ticks_; }
+
+  void Add(Node& body) {
+    if (std::find(turning_.begin(), turning_.end(), &body) == turning_.end())
+      turning_.push_back(&body);
   }
-  void Remove(const Node& body) {
-    std::erase_if(turning_, [&](const Turning& t) { return t.body == &body; });
-  }
-  void Tick() const {
-    for (const Turning& t : turning_) t.body->Turn(t.x, t.y, t.z);
-  }
+  void Remove(const Node& body) { std::erase(turning_, &body); }
+  // Records each turning body once if ticks have passed since the last time.
+  void Record(Journal& journal);
 
  private:
-  struct Turning {
-    Node* body;
-    float x, y, z;
-  };
-  std::vector<Turning> turning_;
+  std::vector<const Node*> turning_;
+  long long ticks_ = 0;
+  long long recorded_ = 0;  // the ticks the journal has heard of
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ PartitaLocale::PartitaLocale(platform::SettingsStore& store, std::uint64_t seed,
       game_(store_, random_, date_, log_, games_, videos_, CostruisciScena) {
   games_.RecordCalls(service_calls_);
   videos_.RecordCalls(service_calls_);
-  game_.BetweenFrames([this] { videos_.Deliver(); });
+  videos_.DeliverThrough(game_);
 }
 
 bool PartitaLocale::Press(std::string_view control, std::string_view argument) {

@@ -5,6 +5,17 @@ namespace platform {
 
 struct Host;
 class Fields;
+class Component;
+
+// What ticks the components: told when one rests or is roused.
+class Roster {
+ public:
+  virtual void Rested(Component& component) = 0;
+  virtual void Roused(Component& component) = 0;
+
+ protected:
+  ~Roster() = default;
+};
 
 class Component {
  public:
@@ -24,8 +35,26 @@ class Component {
   Host& host() const { return *host_; }
   void AttachHost(Host& host) { host_ = &host; }
 
+  // A component whose Update has nothing to do until something it mirrors changes rests (from
+  // its Update): the scene skips its Update until whatever changes that rouses it.
+  bool resting() const { return resting_; }
+  void Rouse() {
+    if (!resting_) return;
+    resting_ = false;
+    if (roster_ != nullptr) roster_->Roused(*this);
+  }
+  void JoinRoster(Roster& roster) { roster_ = &roster; }
+
+ protected:
+  void Rest() {
+    resting_ = true;
+    if (roster_ != nullptr) roster_->Rested(*this);
+  }
+
  private:
   Host* host_ = nullptr;
+  Roster* roster_ = nullptr;
+  bool resting_ = false;
 };
 
 // The component's registered `instance`: one per running scene. It is thread-local so that

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Component;
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(const Color&, const Color&) = default;
@@ -34,8 +36,8 @@ class Label : public virtual Object {
  public:
   virtual void SetText(std::string_view text) = 0;
   virtual const std::string& text() const = 0;
-  // How many times the text has changed: a reader that mirrors it looks only at this.
-  virtual unsigned textChanges() const = 0;
+  // `mirror` is roused whenever the text changes from now on (one mirror a label).
+  virtual void MirrorText(Component& mirror) = 0;
   virtual void SetColor(Color color) = 0;
   virtual Color color() const = 0;
   virtual void SetFontSize(int size) = 0;

@@ -35,10 +35,14 @@ void Cittadine::Start() {
   MostraCitta(IntDettaglio);
 }
 
-// With the cities hidden, the object and so this frame operation are off. The flag is asked
-// first: it is nearly always off, and the object's state is a call.
+// With the cities hidden, the object and so this frame operation are off. Without the flag,
+// which only a tool sets, it rests until fields are written.
 void Cittadine::Update() {
-  if (industrie && (oggetto == nullptr || oggetto->active())) PulisciPianeta();
+  if (!industrie) {
+    Rest();
+    return;
+  }
+  if (oggetto == nullptr || oggetto->active()) PulisciPianeta();
 }
 
 void Cittadine::MostraCitta(int livelloDettagli) {

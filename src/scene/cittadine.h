@@ -22,6 +22,7 @@ class Cittadine : public platform::Component, public platform::Registered<Cittad
   void Start() override;
   void Update() override;
   void Describe(platform::Fields& fields) override;
+  void FieldsWritten() override { Rouse(); }
 
   // Applies a detail level; any value but 0, 1 and 2 changes nothing.
   void MostraCitta(int livelloDettagli);

@@ -19,8 +19,12 @@ void Smog::Start() {
   colorebase = materiale->color();
 }
 
+// Rests until toxicity moves (the clock rouses it), unless it is at its maximum.
 void Smog::Update() {
-  if (materiale == nullptr || Eventi::instance == nullptr || Eventi::instance->Toxic != 100) return;
+  if (materiale == nullptr || Eventi::instance == nullptr || Eventi::instance->Toxic != 100) {
+    Rest();
+    return;
+  }
   platform::Color colore = materiale->color();
   colore.r += kArrossamento;
   colore.g -= kArrossamento;

@@ -2,6 +2,7 @@
 
 #include "core/eventi.h"
 #include "platform/fields.h"
+#include "scene/smog.h"
 
 namespace risveglio {
 
@@ -17,8 +18,9 @@ void Terra::Start() {
   Metti(materiale);
 }
 
-// The material is written on every frame, so the globe follows the flags at once.
+// Roused on the frame the flags or toxicity change, so the globe follows them at once.
 void Terra::Update() {
+  Rest();
   if (Eventi::instance && Eventi::instance->Toxic >= 100) {
     Distruzione();
   } else if (acquaputrida) {
@@ -65,6 +67,12 @@ void Eventi::MostraPianeta(AspettoPianeta aspetto) {
   pianeta->acquaputrida = aspetto == AspettoPianeta::kAcquaPutrida;
   pianeta->desert = aspetto == AspettoPianeta::kDeserto;
   pianeta->serra = aspetto == AspettoPianeta::kSerra;
+  pianeta->Rouse();
+}
+
+void Eventi::TossicitaPerIlPianeta() {
+  if (Terra::instance) Terra::instance->Rouse();
+  if (Smog::instance) Smog::instance->Rouse();
 }
 
 }  // namespace risveglio

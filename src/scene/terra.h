@@ -1,5 +1,6 @@
 // Terra: the turning globe. Its surface material shows the planet's state: the clock sets the
-// three state flags, and toxicity at its maximum destroys the planet.
+// three state flags, and toxicity at its maximum destroys the planet. It looks again when the
+// flags or toxicity change, and rests in between.
 #pragma once
 
 #include "platform/component.h"
@@ -19,6 +20,7 @@ class Terra : public platform::Component, public platform::Registered<Terra> {
   void Start() override;
   void Update() override;
   void Describe(platform::Fields& fields) override;
+  void FieldsWritten() override { Rouse(); }
 
   void Distruzione();
   void Desertico();

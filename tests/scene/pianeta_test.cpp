@@ -32,6 +32,7 @@ class PianetaTest : public ::testing::Test {
     terra.acquaputrida = acquaputrida;
     terra.desert = desert;
     terra.serra = serra;
+    p.scene()->FieldsWritten();  // as a tool that writes fields tells the scene
   }
 
   PartitaLocale p;

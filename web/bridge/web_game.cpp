@@ -72,7 +72,7 @@ WebGame::WebGame(emscripten::val page)
       }) {
   // The page shows the unlocks and the best score only.
   games_.KeepHistory(false);
-  game_.BetweenFrames([this] { videos_.Deliver(); });
+  videos_.DeliverThrough(game_);
   game_.Load(risveglio::kScenaTitolo);
 }
 
