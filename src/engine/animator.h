@@ -1,5 +1,5 @@
 // A named animation controller, standing in for the engine's animation controllers. Triggers
-// and booleans go to the journal for the renderer; the state progress runs at a fixed rate per
+// and booleans go to the change log for the renderer; the state progress runs at a fixed rate per
 // tick from the last trigger or change of a boolean (either moves the controller to another
 // state), so rules that wait for an animation to end behave the same on every host. The ticks
 // are the scene's one count: the progress is brought up to it when read, adding the same step
@@ -11,16 +11,16 @@
 #include <map>
 #include <string>
 
-#include "engine/journal.h"
+#include "engine/change_log.h"
 #include "platform/widgets.h"
 
 namespace engine {
 
 class AnimatorNode final : public platform::Animator {
  public:
-  AnimatorNode(Journal& journal, const long long& sceneTicks, int id, std::string name,
+  AnimatorNode(ChangeLog& changeLog, const long long& sceneTicks, int id, std::string name,
                float ticksPerState)
-      : journal_(journal),
+      : log_(changeLog),
         sceneTicks_(sceneTicks),
         id_(id),
         name_(std::move(name)),
@@ -37,14 +37,14 @@ class AnimatorNode final : public platform::Animator {
     lastTrigger_.assign(trigger);
     ++triggerCount_;
     Restart();
-    journal_.Record(id_, Property::kTrigger);
+    log_.Record(id_, Property::kTrigger);
   }
   void SetBool(std::string_view name, bool value) override {
     auto it = bools_.find(name);
     if (it != bools_.end() && it->second == value) return;
     bools_[std::string(name)] = value;
     Restart();
-    journal_.Record(id_, Property::kBool);
+    log_.Record(id_, Property::kBool);
   }
   bool GetBool(std::string_view name) const override {
     auto it = bools_.find(name);
@@ -67,7 +67,7 @@ class AnimatorNode final : public platform::Animator {
     counted_ = sceneTicks_;
   }
 
-  Journal& journal_;
+  ChangeLog& log_;
   const long long& sceneTicks_;
   int id_;
   std::string name_;

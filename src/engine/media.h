@@ -1,5 +1,5 @@
 // Materials, music sources and cameras of a scene, standing in for the engine's renderer,
-// audio and camera: each holds what the rules set and records every change in the journal.
+// audio and camera: each holds what the rules set and records every change in the change log.
 // Left out: drawing and sound (the renderer maps the names to art and tracks), a playing
 // position (so Pause and Stop are the same here), and the screen (the host sets the aspect).
 #pragma once
@@ -7,26 +7,26 @@
 #include <functional>
 #include <string>
 
-#include "engine/journal.h"
+#include "engine/change_log.h"
 #include "platform/widgets.h"
 
 namespace engine {
 
 class MaterialNode final : public platform::Material {
  public:
-  MaterialNode(Journal& journal, int id, std::string name, platform::Color color)
-      : journal_(journal), id_(id), name_(std::move(name)), color_(color) {}
+  MaterialNode(ChangeLog& changeLog, int id, std::string name, platform::Color color)
+      : log_(changeLog), id_(id), name_(std::move(name)), color_(color) {}
   int id() const { return id_; }
   const std::string& name() const override { return name_; }
   void SetColor(platform::Color color) override {
     if (color_ == color) return;
     color_ = color;
-    journal_.Record(id_, Property::kColor);
+    log_.Record(id_, Property::kColor);
   }
   platform::Color color() const override { return color_; }
 
  private:
-  Journal& journal_;
+  ChangeLog& log_;
   int id_;
   std::string name_;
   platform::Color color_;
@@ -34,14 +34,14 @@ class MaterialNode final : public platform::Material {
 
 class AudioNode final : public platform::AudioSource {
  public:
-  AudioNode(Journal& journal, int id, std::string name)
-      : journal_(journal), id_(id), name_(std::move(name)) {}
+  AudioNode(ChangeLog& changeLog, int id, std::string name)
+      : log_(changeLog), id_(id), name_(std::move(name)) {}
   int id() const { return id_; }
   const std::string& name() const { return name_; }
   void SetTrack(std::string_view track) override {
     if (track_ == track) return;
     track_.assign(track);
-    journal_.Record(id_, Property::kTrack);
+    log_.Record(id_, Property::kTrack);
   }
   const std::string& track() const override { return track_; }
   // Play starts the track again even when it is playing, so every call counts as a start.
@@ -58,9 +58,9 @@ class AudioNode final : public platform::AudioSource {
   void SetPlaying(bool playing) {
     if (playing_ == playing) return;
     playing_ = playing;
-    journal_.Record(id_, Property::kPlayback);
+    log_.Record(id_, Property::kPlayback);
   }
-  Journal& journal_;
+  ChangeLog& log_;
   int id_;
   std::string name_;
   std::string track_;
@@ -70,14 +70,14 @@ class AudioNode final : public platform::AudioSource {
 
 class CameraNode final : public platform::Camera {
  public:
-  CameraNode(Journal& journal, int id, std::string name, float aspect)
-      : journal_(journal), id_(id), name_(std::move(name)), aspect_(aspect) {}
+  CameraNode(ChangeLog& changeLog, int id, std::string name, float aspect)
+      : log_(changeLog), id_(id), name_(std::move(name)), aspect_(aspect) {}
   int id() const { return id_; }
   const std::string& name() const { return name_; }
   void SetOrthographicSize(float size) override {
     if (size_ == size) return;
     size_ = size;
-    journal_.Record(id_, Property::kCameraSize);
+    log_.Record(id_, Property::kCameraSize);
   }
   float orthographicSize() const override { return size_; }
   float aspect() const override { return aspect_; }
@@ -89,7 +89,7 @@ class CameraNode final : public platform::Camera {
   }
 
  private:
-  Journal& journal_;
+  ChangeLog& log_;
   int id_;
   std::string name_;
   float aspect_;

@@ -17,15 +17,15 @@ bool Assign(std::string& field, std::string_view value) {
 void Node::SetText(std::string_view text) {
   if (!Assign(text_, text)) return;
   if (textMirror_ != nullptr) textMirror_->Rouse();
-  journal_.Record(id_, Property::kText);
+  log_.Record(id_, Property::kText);
 }
 
 void Node::SetPicture(std::string_view picture) {
-  if (Assign(picture_, picture)) journal_.Record(id_, Property::kPicture);
+  if (Assign(picture_, picture)) log_.Record(id_, Property::kPicture);
 }
 
 void Node::SetMaterial(std::string_view material) {
-  if (Assign(material_, material)) journal_.Record(id_, Property::kMaterial);
+  if (Assign(material_, material)) log_.Record(id_, Property::kMaterial);
 }
 
 // Angles stay within one turn: a globe that turns every frame would otherwise grow its angle
@@ -54,14 +54,14 @@ void Node::Spin(float x, float y, float z) {
   } else if (was) {
     // Its last turns are told now: the turntable forgets it.
     turntable_.Remove(*this);
-    journal_.Record(id_, Property::kRotation);
+    log_.Record(id_, Property::kRotation);
   }
 }
 
-void Turntable::Record(Journal& journal) {
+void Turntable::Record(ChangeLog& changeLog) {
   if (recorded_ == ticks_) return;
   recorded_ = ticks_;
-  for (const Node* body : turning_) journal.Record(body->id(), Property::kRotation);
+  for (const Node* body : turning_) changeLog.Record(body->id(), Property::kRotation);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // One retained object of a scene: a panel, label, slider, image, button or body, with a stable
 // name. It stands in for every widget kind of platform/widgets.h at once. Every write that
-// changes a value goes to the journal once; an equal write records nothing.
+// changes a value goes to the change log once; an equal write records nothing.
 // Left out: layout, drawing and input, which are the renderer's; a body's rotation is only
 // summed up.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/journal.h"
+#include "engine/change_log.h"
 #include "engine/turntable.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
@@ -20,9 +20,9 @@ enum class NodeKind { kObject, kLabel, kSlider, kImage, kButton, kBody };
 
 class Node final : public platform::Button, public platform::Slider, public platform::Body {
  public:
-  Node(Journal& journal, Turntable& turntable, int id, std::string name, NodeKind kind,
+  Node(ChangeLog& changeLog, Turntable& turntable, int id, std::string name, NodeKind kind,
        Node* parent)
-      : journal_(journal),
+      : log_(changeLog),
         turntable_(turntable),
         id_(id),
         name_(std::move(name)),
@@ -67,7 +67,7 @@ class Node final : public platform::Button, public platform::Slider, public plat
     if (x == 0 && y == 0 && z == 0) return;
     CatchUp();
     Turn(x, y, z);
-    journal_.Record(id_, Property::kRotation);
+    log_.Record(id_, Property::kRotation);
   }
   void Spin(float x, float y, float z) override;
   // Brought up to the turntable's ticks first: a spun body turns only when it is looked at.
@@ -92,7 +92,7 @@ class Node final : public platform::Button, public platform::Slider, public plat
   void Write(T& field, const T& value, Property property) {
     if (field == value) return;
     field = value;
-    journal_.Record(id_, property);
+    log_.Record(id_, property);
   }
   // An angle is in [0, 360) exactly when its bits, read as a whole number, are below those of
   // 360: one comparison instead of two. -0 and NaN read above it, and the wrap gives them back
@@ -105,7 +105,7 @@ class Node final : public platform::Button, public platform::Slider, public plat
   }
   static float WithinOneTurn(float angle);
 
-  Journal& journal_;
+  ChangeLog& log_;
   Turntable& turntable_;
   int id_;
   std::string name_;

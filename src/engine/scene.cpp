@@ -31,34 +31,35 @@ Scene::~Scene() {
 
 Node& Scene::Add(std::string name, NodeKind kind, Node* parent) {
   const int id = NextId();
-  auto node = std::make_unique<Node>(journal_, turntable_, id, name, kind, parent);
+  auto node = std::make_unique<Node>(changeLog_, turntable_, id, name, kind, parent);
   Node& ref = *node;
   if (nodes_.size() <= std::size_t(id)) nodes_.resize(id + 1);
   nodes_[id] = std::move(node);
   by_name_.try_emplace(std::move(name), &ref);
-  if (building_owner_ >= 0) journal_.Record(id, Property::kCreated);
+  if (building_owner_ >= 0) changeLog_.Record(id, Property::kCreated);
   return ref;
 }
 
 AnimatorNode& Scene::AddAnimator(std::string name, float ticksPerState) {
   animators_.push_back(
-      {std::make_unique<AnimatorNode>(journal_, ticks_, NextId(), std::move(name), ticksPerState),
+      {std::make_unique<AnimatorNode>(changeLog_, ticks_, NextId(), std::move(name), ticksPerState),
        building_owner_});
   return *animators_.back().animator;
 }
 
 MaterialNode& Scene::AddMaterial(std::string name, platform::Color color) {
-  materials_.push_back(std::make_unique<MaterialNode>(journal_, NextId(), std::move(name), color));
+  materials_.push_back(
+      std::make_unique<MaterialNode>(changeLog_, NextId(), std::move(name), color));
   return *materials_.back();
 }
 
 AudioNode& Scene::AddAudio(std::string name) {
-  audio_.push_back(std::make_unique<AudioNode>(journal_, NextId(), std::move(name)));
+  audio_.push_back(std::make_unique<AudioNode>(changeLog_, NextId(), std::move(name)));
   return *audio_.back();
 }
 
 CameraNode& Scene::AddCamera(std::string name, float aspect) {
-  cameras_.push_back(std::make_unique<CameraNode>(journal_, NextId(), std::move(name), aspect));
+  cameras_.push_back(std::make_unique<CameraNode>(changeLog_, NextId(), std::move(name), aspect));
   return *cameras_.back();
 }
 
@@ -157,7 +158,7 @@ platform::Object& Scene::Instantiate(TemplateNode& original) {
   const int saved_owner = building_owner_;
   Node& copy = Add(original.original().name() + "(Clone)", original.original().kind(),
                    original.original().parent());
-  journal_.Record(copy.id(), Property::kCreated);
+  changeLog_.Record(copy.id(), Property::kCreated);
   building_owner_ = copy.id();
   original.recipe()(*this, copy);
   building_owner_ = saved_owner;
@@ -200,7 +201,7 @@ void Scene::DestroyCopy(int root) {
     auto named = by_name_.find(node->name());
     if (named != by_name_.end() && named->second == node.get()) by_name_.erase(named);
     turntable_.Remove(*node);
-    journal_.Record(node->id(), Property::kDestroyed);
+    changeLog_.Record(node->id(), Property::kDestroyed);
     node.reset();
   }
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/animator.h"
-#include "engine/journal.h"
+#include "engine/change_log.h"
 #include "engine/media.h"
 #include "engine/node.h"
 #include "engine/turntable.h"
@@ -48,11 +48,11 @@ class Scene final : private platform::Roster {
   Scene& operator=(const Scene&) = delete;
 
   int index() const { return index_; }
-  // The journal as a renderer reads it: the bodies that turned since the last reading are
+  // The change log as a renderer reads it: the bodies that turned since the last reading are
   // recorded now, once each, rather than on every tick.
-  Journal& journal() {
-    turntable_.Record(journal_);
-    return journal_;
+  ChangeLog& changeLog() {
+    turntable_.Record(changeLog_);
+    return changeLog_;
   }
 
   // Building (the composition root).
@@ -113,7 +113,7 @@ class Scene final : private platform::Roster {
   // Every bound control ("Component.Operation") and every slider with an operation, by name.
   std::vector<std::string> ControlNames() const;
   std::vector<std::string> SliderNames() const;
-  // Renderers: what an id of the journal names (null when it is not of that kind), and the
+  // Renderers: what an id of the change log names (null when it is not of that kind), and the
   // number of ids handed out so far.
   AnimatorNode* AnimatorById(int id) const;
   MaterialNode* MaterialById(int id) const;
@@ -145,7 +145,7 @@ class Scene final : private platform::Roster {
 
   int index_;
   platform::Host& host_;
-  Journal journal_;
+  ChangeLog changeLog_;
   Turntable turntable_;
   int next_id_ = 0;
   int building_owner_ = -1;

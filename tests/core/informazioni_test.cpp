@@ -55,12 +55,12 @@ TEST_F(Popup, TheCopyGoesAfterTenSecondsOf60Ticks) {
   g.Frames(599);
   ASSERT_EQ(g.PopupVisibili().size(), 1u);
   const int id = g.PopupVisibili().front()->id();
-  g.p().scene()->journal().Clear();
+  g.p().scene()->changeLog().Clear();
   g.Frames(1);
   EXPECT_TRUE(g.PopupVisibili().empty());
   EXPECT_EQ(g.p().scene()->FindAnimator("Eventi.informazioni(Clone).animator"), nullptr);
   bool distrutta = false;
-  for (const engine::Change& c : g.p().scene()->journal().changes())
+  for (const engine::Change& c : g.p().scene()->changeLog().changes())
     distrutta |= c.node == id && c.property == engine::Property::kDestroyed;
   EXPECT_TRUE(distrutta);
   g.Frames(10);  // the scene runs on without the copy's component

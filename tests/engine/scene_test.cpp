@@ -103,20 +103,20 @@ TEST_F(Copie, ACopyAndEverythingUnderItGoAfterItsDelayAt60TicksASecond) {
 
   m.game().Frame();
   std::vector<Property> create;
-  for (const Change& c : m.scene().journal().changes())
+  for (const Change& c : m.scene().changeLog().changes())
     if (c.node >= id) create.push_back(c.property);
   EXPECT_THAT(create, ElementsAre(Property::kCreated, Property::kCreated, Property::kCreated));
 
   for (int frame = 2; frame < 30; ++frame) m.game().Frame();
   EXPECT_NE(m.scene().FindNode("T(Clone)"), nullptr);
   registro.clear();
-  m.scene().journal().Clear();
+  m.scene().changeLog().Clear();
   m.game().Frame();
   EXPECT_THAT(registro, ElementsAre("A update", "B update", "copia update", "copia destroyed"));
   for (const char* nome : {"T(Clone)", "T(Clone).figlio", "T(Clone).nipote"})
     EXPECT_EQ(m.scene().FindNode(nome), nullptr) << nome;
   EXPECT_EQ(m.scene().FindAnimator("T(Clone).animator"), nullptr);
-  EXPECT_EQ(m.scene().journal().changes().size(), 3u);
+  EXPECT_EQ(m.scene().changeLog().changes().size(), 3u);
   EXPECT_NE(m.scene().FindNode("T"), nullptr);
 
   registro.clear();
@@ -179,13 +179,13 @@ TEST(Scena, ASpunBodyTurnsEachFrameAsARotationEveryFrameWould) {
   girato->Spin(0, kPasso, 0);
   auto giri = [&](const Node& corpo) {
     int n = 0;
-    for (const Change& c : m.scene().journal().changes())
+    for (const Change& c : m.scene().changeLog().changes())
       n += c.node == corpo.id() && c.property == Property::kRotation;
     return n;
   };
   // Past a whole turn, so the wrap below 0 is crossed too.
   for (int frame = 0; frame < 4000; ++frame) {
-    m.scene().journal().Clear();
+    m.scene().changeLog().Clear();
     m.game().Frame();
     ASSERT_EQ(giri(*girato), 1) << "frame " << frame;
     ASSERT_EQ(std::bit_cast<std::uint32_t>(girato->rotation()[1]),
@@ -194,7 +194,7 @@ TEST(Scena, ASpunBodyTurnsEachFrameAsARotationEveryFrameWould) {
   }
   const float fermo = girato->rotation()[1];
   girato->Spin(0, 0, 0);
-  m.scene().journal().Clear();
+  m.scene().changeLog().Clear();
   m.game().Frame();
   EXPECT_EQ(girato->rotation()[1], fermo);
   EXPECT_EQ(giri(*girato), 0);
@@ -206,9 +206,9 @@ TEST_F(Copie, ASpinningCopyStopsWhenItGoes) {
   corpo.Spin(1, 0, 0);
   for (int frame = 0; frame < 10; ++frame) m.game().Frame();
   EXPECT_EQ(m.scene().FindNode("T(Clone)"), nullptr);
-  m.scene().journal().Clear();
+  m.scene().changeLog().Clear();
   m.game().Frame();
-  EXPECT_TRUE(m.scene().journal().changes().empty());
+  EXPECT_TRUE(m.scene().changeLog().changes().empty());
 }
 
 // What a component asks for the next frame runs once, at that frame's start; what a copy's

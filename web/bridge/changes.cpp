@@ -12,7 +12,7 @@ using engine::json::AppendQuoted;
 
 constexpr int kProperties = int(Property::kDestroyed) + 1;
 
-// The record's name of each journal property, in the journal's order.
+// The record's name of each property of the change log, in its order.
 constexpr const char* kRecordNames[kProperties] = {
     "active", "text",         "color",    "fontSize", "value",    "picture",
     "tint",   "interactable", "material", "rotation", "particle", "trigger",
@@ -139,14 +139,14 @@ void OpenRecord(std::string& out, int id, const char* name) {
 }
 
 void ChangeWriter::Take(engine::Scene& scene, bool full, std::string& out) {
-  engine::Journal& journal = scene.journal();
+  engine::ChangeLog& changeLog = scene.changeLog();
   ++round_;
   const std::size_t pairs = std::size_t(scene.idCount()) * kProperties;
   if (written_.size() < pairs) written_.resize(pairs, 0);
   if (full) {
     for (int id = 0; id < scene.idCount(); ++id) Snapshot(scene, id, out);
   } else {
-    for (const engine::Change& change : journal.changes()) {
+    for (const engine::Change& change : changeLog.changes()) {
       if (change.node < 0 || change.node >= scene.idCount()) continue;
       std::uint32_t& written =
           written_[std::size_t(change.node) * kProperties + int(change.property)];
@@ -160,7 +160,7 @@ void ChangeWriter::Take(engine::Scene& scene, bool full, std::string& out) {
         Write(scene, change.node, change.property, out);
     }
   }
-  journal.Clear();
+  changeLog.Clear();
 }
 
 // The object's "new" record, then each of its properties.

@@ -1,4 +1,4 @@
-// What the page must redraw since it last asked: the scene's change journal at the level of
+// What the page must redraw since it last asked: the scene's change log at the level of
 // properties, as a JSON array of records, one per changed property of an object with its new
 // value, in the order of the first change (so an object's "new" comes before its properties,
 // and a parent before the children made with it). Two changes of one property in a frame are
@@ -13,7 +13,7 @@
 // boolean), track, playing, size (a camera's), gone (a copy destroyed). Kinds: object, label,
 // slider, image, button, body, animator, material, audio, camera. A material's colour is its
 // "color". A full snapshot (every object, then each of its properties) is written for a newly
-// loaded scene and after the journal overflowed (the caller asks for it then).
+// loaded scene and after the change log overflowed (the caller asks for it then).
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,7 @@ void OpenRecord(std::string& out, int id, const char* name);
 
 class ChangeWriter {
  public:
-  // Reads the journal, adds its records to `out` (an array still open) and clears it.
+  // Reads the change log, adds its records to `out` (an array still open) and clears it.
   void Take(engine::Scene& scene, bool full, std::string& out);
 
  private:

@@ -121,8 +121,8 @@ void WebGame::SetToday(const std::string& today) {
 
 std::string WebGame::TakeFrame() {
   engine::Scene* scene = game_.scene();
-  // A new scene, or a journal that overflowed: the page starts again from a full snapshot.
-  const bool full = drawn_load_ != loads_ || (scene && scene->journal().overflowed());
+  // A new scene, or a change log that overflowed: the page starts again from a full snapshot.
+  const bool full = drawn_load_ != loads_ || (scene && scene->changeLog().overflowed());
   drawn_load_ = loads_;
   const HostState now = {scene ? scene->index() : -1, game_.quitRequested(),
                          videos_.showing(),           English(store_),

@@ -1,5 +1,5 @@
-// The change journal: one entry per write that changes something, and never unbounded.
-#include "engine/journal.h"
+// The change log: one entry per write that changes something, and never unbounded.
+#include "engine/change_log.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@
 namespace engine {
 namespace {
 
-TEST(Journal, AWriteOfTheSameValueRecordsNothing) {
-  Journal journal;
+TEST(ChangeLog, AWriteOfTheSameValueRecordsNothing) {
+  ChangeLog changeLog;
   Turntable turntable;
-  Node nodo(journal, turntable, 0, "nodo", NodeKind::kButton, nullptr);
-  MaterialNode materiale(journal, 1, "materiale", platform::colors::kWhite);
+  Node nodo(changeLog, turntable, 0, "nodo", NodeKind::kButton, nullptr);
+  MaterialNode materiale(changeLog, 1, "materiale", platform::colors::kWhite);
   const long long ticks = 0;
-  AnimatorNode animator(journal, ticks, 2, "animator", 60);
-  AudioNode musica(journal, 3, "musica");
+  AnimatorNode animator(changeLog, ticks, 2, "animator", 60);
+  AudioNode musica(changeLog, 3, "musica");
 
   // Each write twice: the first changes the value, the second is the same value again.
   const std::function<void()> scritture[] = {
@@ -40,36 +40,36 @@ TEST(Journal, AWriteOfTheSameValueRecordsNothing) {
       [&] { musica.Play(); },
   };
   for (const auto& scrivi : scritture) {
-    const std::size_t prima = journal.changes().size();
+    const std::size_t prima = changeLog.changes().size();
     scrivi();
-    EXPECT_EQ(journal.changes().size(), prima + 1);
+    EXPECT_EQ(changeLog.changes().size(), prima + 1);
     scrivi();
-    EXPECT_EQ(journal.changes().size(), prima + 1);
+    EXPECT_EQ(changeLog.changes().size(), prima + 1);
   }
-  EXPECT_FALSE(journal.overflowed());
+  EXPECT_FALSE(changeLog.overflowed());
 }
 
-TEST(Journal, TriggersAndTurnsAlwaysRecordAndATurnOfNothingDoesNot) {
-  Journal journal;
+TEST(ChangeLog, TriggersAndTurnsAlwaysRecordAndATurnOfNothingDoesNot) {
+  ChangeLog changeLog;
   Turntable turntable;
-  Node corpo(journal, turntable, 0, "corpo", NodeKind::kBody, nullptr);
+  Node corpo(changeLog, turntable, 0, "corpo", NodeKind::kBody, nullptr);
   const long long ticks = 0;
-  AnimatorNode animator(journal, ticks, 1, "animator", 60);
+  AnimatorNode animator(changeLog, ticks, 1, "animator", 60);
   animator.SetTrigger("Scende");
   animator.SetTrigger("Scende");
   corpo.Rotate(0, 0.5f, 0);
   corpo.Rotate(0, 0.5f, 0);
   corpo.Rotate(0, 0, 0);
-  ASSERT_EQ(journal.changes().size(), 4u);
-  EXPECT_EQ(journal.changes()[0].property, Property::kTrigger);
-  EXPECT_EQ(journal.changes()[3].property, Property::kRotation);
+  ASSERT_EQ(changeLog.changes().size(), 4u);
+  EXPECT_EQ(changeLog.changes()[0].property, Property::kTrigger);
+  EXPECT_EQ(changeLog.changes()[3].property, Property::kRotation);
   EXPECT_EQ(corpo.rotation()[1], 1.0f);
 }
 
 TEST(Node, AnglesStayWithinOneTurn) {
-  Journal journal;
+  ChangeLog changeLog;
   Turntable turntable;
-  Node corpo(journal, turntable, 0, "corpo", NodeKind::kBody, nullptr);
+  Node corpo(changeLog, turntable, 0, "corpo", NodeKind::kBody, nullptr);
   corpo.Rotate(0, 370, 0);
   EXPECT_FLOAT_EQ(corpo.rotation()[1], 10);
   corpo.Rotate(-30, -20, 0);
@@ -82,17 +82,17 @@ TEST(Node, AnglesStayWithinOneTurn) {
   EXPECT_NE(corpo.rotation()[1], prima);
 }
 
-TEST(Journal, AFullJournalForgetsAndSaysSoUntilRead) {
-  Journal journal;
-  for (std::size_t i = 0; i < Journal::kCapacity; ++i) journal.Record(int(i), Property::kText);
-  EXPECT_FALSE(journal.overflowed());
-  EXPECT_EQ(journal.changes().size(), Journal::kCapacity);
-  for (int i = 0; i < 3 * int(Journal::kCapacity) + 5; ++i) journal.Record(i, Property::kValue);
-  EXPECT_TRUE(journal.overflowed());
-  EXPECT_LE(journal.changes().size(), Journal::kCapacity);
-  journal.Clear();
-  EXPECT_FALSE(journal.overflowed());
-  EXPECT_TRUE(journal.changes().empty());
+TEST(ChangeLog, AFullLogForgetsAndSaysSoUntilRead) {
+  ChangeLog changeLog;
+  for (std::size_t i = 0; i < ChangeLog::kCapacity; ++i) changeLog.Record(int(i), Property::kText);
+  EXPECT_FALSE(changeLog.overflowed());
+  EXPECT_EQ(changeLog.changes().size(), ChangeLog::kCapacity);
+  for (int i = 0; i < 3 * int(ChangeLog::kCapacity) + 5; ++i) changeLog.Record(i, Property::kValue);
+  EXPECT_TRUE(changeLog.overflowed());
+  EXPECT_LE(changeLog.changes().size(), ChangeLog::kCapacity);
+  changeLog.Clear();
+  EXPECT_FALSE(changeLog.overflowed());
+  EXPECT_TRUE(changeLog.changes().empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The change journal: every write that changes what a renderer shows is recorded once, in order.
+// The change log: every write that changes what a renderer shows is recorded once, in order.
 // A renderer (the browser host, a test) reads it after the ticks of a frame and applies it.
 #pragma once
 
@@ -37,7 +37,7 @@ struct Change {
 
 // Bounded, so a game nobody renders (tests, the simulator) never grows it: once full it
 // forgets its entries and says so, and the reader then redraws everything.
-class Journal {
+class ChangeLog {
  public:
   static constexpr std::size_t kCapacity = 4096;
 
