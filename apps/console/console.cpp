@@ -9,10 +9,11 @@
 //   the commands          Console::Execute, then one member per command in the order of the
 //                         table: seed, roll, today, store, load, frame, press, slide, get, set,
 //                         widget, popups, achievements, log, text, services, video, aspect,
-//                         starts, journal, history
+//                         starts, journal, history, record, replay
 #include "apps/console/console.h"
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <map>
 
@@ -22,6 +23,7 @@
 #include "game/diario_json.h"
 #include "platform/fields.h"
 #include "platform/float_chars.h"
+#include "replay/replay.h"
 #include "services/achievements.h"
 #include "services/tabella_achievements.h"
 #include "text/tabelle.h"
@@ -304,6 +306,8 @@ std::string Console::Execute(std::string_view line) {
       {"starts", &Console::Starts},
       {"journal", &Console::Journal},
       {"history", &Console::History},
+      {"record", &Console::Record},
+      {"replay", &Console::Replay},
   };
   if (command.empty()) return Error("empty command");
   auto it = kCommands.find(command);
@@ -561,6 +565,26 @@ std::string Console::History(std::string_view args) {
   const Diario* diario = Diario::Attuale();
   if (diario == nullptr) return Error("history needs the game scene");
   return StoriaJson(diario->storia());
+}
+
+std::string Console::Record(std::string_view args) {
+  if (!args.empty()) return Error("record takes nothing");
+  return partita_.game().recorder().Record();
+}
+
+std::string Console::Replay(std::string_view args) {
+  if (args.empty()) return Error("replay takes the path of a record");
+  // Far more than any record the game writes: a larger file is not one.
+  constexpr std::streamsize kLargestRecord = 4 << 20;
+  std::ifstream file{std::string(args), std::ios::binary};
+  std::string text(std::size_t(kLargestRecord) + 1, '\0');
+  if (!file || file.read(text.data(), kLargestRecord + 1).bad())
+    return Error("cannot read " + std::string(args));
+  text.resize(std::size_t(file.gcount()));
+  if (text.size() > std::size_t(kLargestRecord))
+    return Error("not a record: the file is too large");
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return replay::ResultJson(replay::Replay(text));
 }
 
 }  // namespace risveglio::console

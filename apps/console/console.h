@@ -43,6 +43,8 @@ class Console {
   std::string Starts(std::string_view args);
   std::string Journal(std::string_view args);
   std::string History(std::string_view args);
+  std::string Record(std::string_view args);
+  std::string Replay(std::string_view args);
 
   struct Popup {
     int kind;

@@ -10,6 +10,7 @@
 #include "core/statistiche.h"
 #include "core/testimone.h"
 #include "frontend/audio_manager.h"
+#include "platform/host.h"
 #include "scene/cittadine.h"
 
 namespace risveglio {
@@ -138,6 +139,17 @@ void ScriviDiario(platform::SettingsStore& store, std::string_view chiave) {
   if (Testimone* testimone = Testimone::instance) (testimone->*salva)(store, chiave);
 }
 
+// The host's: the random source's state and the record of the game, read back by the host
+// before the game scene is built.
+void ScriviCasuale(platform::SettingsStore& store, std::string_view chiave) {
+  if (const Eventi* eventi = Eventi::instance)
+    store.SetString(chiave, eventi->host().random.State());
+}
+void ScriviRegistro(platform::SettingsStore& store, std::string_view chiave) {
+  if (const Eventi* eventi = Eventi::instance)
+    store.SetString(chiave, eventi->host().recorder.Record());
+}
+
 // The language of every text: a code the text tables lack would leave every text of the game
 // empty, so it counts as absent.
 void LeggiLingua(const Lettura& l, std::string_view chiave) {
@@ -160,7 +172,7 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   ChiaveDi<Stat::acqua>(),
   ChiaveDi<Stat::terra>(),
   ChiaveDi<Stat::denaro>(),
-  {"DataAttuale",      Scrivi<&BarraAltaScript::dataAttuale>,   nullptr},  // BarraAltaScript's start
+  {kChiaveData,        Scrivi<&BarraAltaScript::dataAttuale>,   nullptr},  // BarraAltaScript's start
   {"DataDecisione",    Scrivi<&Eventi::DataSettimanaProssima>,  LeggiDecisione},
   {"TRORA",            Scrivi<&Eventi::TRORA>,                  Rileggi<&Eventi::TRORA>, kLivelli},
   {"TRFOT",            nullptr,                                 Rileggi<&Eventi::TRFOT>, kLivelli},  // written by nobody
@@ -203,6 +215,8 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"DiarioStoria",     ScriviDiario<&Testimone::SalvaStoria>,   nullptr},  // the journal's start
   {"Difficolta",       nullptr,                                 Rileggi<&Eventi::Difficult>, {1, 2}},  // the title menu's
   {"LINGUA",           nullptr,                                 LeggiLingua},                  // the title menu's
+  {kChiaveCasuale,     ScriviCasuale,                           nullptr},  // the host's
+  {kChiaveRegistro,    ScriviRegistro,                          nullptr},  // the host's
 };
 // clang-format on
 

@@ -49,6 +49,11 @@ struct ChiaveSalvata {
 // In the order of the save.
 std::span<const ChiaveSalvata> PartitaSalvata();
 
+// The keys the host reads back before the game scene is built (the host's record of the game
+// needs them): the game's date, which every save writes; the random source's state; the record.
+inline constexpr std::string_view kChiaveData = "DataAttuale", kChiaveCasuale = "Casuale",
+                                  kChiaveRegistro = "Registro";
+
 // Whether `valore`, read from `chiave`, is within the limits of its row (a key without a row:
 // any finite value). Every reader of a saved number asks this, here or at its own start.
 bool NeiLimiti(std::string_view chiave, double valore);

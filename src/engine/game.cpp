@@ -7,7 +7,9 @@ namespace engine {
 Game::Game(platform::SettingsStore& store, platform::RandomSource& random,
            platform::DateSource& date, platform::DiagnosticLog& log, platform::GameService& games,
            platform::VideoService& videos, SceneFactory factory)
-    : host_{*this, store, random, date, log, games, videos}, factory_(std::move(factory)) {}
+    : recorder_(store, random, date),
+      host_{*this, store, random, date, log, games, videos, recorder_},
+      factory_(std::move(factory)) {}
 
 Game::~Game() {
   scene_.reset();
@@ -17,6 +19,9 @@ void Game::Load(int index) {
   pending_load_ = -1;
   // The old scene goes first, so its instances are cleared before the new scene wakes.
   scene_.reset();
+  // Before the scene is built: a game it continues draws on from the saved state.
+  recorder_.SceneLoading(index);
+  ++loads_;
   scene_ = factory_(index, host_);
   if (scene_ == nullptr) return;
   // Before waking, so a camera's first frame already fits the screen.
@@ -27,7 +32,11 @@ void Game::Load(int index) {
 }
 
 void Game::Frame() {
-  if (scene_ != nullptr) scene_->Tick();
+  if (scene_ != nullptr) {
+    recorder_.FrameBegins();
+    scene_->Tick();
+    recorder_.FrameEnds();
+  }
   if (!between_frames_.empty()) [[unlikely]]
     for (auto& step : std::exchange(between_frames_, {})) step();
   AfterHandler();
@@ -45,6 +54,8 @@ bool Game::Press(std::string_view control, std::string_view argument, std::strin
   }
   const Scene::Operation* operation = scene_->FindControl(control, error);
   if (operation == nullptr) return false;
+  // Kept before it runs, so a save it makes holds it.
+  if (recorder_.recording()) recorder_.Press(scene_->ControlIndex(operation), argument);
   (*operation)(argument);
   AfterHandler();
   return true;
@@ -67,7 +78,10 @@ bool Game::Slide(std::string_view slider, float value, std::string* error) {
   Node* node = FindSliderNode(slider, error);
   if (node == nullptr) return false;
   node->SetValue(value);
-  if (const Scene::SliderOperation* operation = scene_->FindSlider(slider)) (*operation)(value);
+  if (const Scene::SliderOperation* operation = scene_->FindSlider(slider)) {
+    if (recorder_.recording()) recorder_.Slide(scene_->SliderIndex(operation), value);
+    (*operation)(value);
+  }
   AfterHandler();
   return true;
 }

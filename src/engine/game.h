@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/recorder.h"
 #include "engine/scene.h"
 #include "platform/host.h"
 
@@ -29,6 +30,12 @@ class Game final : public platform::Application {
 
   platform::Host& host() { return host_; }
   Scene* scene() const { return scene_.get(); }
+  // How many scenes were loaded so far (a scene built again may take the old one's address).
+  int loads() const { return loads_; }
+  // The record of the game played; it records once told which scene is the game's.
+  Recorder& recorder() { return recorder_; }
+  const Recorder& recorder() const { return recorder_; }
+  void RecordGame(const RecordedGame& game) { recorder_.Watch(game); }
 
   // Loads a scene at once (tools); a game's own requests wait for the end of the frame.
   void Load(int index);
@@ -68,12 +75,14 @@ class Game final : public platform::Application {
  private:
   void ApplyPendingLoad();
 
+  Recorder recorder_;
   platform::Host host_;
   SceneFactory factory_;
   std::unique_ptr<Scene> scene_;
   std::vector<std::function<void()>> between_frames_;
   std::function<void(platform::Template&)> copy_observer_;
   int pending_load_ = -1;
+  int loads_ = 0;
   bool quit_ = false;
   std::optional<float> screen_aspect_;
 };

@@ -1,6 +1,8 @@
 #include "engine/json.h"
 
+#include <algorithm>
 #include <cmath>
+
 #include "platform/float_chars.h"
 
 namespace engine::json {
@@ -228,6 +230,60 @@ std::optional<Scalar> ParseScalar(std::string_view text) {
   const auto result = platform::FromChars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   return Scalar(value);
+}
+
+namespace {
+constexpr std::string_view kBlank = " \t\r\n";
+
+// The text of the JSON string that opens `text`, quotes included; empty when it does not close.
+std::string_view StringToken(std::string_view text) {
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == '"')
+      return text.substr(0, i + 1);
+  }
+  return {};
+}
+}  // namespace
+
+std::optional<std::map<std::string, std::string_view, std::less<>>> ParseFlatObject(
+    std::string_view text) {
+  std::map<std::string, std::string_view, std::less<>> members;
+  auto skip = [&] { text.remove_prefix(std::min(text.size(), text.find_first_not_of(kBlank))); };
+  skip();
+  if (text.empty() || text.front() != '{') return std::nullopt;
+  text.remove_prefix(1);
+  skip();
+  if (!text.empty() && text.front() == '}') {
+    text.remove_prefix(1);
+    skip();
+    return text.empty() ? std::optional(members) : std::nullopt;
+  }
+  while (true) {
+    const std::string_view key = StringToken(text);
+    auto name = key.empty() ? std::nullopt : ParseScalar(key);
+    if (!name) return std::nullopt;
+    text.remove_prefix(key.size());
+    skip();
+    if (text.empty() || text.front() != ':') return std::nullopt;
+    text.remove_prefix(1);
+    skip();
+    std::string_view value = !text.empty() && text.front() == '"'
+                                 ? StringToken(text)
+                                 : text.substr(0, text.find_first_of(",}"));
+    text.remove_prefix(value.size());
+    value = value.substr(0, value.find_last_not_of(kBlank) + 1);
+    if (value.empty() || !ParseScalar(value)) return std::nullopt;
+    if (!members.emplace(std::get<std::string>(*name), value).second) return std::nullopt;
+    skip();
+    if (text.empty()) return std::nullopt;
+    const char next = text.front();
+    text.remove_prefix(1);
+    skip();
+    if (next == '}') return text.empty() ? std::optional(members) : std::nullopt;
+    if (next != ',') return std::nullopt;
+  }
 }
 
 }  // namespace engine::json

@@ -1,7 +1,8 @@
 // The small JSON the tools speak: writing values, and reading the scalar values the console
-// accepts (numbers, true/false, null, strings).
+// accepts (numbers, true/false, null, strings) and objects of them.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,11 @@ using Scalar = std::variant<Null, bool, double, std::string>;
 
 // The value the whole text is, or nothing when it is not one JSON scalar.
 std::optional<Scalar> ParseScalar(std::string_view text);
+
+// The members of a JSON object whose values are all scalars, each as its value's own text (for
+// ParseScalar, or read as a whole number exactly); nothing when the text is not one such
+// object, or names a member twice.
+std::optional<std::map<std::string, std::string_view, std::less<>>> ParseFlatObject(
+    std::string_view text);
 
 }  // namespace engine::json

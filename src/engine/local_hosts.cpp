@@ -117,12 +117,19 @@ void LocalVideoService::Queue(std::function<void()> notification) {
 }
 
 void LocalVideoService::NotifyReward(double amount) {
+  if (notices_) notices_->Rewarded(amount);
   if (on_reward_) on_reward_(amount);
 }
 
 void LocalVideoService::NotifyClosed() {
+  if (notices_) notices_->Closed();
   showing_ = false;
   if (on_closed_) on_closed_();
+}
+
+void LocalVideoService::FailLoad() {
+  if (notices_) notices_->Failed();
+  loaded_ = false;
 }
 
 void LocalVideoService::DeliverQueued() {

@@ -120,6 +120,17 @@ class LocalGameService : public platform::GameService {
   std::string leaderboard_;
 };
 
+// Told of each notification the video service hands the game, before the game hears it.
+class VideoNotices {
+ public:
+  virtual void Rewarded(double amount) = 0;
+  virtual void Closed() = 0;
+  virtual void Failed() = 0;
+
+ protected:
+  ~VideoNotices() = default;
+};
+
 // Notifications are queued and handed over between two frames of the game they are delivered
 // through.
 class LocalVideoService : public platform::VideoService {
@@ -141,7 +152,9 @@ class LocalVideoService : public platform::VideoService {
   void NotifyReward(double amount = 1);
   void NotifyClosed();
   // The video loaded, or the load under way, fails: none is ready until the next load.
-  void FailLoad() { loaded_ = false; }
+  void FailLoad();
+  // Every notification from now on is also told to `notices`, which must outlive this service.
+  void Notify(VideoNotices& notices) { notices_ = &notices; }
   // Whether the next load finds a video (no network: tests decide).
   void SetFill(bool fill) { fill_ = fill; }
   bool showing() const { return showing_; }
@@ -157,6 +170,7 @@ class LocalVideoService : public platform::VideoService {
 
   ServiceCalls* calls_ = nullptr;
   Game* game_ = nullptr;
+  VideoNotices* notices_ = nullptr;
   std::string application_id_;
   std::string unit_id_;
   bool fill_ = true;

@@ -282,6 +282,26 @@ const Scene::SliderOperation* Scene::FindSlider(std::string_view name) const {
   return it == sliders_.end() ? nullptr : &it->second;
 }
 
+namespace {
+template <class Map, class Value>
+int IndexOf(const Map& map, const Value* value) {
+  int index = 0;
+  for (const auto& [name, bound] : map) {
+    if (&bound == value) return index;
+    ++index;
+  }
+  return -1;
+}
+}  // namespace
+
+int Scene::ControlIndex(const Operation* operation) const {
+  return IndexOf(controls_, operation);
+}
+
+int Scene::SliderIndex(const SliderOperation* operation) const {
+  return IndexOf(sliders_, operation);
+}
+
 std::vector<std::string> Scene::ComponentNames() const {
   std::vector<std::string> names;
   for (const auto& owned : components_)

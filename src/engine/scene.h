@@ -109,6 +109,9 @@ class Scene final : private platform::Roster {
   // Finds "Component.Operation", or a bare operation that only one component has.
   const Operation* FindControl(std::string_view name, std::string* error) const;
   const SliderOperation* FindSlider(std::string_view name) const;
+  // An operation's number in ControlNames (a slider's in SliderNames); -1 when it is none.
+  int ControlIndex(const Operation* operation) const;
+  int SliderIndex(const SliderOperation* operation) const;
   std::vector<std::string> ComponentNames() const;
   // Every bound control ("Component.Operation") and every slider with an operation, by name.
   std::vector<std::string> ControlNames() const;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
 
 #include "platform/application.h"
 #include "platform/random_source.h"
@@ -20,6 +22,10 @@ class ScriptedRandom : public platform::RandomSource {
   void Seed(std::uint64_t seed);
   void Force(int value) { forced_.push_back(value); }
   int Range(int minInclusive, int maxExclusive) override;
+  std::uint64_t NewGame() override;
+  // Four 64-bit words in hexadecimal, space between.
+  std::string State() const override;
+  bool Restore(std::string_view state) override;
 
  private:
   std::uint64_t Next();
@@ -27,6 +33,8 @@ class ScriptedRandom : public platform::RandomSource {
   platform::DiagnosticLog& log_;
   std::deque<int> forced_;
   std::uint64_t state_[4] = {};
+  std::uint64_t seed_ = 0;
+  bool drawn_ = false;  // since the last seed
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ PartitaLocale::PartitaLocale(platform::SettingsStore& store, std::uint64_t seed,
       date_(today),
       games_(service_store_),
       game_(store_, random_, date_, log_, games_, videos_, CostruisciScena) {
+  game_.RecordGame(kPartitaRegistrata);
+  videos_.Notify(game_.recorder());
   games_.RecordCalls(service_calls_);
   videos_.RecordCalls(service_calls_);
   videos_.DeliverThrough(game_);

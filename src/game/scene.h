@@ -4,12 +4,18 @@
 
 #include <memory>
 
+#include "core/partita_salvata.h"
+#include "engine/recorder.h"
 #include "engine/scene.h"
 #include "platform/host.h"
 
 namespace risveglio {
 
 inline constexpr int kScenaTitolo = 0, kScenaGioco = 1;
+
+// What the host's record of a game needs: the game scene, and the saved keys it reads.
+inline constexpr engine::RecordedGame kPartitaRegistrata = {kScenaGioco, kChiaveRegistro,
+                                                            kChiaveCasuale, kChiaveData};
 
 // Scene 0 (title) or 1 (game); null for any other index.
 std::unique_ptr<engine::Scene> CostruisciScena(int index, platform::Host& host);

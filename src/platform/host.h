@@ -5,6 +5,7 @@
 #include "platform/date.h"
 #include "platform/game_service.h"
 #include "platform/random_source.h"
+#include "platform/recorder.h"
 #include "platform/settings_store.h"
 #include "platform/video_service.h"
 
@@ -18,6 +19,7 @@ struct Host {
   DiagnosticLog& log;
   GameService& games;
   VideoService& videos;
+  Recorder& recorder;
 };
 
 }  // namespace platform

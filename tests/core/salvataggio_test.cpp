@@ -56,8 +56,8 @@ TEST(Salvataggio, WritesEveryKeyInItsOrderAndTypeThenSavesOnce) {
           "sesso:int", "capelli:int", "barba:int", "toxic:float", "CARPOL:float", "PRO:int",
           "CONTRO:int", "PROCESSO:int", "GOVERNO:int", "CORTEO:int", "mandato:int",
           "DettaglioGrafico:int", "GIORNO:int", "AUDIOSINO:int",
-          // The journal, in the same save.
-          "Diario:string", "DiarioStoria:string", "Save"));
+          // The journal, the random source and the record of the game, in the same save.
+          "Diario:string", "DiarioStoria:string", "Casuale:string", "Registro:string", "Save"));
 }
 
 TEST(PartitaSalvata, EachKeyHasOneRowAndIsWrittenOrReadByIt) {

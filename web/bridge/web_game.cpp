@@ -73,6 +73,8 @@ WebGame::WebGame(emscripten::val page)
   // The page shows the unlocks and the best score only.
   games_.KeepHistory(false);
   videos_.DeliverThrough(game_);
+  game_.RecordGame(risveglio::kPartitaRegistrata);
+  videos_.Notify(game_.recorder());
   game_.Load(risveglio::kScenaTitolo);
 }
 
