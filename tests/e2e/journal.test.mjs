@@ -69,7 +69,7 @@ test('an answered event is in the journal with its effects, in Italian and in En
   const chips = await happening.locator('.happening-line.answer', { hasText: answer }).first().locator('.effect').evaluateAll((els) =>
     els.map((el) => ({ value: el.querySelector('.effect-value').textContent, good: el.classList.contains('good'), colour: getComputedStyle(el).color })));
   assert.deepEqual(chips.map(({ value, good }) => ({ value, good })), shownEffects(last.effects));
-  for (const chip of chips) assert.equal(chip.colour, chip.good ? 'rgb(82, 183, 136)' : 'rgb(230, 57, 70)');
+  for (const chip of chips) assert.equal(chip.colour, chip.good ? 'rgb(82, 183, 136)' : 'rgb(255, 143, 143)');
   // Newest first: the list opens on the latest day.
   const days = await page.locator('.happening-day').evaluateAll((els) => els.map((el) => Number(el.textContent.replace(/\D/g, ''))));
   assert.deepEqual(days, [...days].sort((a, b) => b - a));

@@ -1,6 +1,6 @@
-// Every screen a player meets, on a small touch phone and on a desktop: no axe-core violation
-// on any of them, a picture of each in build/e2e-shots for people to look at, and the pop-ups
-// clear of what the player must read or press.
+// Every screen a player meets, on two touch phones upright, one on its side and a desktop: no
+// axe-core violation on any of them, a picture of each in build/e2e-shots for people to look at,
+// the pop-ups clear of what the player must read or press, and the rules of READABLE on each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { SIZES, browser, control, node, scene, session, settle, shoot, site, sized, storeSave, violations } from './harness.mjs';
@@ -9,6 +9,46 @@ session();
 
 // A game that can take a decision at once, with money for any of them.
 const READY = { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], denaro: ['float', 9000] };
+
+const TALL = { name: 'tall', viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+const SIDEWAYS = { name: 'landscape', viewport: { width: 640, height: 360 }, hasTouch: true, isMobile: true };
+
+// What every screen must keep, in the page: each rule lists what breaks it. A thing counts
+// when it shows inside the window (a panel slid away does not).
+const READABLE = {
+  // A finger's target: every control at least 44×44 CSS px on a touch screen.
+  targets: (size) => size.hasTouch && (() => {
+    const shown = (r) => r.width > 0 && r.right > 0 && r.bottom > 0 && r.left < innerWidth && r.top < innerHeight;
+    return [...document.querySelectorAll('button, input, select, a[href], [role="tab"]')]
+      .filter((el) => el.checkVisibility({ visibilityProperty: true }) && shown(el.getBoundingClientRect()))
+      .map((el) => [el, el.getBoundingClientRect()])
+      .filter(([, r]) => r.width < 43.5 || r.height < 43.5)
+      .map(([el, r]) => `${el.dataset.press ?? el.dataset.page ?? el.className} ${Math.round(r.width)}×${Math.round(r.height)}`);
+  }),
+  // No text under 12 px.
+  text: () => () => {
+    const small = new Set();
+    const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let t = walk.nextNode(); t; t = walk.nextNode()) {
+      const el = t.parentElement;
+      if (!t.textContent.trim() || !el.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
+      const r = el.getBoundingClientRect();
+      if (r.width <= 1 || r.right <= 0 || r.bottom <= 0 || r.left >= innerWidth || r.top >= innerHeight) continue;
+      const px = parseFloat(getComputedStyle(el).fontSize);
+      if (px < 11.95) small.add(`${el.className || el.tagName} ${px.toFixed(1)}px`);
+    }
+    return [...small];
+  },
+};
+
+async function broken(page, size) {
+  const found = [];
+  for (const [name, rule] of Object.entries(READABLE)) {
+    const check = rule(size);
+    if (check) for (const fault of await page.evaluate(check)) found.push(`${name}: ${fault}`);
+  }
+  return found;
+}
 
 // What a pop-up must never cover: the open window's title and buttons, and every close button.
 async function covered(page) {
@@ -31,14 +71,14 @@ async function answerAll(page) {
   }
 }
 
-for (const size of SIZES) {
+for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
   test(`no axe-core violation on any screen (${size.name})`, async () => {
     const { context, page } = await sized(browser, size);
     const found = {};
     const check = async (what) => {
       await settle(page);
-      const broken = await violations(page);
-      if (broken.length) found[what] = broken;
+      const faults = [...(await violations(page)), ...(await broken(page, size))];
+      if (faults.length) found[what] = faults;
       await shoot(page, size, what);
     };
     const open = async (press, what, closeWith) => {
@@ -131,7 +171,7 @@ for (const size of SIZES) {
     await page.click('.ask-screen .primary');
     assert.ok(await page.locator(node('InizioPartita.Sesso')).isVisible());
 
-    assert.deepEqual(found, {});
+    assert.deepEqual(found, {}, JSON.stringify(found, null, 1));
     assert.deepEqual(page.errors, []);
     await context.close();
   });

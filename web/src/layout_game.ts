@@ -101,6 +101,12 @@ function part(el: HTMLElement, name: string, role: string): HTMLElement {
 }
 
 const close = (control: string) => pressButton(control, undefined, 'round close', icon('chiudi'));
+// A number beside the picture of what it counts, the picture named for it (names.ts).
+const chip = (iconName: string, name: Word) => () => {
+  const picture = icon(iconName);
+  picture.dataset.says = name;
+  return h('div', { class: 'chip' }, picture, h('span', { class: 'caption' }));
+};
 const guide = (control: string) => pressButton(control, undefined, 'round', icon('guida'));
 
 function decisionsPanel(): HTMLElement {
@@ -292,8 +298,9 @@ function industry(n: number): () => HTMLElement {
 const places: Record<string, Place> = {
   // Top bar.
   BarraAltaScript: { slot: 'topbar', build: () => h('div', { class: 'bar' }, slot('bar-left', 'bar-left'), slot('bar-right', 'bar-right')) },
-  'BarraAltaScript.data': { slot: 'bar-left', build: () => h('div', { class: 'chip' }, icon('calendario'), h('span', { class: 'caption' })), update: showWeek },
-  'BarraAltaScript.soldi': { slot: 'bar-left', build: () => h('div', { class: 'chip' }, icon('moneta'), h('span', { class: 'caption' })) },
+  // Each number of the bar is read with what it counts.
+  'BarraAltaScript.data': { slot: 'bar-left', build: chip('calendario', 'date'), update: showWeek },
+  'BarraAltaScript.soldi': { slot: 'bar-left', build: chip('moneta', 'money') },
   'BarraAltaScript.Teschio': { slot: 'bar-right', cls: 'bar-icon' },
   'BarraAltaScript.status': { slot: 'bar-right', cls: 'toxic' },
   'BarraAltaScript.StatusIndustrie': { slot: 'bar-right', cls: 'bar-icon' },
@@ -319,7 +326,7 @@ const places: Record<string, Place> = {
   SpostamentoSchede: { slot: 'panels', build: region(menuPanel) },
 
   // Decisions panel.
-  'GameManager.denaro': { slot: 'dec-money', build: () => h('div', { class: 'chip' }, icon('moneta'), h('span', { class: 'caption' })) },
+  'GameManager.denaro': { slot: 'dec-money', build: chip('moneta', 'money') },
   'GameManager.prossimadecisione': { slot: 'dec-next', update: showWeek },
   ...Object.fromEntries(DECISIONS.map(([, caption]) => [`LinguaInterfaccia.${caption}`, { slot: `dec-${caption}` }])),
   ...Object.fromEntries(DECISIONS.filter(([, , cost]) => cost).map(([, , cost]) => [`LinguaInterfaccia.${cost}`, { slot: `cost-${cost}` }])),
@@ -393,9 +400,10 @@ function meter(slider: string): (state: NodeState) => HTMLElement {
 }
 
 function showStat(view: View, stage: Stage): void {
-  const value = Math.round(view.state.value ?? 0);
   const [min, max] = stage.ranges[view.state.name] ?? [0, 100];
-  for (const [name, number] of [['aria-valuemin', min], ['aria-valuemax', max], ['aria-valuenow', Math.max(min, Math.min(max, value))]] as const)
+  // The number beside the bar is the bar's: within the game's range, whole.
+  const value = Math.round(Math.max(min, Math.min(max, view.state.value ?? 0)));
+  for (const [name, number] of [['aria-valuemin', min], ['aria-valuemax', max], ['aria-valuenow', value]] as const)
     if (view.el.getAttribute(name) !== String(number)) view.el.setAttribute(name, String(number));
   const number = view.el.closest('.stat')?.querySelector('.stat-value');
   if (number && number.textContent !== String(value)) number.textContent = String(value);

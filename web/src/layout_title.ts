@@ -75,7 +75,8 @@ export const titleLayout: SceneLayout = {
         ),
       )),
     },
-    'InizioPartita.Intro': { slot: 'overlays', build: () => h('div', { class: 'intro' }) },
+    // The intro says it can be skipped; a tap or a key skips it (main.ts, keys.ts).
+    'InizioPartita.Intro': { slot: 'overlays', build: () => h('div', { class: 'intro' }, h('p', { class: 'skip-hint', 'data-word': 'tapToSkip' })) },
     'LinguaMenu.Nuova': { slot: 'nuova' },
     'LinguaMenu.Manuale': { slot: 'guida' },
     'LinguaMenu.esci': { slot: 'esci' },

@@ -16,7 +16,7 @@ const CONTROLS: Record<string, Word> = {
   'GameManager.GuidaDecisioni': 'guide',
   'GameManager.GuidaPersonaggio': 'guide',
   'AchievementManagement.ShowAchievement': 'achievements',
-  'AchievementManagement.ShowLeaderBoard': 'leaderboard',
+  'AchievementManagement.ShowLeaderBoard': 'leaderboardButton',
   'GameManager.Menu': 'mainMenu',
   'GameManager.Exit': 'quit',
   'Ads.ShowRewardVideo soldi': 'videoMoney',
@@ -57,6 +57,12 @@ const PARTS: Record<string, Word> = {
   'part:tabs': 'tabs',
 };
 
+// Pictures that say something, by scene object (the page's own name them in `data-says`).
+const PICTURES: Record<string, Word> = {
+  'BarraAltaScript.Teschio': 'toxicity',
+  'BarraAltaScript.StatusIndustrie': 'industry',
+};
+
 function set(el: Element, attribute: string, value: string | null): void {
   if (value === null) {
     if (el.hasAttribute(attribute)) el.removeAttribute(attribute);
@@ -82,6 +88,11 @@ export function nameControl(el: HTMLElement, language = current): void {
   if (pressedBy) set(el, 'aria-pressed', String(el.dataset.picture === pressedBy));
 }
 
+function namePicture(el: HTMLElement, name: Word, language: Language): void {
+  set(el, 'role', 'img');
+  set(el, 'aria-label', word(name, language));
+}
+
 // Every control and part inside `root`, as after a scene is built or the language changes.
 export function nameAll(root: HTMLElement, language: Language): void {
   current = language;
@@ -89,7 +100,10 @@ export function nameAll(root: HTMLElement, language: Language): void {
   for (const el of root.querySelectorAll<HTMLElement>('[data-node],[data-part]')) {
     const part = PARTS[el.dataset.node ?? `part:${el.dataset.part}`];
     if (part) set(el, 'aria-label', word(part, language));
+    const picture = PICTURES[el.dataset.node ?? ''];
+    if (picture) namePicture(el, picture, language);
   }
+  for (const el of root.querySelectorAll<HTMLElement>('[data-says]')) namePicture(el, el.dataset.says as Word, language);
   for (const el of root.querySelectorAll<HTMLElement>('[data-word]')) {
     const text = word(el.dataset.word as Word, language);
     if (el.textContent !== text) el.textContent = text;

@@ -56,6 +56,11 @@ const WORDS = {
   woman: ['Donna', 'Woman'],
   difficulty: ['Difficoltà', 'Difficulty'],
   topBar: ['Stato del pianeta', 'State of the planet'],
+  date: ['Data', 'Date'],
+  money: ['Denaro', 'Money'],
+  toxicity: ['Tossicità', 'Toxicity'],
+  industry: ['Industria ed energia', 'Industry and energy'],
+  leaderboardButton: ['Classifica', 'Leaderboard'],
   planet: ['Pianeta', 'Planet'],
   tabs: ['Schede', 'Panels'],
   details: ['Dettagli', 'Details'],
@@ -95,6 +100,7 @@ const WORDS = {
   earned: ['Obiettivi di questa partita', 'Achievements of this game'],
   none: ['Nessuno', 'None'],
   newGame: ['Nuova partita', 'New game'],
+  tapToSkip: ['Tocca per saltare', 'Tap to skip'],
 } satisfies Record<string, [string, string]>;
 
 const ACHIEVEMENTS: Record<string, [string, string]> = {
@@ -134,14 +140,14 @@ const ACHIEVEMENTS: Record<string, [string, string]> = {
 const FIELDS: Record<string, [string, string]> = {
   aria: ['Aria', 'Air'],
   acqua: ['Acqua', 'Water'],
-  terra: ['Terra', 'Land'],
+  terra: ['Terra', 'Ground'],
   Toxic: ['Tossicità', 'Toxicity'],
   denaro: ['Denaro', 'Money'],
   followers: ['Followers', 'Followers'],
-  bolla: ['Conoscenza', 'Knowledge'],
+  bolla: ['Sfera di conoscenza', 'Sphere of knowledge'],
   compinq: ['Competenza inquinamento', 'Pollution competence'],
   comppol: ['Competenza politica', 'Political competence'],
-  fazione: ['Fazione pro ambiente', 'Pro-environment faction'],
+  fazione: ['Fazione pro ambiente', 'Anti-pollution faction'],
   sponsor: ['Sponsor', 'Sponsor'],
   industrieEnergia: ['Industria ed energia', 'Industry and energy'],
 };

@@ -80,7 +80,16 @@ export function atmosphere(turning: Turning): HTMLElement {
   return h(
     'div',
     { class: 'atmosphere' },
-    picture('-110 -110 220 220', s('circle', { r: 107, class: 'halo' })),
+    picture(
+      '-110 -110 220 220',
+      // A soft ring from just inside the globe's edge to a little past it.
+      s('defs', {},
+        s('radialGradient', { id: 'halo-glow', class: 'halo-glow', r: '50%' },
+          s('stop', { offset: 0.86, 'stop-opacity': 0 }),
+          s('stop', { offset: 0.945, 'stop-opacity': 1 }),
+          s('stop', { offset: 1, 'stop-opacity': 0 }))),
+      s('circle', { r: 113, class: 'halo', fill: 'url(#halo-glow)' }),
+    ),
     disc('clouds', turning, CLOUDS.map(([lon, lat, w]) => [lon, lat, w, 6])),
   );
 }

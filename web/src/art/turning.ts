@@ -7,6 +7,7 @@
 export type Pose = (turn: number) => { transform: string; shown: boolean };
 
 const TICK_MS = 1000 / 60;
+const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
 // Transform keyframes per turn: between two, a part moves on a straight line, at most a few
 // hundredths of a pixel off its circle.
 const STEPS = 120;
@@ -15,6 +16,7 @@ export class Turning {
   private readonly parts: [el: HTMLElement, pose: Pose][] = [];
   private animations: Animation[] = [];
   private speed = 1;
+  private held = false;
   // One whole turn in the animations' time: at speed 1, the real time the game takes for it.
   private readonly periodMs: number;
 
@@ -38,8 +40,14 @@ export class Turning {
     }
   }
 
-  // The game's angle now, at this speed of the game.
+  // The game's angle now, at this speed of the game. A reader who asked for less motion sees
+  // the body still, as it stood when first heard.
   follow(turn: number, speed: number): void {
+    if (lessMotion.matches) {
+      if (!this.held) this.hold(turn);
+      this.held = true;
+      return;
+    }
     if (!this.animations.length) for (const [el, pose] of this.parts) this.animate(el, pose, this.timeAt(turn));
     if (speed !== this.speed) {
       this.speed = speed;
