@@ -97,6 +97,8 @@ GameRecord Session::Run() {
     End("left");
     return std::move(record_);
   }
+  // The session ends when the game scene goes, so nothing loads the game's saves.
+  partita_.StoreUnread();
   TakeSample();
   day_ = eventi_->GiornoDiGioco;
   int idle = 0;

@@ -8,6 +8,7 @@ namespace risveglio {
 
 void GameManager::Salvataggio() {
   platform::SettingsStore& store = host().store;
+  if (store.Unread()) return;
   for (const ChiaveSalvata& riga : PartitaSalvata())
     if (riga.scrivi) riga.scrivi(store, riga.chiave);
   store.Save();

@@ -38,8 +38,12 @@ void Game::Frame() {
     recorder_.FrameEnds();
   }
   if (!between_frames_.empty()) [[unlikely]]
-    for (auto& step : std::exchange(between_frames_, {})) step();
+    RunBetweenFrames();
   AfterHandler();
+}
+
+void Game::RunBetweenFrames() {
+  for (auto& step : std::exchange(between_frames_, {})) step();
 }
 
 void Game::AfterHandler() {

@@ -74,6 +74,7 @@ class Game final : public platform::Application {
 
  private:
   void ApplyPendingLoad();
+  [[gnu::cold]] void RunBetweenFrames();
 
   Recorder recorder_;
   platform::Host host_;

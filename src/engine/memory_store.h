@@ -34,6 +34,9 @@ class MemoryStore : public platform::SettingsStore {
 
   const platform::Settings& values() const { return values_; }
   void Replace(platform::Settings values) { values_ = std::move(values); }
+  // From now on nothing reads this store: saves into it are skipped.
+  void NothingReadsAgain() { unread_ = true; }
+  bool Unread() const override { return unread_; }
 
  private:
   template <class T>
@@ -52,6 +55,7 @@ class MemoryStore : public platform::SettingsStore {
   }
 
   platform::Settings values_;
+  bool unread_ = false;
 };
 
 }  // namespace engine

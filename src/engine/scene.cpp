@@ -138,15 +138,27 @@ void Scene::FieldsWritten() {
 void Scene::Tick() {
   StartCopies();  // components of copies made since the last frame
   if (!next_frame_.empty()) [[unlikely]]
-    for (NextStep& next : std::exchange(next_frame_, {})) next.step();
+    RunNextFrameSteps();
   // A copy made during this loop starts once the frame's updates are done (Game::Frame).
   for (updating_ = 0; updating_ < awake_.size(); ++updating_) ticking_[awake_[updating_]]->Update();
-  if (rested_) [[unlikely]] {
-    std::erase_if(awake_, [this](std::size_t place) { return ticking_[place]->resting(); });
-    rested_ = false;
-  }
+  if (rested_) [[unlikely]]
+    LetRestingGo();
   turntable_.Tick();
   ++ticks_;
+  if (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) [[unlikely]]
+    DestroyDue();
+}
+
+void Scene::RunNextFrameSteps() {
+  for (NextStep& next : std::exchange(next_frame_, {})) next.step();
+}
+
+void Scene::LetRestingGo() {
+  std::erase_if(awake_, [this](std::size_t place) { return ticking_[place]->resting(); });
+  rested_ = false;
+}
+
+void Scene::DestroyDue() {
   while (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) {
     const int node = pending_destroy_.front().node;
     pending_destroy_.erase(pending_destroy_.begin());

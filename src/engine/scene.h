@@ -142,6 +142,10 @@ class Scene final : private platform::Roster {
              bool ticks);
   int NextId() { return next_id_++; }
   void DestroyCopy(int node);
+  // The frame's rare work, kept out of its loop (cold: no registers saved for it per tick).
+  [[gnu::cold]] void RunNextFrameSteps();
+  [[gnu::cold]] void LetRestingGo();
+  [[gnu::cold]] void DestroyDue();
   void CollectTicking();
   void Rested(platform::Component&) override { rested_ = true; }
   void Roused(platform::Component& component) override;

@@ -34,6 +34,9 @@ class PartitaLocale {
   engine::ServiceCalls& serviceCalls() { return service_calls_; }
 
   void Load(int scene) { game_.Load(scene); }
+  // The simulator's games: once the game scene runs nothing reads the in-memory store again
+  // (no scene is loaded after it), so the game's saves into it are skipped.
+  void StoreUnread() { memory_store_.NothingReadsAgain(); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) game_.Frame();
   }

@@ -33,7 +33,7 @@ double Peso(const Voce& voce) {
 
 void Diario::Aperto(const Eventi& ev, std::string_view codice) {
   Nuova(Genere::Evento, ev.GiornoDiGioco, codice);
-  aperte_.push_back({numero_ - 1, Fotografa(ev)});
+  aperti_eventi_.push_back({numero_ - 1, Fotografa(ev)});
   in_attesa_ = true;
 }
 
@@ -94,7 +94,7 @@ void Diario::Fine(const Eventi& ev) {
 }
 
 void Diario::Assesta(const Eventi& ev) {
-  if (aperte_.empty()) {
+  if (!Aperte()) {
     in_attesa_ = false;
     return;
   }
@@ -122,16 +122,28 @@ Voce& Diario::Nuova(Genere genere, int giorno, std::string_view codice, int scel
 }
 
 // Closes the presses under way (only the events' own, with `soloEventi`) with the state now.
+// Presses whose entries are no longer kept are let go unmeasured. The presses are closed
+// oldest first.
 void Diario::Misura(const Eventi& ev, bool soloEventi) {
-  if (aperte_.empty()) return;
+  if (!Aperte()) return;
+  const long long primo = numero_ - static_cast<long long>(voci_.size());
+  while (!aperte_.empty() && aperte_.front().numero < primo) aperte_.pop_front();
   const Istantanea dopo = Fotografa(ev);
-  std::erase_if(aperte_, [&](const Aperta& aperta) {
-    Voce* voce = Cerca(aperta.numero);
-    if (voce && soloEventi && voce->genere != Genere::Evento) return false;
-    if (voce) Chiudi(*voce, aperta.prima, dopo);
-    return true;
-  });
-  in_attesa_ = !aperte_.empty();
+  auto chiudi = [&](const Aperta& aperta) {
+    if (Voce* voce = Cerca(aperta.numero)) Chiudi(*voce, aperta.prima, dopo);
+  };
+  auto evento = aperti_eventi_.begin();
+  if (!soloEventi) {
+    for (const Aperta& aperta : aperte_) {
+      for (; evento != aperti_eventi_.end() && evento->numero < aperta.numero; ++evento)
+        chiudi(*evento);
+      chiudi(aperta);
+    }
+    aperte_.clear();
+  }
+  for (; evento != aperti_eventi_.end(); ++evento) chiudi(*evento);
+  aperti_eventi_.clear();
+  in_attesa_ = Aperte();
 }
 
 void Diario::Chiudi(Voce& voce, const Istantanea& prima, const Istantanea& dopo) {
@@ -143,8 +155,12 @@ void Diario::Chiudi(Voce& voce, const Istantanea& prima, const Istantanea& dopo)
 }
 
 bool Diario::InCorso(long long numero) const {
-  return std::any_of(aperte_.begin(), aperte_.end(),
-                     [numero](const Aperta& aperta) { return aperta.numero == numero; });
+  const auto prima = [](const Aperta& aperta, long long n) { return aperta.numero < n; };
+  const auto in = [&](const auto& aperte) {
+    const auto at = std::lower_bound(aperte.begin(), aperte.end(), numero, prima);
+    return at != aperte.end() && at->numero == numero;
+  };
+  return in(aperti_eventi_) || in(aperte_);
 }
 
 Voce* Diario::Cerca(long long numero) {
@@ -170,6 +186,7 @@ void Diario::Svuota() {
   riassunto_ = {};
   svolte_.clear();
   traguardi_.reset();
+  aperti_eventi_.clear();
   aperte_.clear();
   in_attesa_ = false;
   storia_.Svuota();

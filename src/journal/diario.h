@@ -81,6 +81,7 @@ class Diario final : public platform::Component,
   void Misura(const Eventi& ev, bool soloEventi);
   void Chiudi(Voce& voce, const Istantanea& prima, const Istantanea& dopo);
   Voce* Cerca(long long numero);
+  bool Aperte() const { return !aperti_eventi_.empty() || !aperte_.empty(); }
   void ConsideraSvolta(const Voce& voce);
   bool InCorso(long long numero) const;
 
@@ -89,7 +90,11 @@ class Diario final : public platform::Component,
   std::array<long long, kNomiGeneri.size()> riassunto_{};
   std::vector<Voce> svolte_;
   std::bitset<std::size(kAchievements)> traguardi_;
-  std::vector<Aperta> aperte_;
+  // The presses under way, oldest first: the events opened, which an answer measures, apart
+  // from the answers and decisions, which wait for the clock; so an answer looks at its own
+  // event only, however many presses a held clock has gathered.
+  std::vector<Aperta> aperti_eventi_;
+  std::deque<Aperta> aperte_;
   // The follow-up window last opened, and the key of its texts.
   std::string seguito_, testi_seguito_;
   Storia storia_;

@@ -27,6 +27,9 @@ class SettingsStore {
   virtual void Save() = 0;
   // Every key with its value, in key order (tools: the console's store dump).
   virtual Settings Entries() const = 0;
+  // True once nothing will read the store again (the simulator's, once its game runs): a save
+  // into it would be work for nobody.
+  virtual bool Unread() const { return false; }
 };
 
 }  // namespace platform
