@@ -1,19 +1,61 @@
 #!/usr/bin/env bash
-# Checks the layout of the C++ files, builds the game with the debug and sanitizer presets (every
-# warning an error) and runs every native test, a short soak among them; builds the fuzz targets
-# with clang and runs each for a fixed number of inputs; runs clang-tidy over the tree; then
-# builds the browser game and runs its end-to-end tests in Chromium, Firefox and WebKit.
+# Every check of the tree. The layout of the C++ files first; then three lanes side by side:
+#   native: the debug build (every warning an error) with every native test, a short soak among
+#     them, then clang-tidy over the tree;
+#   checked: the sanitizer build (address and undefined behaviour) with the same tests, then
+#     the fuzz targets built with clang, each run for a fixed number of inputs;
+#   browser: the browser game built and its end-to-end tests run in Chromium, Firefox and
+#     WebKit, which mostly wait on the browsers.
+# Each lane's output goes to build/logs/LANE.log and is printed whole when all are done, with
+# the lane's time; any lane that fails fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/check-format.sh
 
 jobs=$(nproc)
-for preset in debug sanitizers fuzz; do
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
-done
-scripts/check-tidy.sh
+preset() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
+}
+native() {
+  preset debug
+  scripts/check-tidy.sh
+}
+checked() {
+  preset sanitizers
+  preset fuzz
+}
+browser() {
+  scripts/test-web.sh
+}
 
-scripts/test-web.sh
+logs=build/logs
+mkdir -p "$logs"
+lanes=(native checked browser)
+pids=()
+for lane in "${lanes[@]}"; do
+  (
+    # Not `lane || …`: that would switch off errexit inside the lane.
+    set +e
+    start=$SECONDS
+    (set -e; "$lane") >"$logs/$lane.log" 2>&1
+    status=$?
+    echo "== $lane: $((SECONDS - start)) s, exit status $status" >>"$logs/$lane.log"
+    exit "$status"
+  ) &
+  pids+=($!)
+done
+failed=()
+for i in "${!lanes[@]}"; do
+  wait "${pids[$i]}" || failed+=("${lanes[$i]}")
+done
+for lane in "${lanes[@]}"; do
+  echo "==== ${lane} (build/logs/${lane}.log)"
+  cat "$logs/$lane.log"
+done
+if ((${#failed[@]})); then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi

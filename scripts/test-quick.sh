@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The quick tier, for while a change is made: the layout of the C++ files, the page's types,
+# the debug build (every warning an error) and every native test. scripts/test.sh runs these
+# and everything else.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/check-format.sh
+[ -d web/node_modules ] || (cd web && npm ci --no-audit --no-fund)
+(cd web && npx tsc --noEmit)
+jobs=$(nproc)
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j "$jobs"
+ctest --preset debug -j "$jobs"
