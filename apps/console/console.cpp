@@ -9,7 +9,8 @@
 //   the commands          Console::Execute, then one member per command in the order of the
 //                         table: seed, roll, today, store, load, frame, press, slide, get, set,
 //                         widget, popups, achievements, log, text, services, video, aspect,
-//                         starts, journal, history, record, replay
+//                         starts, journal, history, record, replay, explain
+//                         (apps/console/explain.cpp)
 #include "apps/console/console.h"
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <limits>
 #include <map>
 
+#include "apps/console/explain.h"
 #include "core/eventi.h"
 #include "engine/json.h"
 #include "game/campi.h"
@@ -308,6 +310,7 @@ std::string Console::Execute(std::string_view line) {
       {"history", &Console::History},
       {"record", &Console::Record},
       {"replay", &Console::Replay},
+      {"explain", &Console::Explain},
   };
   if (command.empty()) return Error("empty command");
   auto it = kCommands.find(command);
@@ -585,6 +588,10 @@ std::string Console::Replay(std::string_view args) {
     return Error("not a record: the file is too large");
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return replay::ResultJson(replay::Replay(text));
+}
+
+std::string Console::Explain(std::string_view args) {
+  return console::Explain(args);
 }
 
 }  // namespace risveglio::console

@@ -45,6 +45,7 @@ class Console {
   std::string History(std::string_view args);
   std::string Record(std::string_view args);
   std::string Replay(std::string_view args);
+  std::string Explain(std::string_view args);
 
   struct Popup {
     int kind;

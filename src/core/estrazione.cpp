@@ -1,6 +1,7 @@
 #include "core/estrazione.h"
 
 #include <array>
+#include <string>
 
 #include "core/eventi.h"
 
@@ -8,10 +9,14 @@ namespace risveglio {
 
 namespace {
 
-// What the world state must be for an outcome.
-using Quando = bool (*)(const Eventi&);
+// What the world state must be for an outcome, with the test in words; no test: always.
+struct Quando {
+  bool (*vale)(const Eventi&) = nullptr;
+  std::string_view come = {};
+};
+constexpr Quando kSempre{};
 
-// One outcome of a roll: taken when its test holds (no test: always).
+// One outcome of a roll: taken when its test holds.
 struct Uscita {
   Quando quando;
   std::string_view esito;
@@ -23,89 +28,52 @@ struct Estratto {
   std::array<Uscita, 5> uscite;
 };
 
-bool Aminf(const Eventi& e) {
-  return e.AMINF;
-}
-bool Ampol(const Eventi& e) {
-  return e.AMPOL;
-}
-bool Governo(const Eventi& e) {
-  return e.GOVERNO;
-}
-bool AmpolGoverno(const Eventi& e) {
-  return e.AMPOL && e.GOVERNO;
-}
-bool AmpolPro(const Eventi& e) {
-  return e.AMPOL && e.PRO;
-}
-bool AmpolProFuoriGoverno(const Eventi& e) {
-  return e.AMPOL && e.PRO && !e.GOVERNO;
-}
-bool AmpolSenzaPartito(const Eventi& e) {
-  return e.AMPOL && !e.PRO && !e.CONTRO;
-}
-bool AmpolGovernoTerzoMandato(const Eventi& e) {
-  return e.AMPOL && e.GOVERNO && e.mandato > 3;
-}
-bool Amico(const Eventi& e) {
-  return e.TRVIT >= 1;
-}
-bool Beone(const Eventi& e) {
-  return e.TRBEO >= 1;
-}
-bool Vandalo(const Eventi& e) {
-  return e.TRINDAV >= 1;
-}
-bool Corrotto(const Eventi& e) {
-  return e.TRINDAC >= 1;
-}
-bool Marchiato(const Eventi& e) {
-  return e.TRMAR >= 1;
-}
-bool Bolla10(const Eventi& e) {
-  return e.bolla < 10;
-}
-bool Bolla20(const Eventi& e) {
-  return e.bolla < 20;
-}
-bool Bolla30(const Eventi& e) {
-  return e.bolla < 30;
-}
-bool Bolla40(const Eventi& e) {
-  return e.bolla < 40;
-}
-bool Inesperto(const Eventi& e) {
-  return e.compinq < 50;
-}
-bool Seguito8000(const Eventi& e) {
-  return e.followers > 8000;
-}
-bool AminfSeguito2000(const Eventi& e) {
-  return e.AMINF && e.followers > 2000;
-}
-bool AmpolSeguito2000SenzaPro(const Eventi& e) {
-  return e.AMPOL && e.followers > 2000 && !e.PRO;
-}
-bool AminfSeguito4000(const Eventi& e) {
-  return e.AMINF && e.followers > 4000;
-}
-bool AminfSeguito5000(const Eventi& e) {
-  return e.AMINF && e.followers > 5000;
-}
+constexpr Quando Aminf{[](const Eventi& e) { return e.AMINF; }, "AMINF"};
+constexpr Quando Ampol{[](const Eventi& e) { return e.AMPOL; }, "AMPOL"};
+constexpr Quando Governo{[](const Eventi& e) { return e.GOVERNO; }, "GOVERNO"};
+constexpr Quando AmpolGoverno{[](const Eventi& e) { return e.AMPOL && e.GOVERNO; },
+                              "AMPOL and GOVERNO"};
+constexpr Quando AmpolPro{[](const Eventi& e) { return e.AMPOL && e.PRO; }, "AMPOL and PRO"};
+constexpr Quando AmpolProFuoriGoverno{
+    [](const Eventi& e) { return e.AMPOL && e.PRO && !e.GOVERNO; }, "AMPOL and PRO, not GOVERNO"};
+constexpr Quando AmpolSenzaPartito{[](const Eventi& e) { return e.AMPOL && !e.PRO && !e.CONTRO; },
+                                   "AMPOL, not PRO, not CONTRO"};
+constexpr Quando AmpolGovernoTerzoMandato{
+    [](const Eventi& e) { return e.AMPOL && e.GOVERNO && e.mandato > 3; },
+    "AMPOL and GOVERNO and mandato > 3"};
+constexpr Quando Amico{[](const Eventi& e) { return e.TRVIT >= 1; }, "TRVIT >= 1"};
+constexpr Quando Beone{[](const Eventi& e) { return e.TRBEO >= 1; }, "TRBEO >= 1"};
+constexpr Quando Vandalo{[](const Eventi& e) { return e.TRINDAV >= 1; }, "TRINDAV >= 1"};
+constexpr Quando Corrotto{[](const Eventi& e) { return e.TRINDAC >= 1; }, "TRINDAC >= 1"};
+constexpr Quando Marchiato{[](const Eventi& e) { return e.TRMAR >= 1; }, "TRMAR >= 1"};
+constexpr Quando Bolla10{[](const Eventi& e) { return e.bolla < 10; }, "bolla < 10"};
+constexpr Quando Bolla20{[](const Eventi& e) { return e.bolla < 20; }, "bolla < 20"};
+constexpr Quando Bolla30{[](const Eventi& e) { return e.bolla < 30; }, "bolla < 30"};
+constexpr Quando Bolla40{[](const Eventi& e) { return e.bolla < 40; }, "bolla < 40"};
+constexpr Quando Inesperto{[](const Eventi& e) { return e.compinq < 50; }, "compinq < 50"};
+constexpr Quando Seguito8000{[](const Eventi& e) { return e.followers > 8000; },
+                             "followers > 8000"};
+constexpr Quando AminfSeguito2000{[](const Eventi& e) { return e.AMINF && e.followers > 2000; },
+                                  "AMINF and followers > 2000"};
+constexpr Quando AmpolSeguito2000SenzaPro{
+    [](const Eventi& e) { return e.AMPOL && e.followers > 2000 && !e.PRO; },
+    "AMPOL and followers > 2000, not PRO"};
+constexpr Quando AminfSeguito4000{[](const Eventi& e) { return e.AMINF && e.followers > 4000; },
+                                  "AMINF and followers > 4000"};
+constexpr Quando AminfSeguito5000{[](const Eventi& e) { return e.AMINF && e.followers > 5000; },
+                                  "AMINF and followers > 5000"};
 // 80000, not 8000: the followers bound keeps this false in play.
-bool AminfSeguito80000(const Eventi& e) {
-  return e.AMINF && e.followers > 80000;
-}
-bool AminfCorteo(const Eventi& e) {
-  return e.AMINF && e.CORTEO;
-}
+constexpr Quando AminfSeguito80000{[](const Eventi& e) { return e.AMINF && e.followers > 80000; },
+                                   "AMINF and followers > 80000"};
+constexpr Quando AminfCorteo{[](const Eventi& e) { return e.AMINF && e.CORTEO; },
+                             "AMINF and CORTEO"};
 
 constexpr Estratto Sempre(int tiro, std::string_view evento) {
-  return {tiro, {{{nullptr, evento}}}};
+  return {tiro, {{{kSempre, evento}}}};
 }
 constexpr Estratto Secondo(int tiro, Quando quando, std::string_view evento,
                            std::string_view altrimenti) {
-  return {tiro, {{{quando, evento}, {nullptr, altrimenti}}}};
+  return {tiro, {{{quando, evento}, {kSempre, altrimenti}}}};
 }
 
 // One row per roll, in the order of the rolls.
@@ -128,7 +96,7 @@ constexpr Estratto kTabella[kEstrazioni] = {
        {Bolla20, "EVNOT4"},
        {Bolla30, "EVNOT5"},
        {Bolla40, "EVNOT6"},
-       {nullptr, kGiornoVuoto}}}},
+       {kSempre, kGiornoVuoto}}}},
     Secondo(15, Inesperto, "EVCOM1", "EVCOM20"),
     Secondo(16, Inesperto, "EVCOM2", "EVCOM19"),
     Secondo(17, Inesperto, "EVCOM3", "EVCOM18"),
@@ -154,7 +122,7 @@ constexpr Estratto kTabella[kEstrazioni] = {
     Secondo(37, AminfSeguito80000, "EVSOC13", "EVSOC9"),
     Secondo(38, AminfCorteo, "EVSOC14", "EVCOM24"),
     Secondo(39, Vandalo, "EVGIU2", "EVPOL1"),
-    {40, {{{Governo, "EVPOL5"}, {Ampol, "EVPOL6"}, {nullptr, "EVNOT2"}}}},
+    {40, {{{Governo, "EVPOL5"}, {Ampol, "EVPOL6"}, {kSempre, "EVNOT2"}}}},
     Secondo(41, Ampol, "EVPOL7", "EVSOC2"),
     Secondo(42, Ampol, "EVPOL8", "EVBAR4"),
     Secondo(43, AmpolSenzaPartito, "EVPOL10", "EVCOM22"),
@@ -187,8 +155,30 @@ static_assert(InOrdine(), "the draw table holds rolls 1 to 58 in order");
 std::string_view Estrazione(const Eventi& eventi, int tiro) {
   if (tiro < 1 || tiro > kEstrazioni) return kNulla;
   for (const Uscita& uscita : kTabella[tiro - 1].uscite)
-    if (uscita.quando == nullptr || uscita.quando(eventi)) return uscita.esito;
+    if (uscita.quando.vale == nullptr || uscita.quando.vale(eventi)) return uscita.esito;
   return kNulla;
+}
+
+std::vector<Apertura> Aperture(std::string_view codice) {
+  std::vector<Apertura> aperture;
+  for (const Estratto& estratto : kTabella) {
+    std::string quando;  // the tests of the outcomes before, each failing, then its own
+    const auto aggiungi = [&quando](std::string_view test) {
+      if (!quando.empty()) quando += "; ";
+      quando += test;
+    };
+    for (const Uscita& uscita : estratto.uscite) {
+      if (uscita.esito.empty()) break;
+      if (uscita.esito == codice) {
+        if (uscita.quando.vale) aggiungi(uscita.quando.come);
+        aperture.push_back({estratto.tiro, quando});
+        break;
+      }
+      if (uscita.quando.vale == nullptr) break;
+      aggiungi("not " + std::string(uscita.quando.come));
+    }
+  }
+  return aperture;
 }
 
 }  // namespace risveglio
