@@ -96,6 +96,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     await open(control('InizioPartita.AvanzamentoAMenu', '5'), 'title-difficulty');
     await page.click(control('InizioPartita.NuovoGiocoFacile'));
     await check('intro');
+    assert.equal(await page.locator('.intro .skip-hint').innerText(), 'Tocca per saltare');
     // A tap skips the intro (it plays for about ten seconds).
     if (size.hasTouch) await page.locator(node('InizioPartita.Intro')).tap();
     else await page.click(node('InizioPartita.Intro'));
@@ -104,7 +105,10 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     await check('game');
 
     await open(control('SpostamentoSchedaPersonaggio.ApriChiudi'), 'character');
-    await open(control('SchedaAmbizioni.AppariScompari'), 'ambitions', `${node('Eventi.SchedaAmbizione')} .close`);
+    await open(control('SchedaAmbizioni.AppariScompari'), 'ambitions');
+    // Each ambition says what it needs, and how far the player has come.
+    assert.deepEqual(await page.locator('.ambitions .progress').allTextContents(), ['Influencer: 0 / 8\u00a0000 followers, poi una diretta', 'Politicante: 0 / 50 di competenza politica (o entra nel partito)']);
+    await page.click(`${node('Eventi.SchedaAmbizione')} .close`);
     await open(control('SchedaAmbizioni.TrattiVisibili'), 'traits', `${node('SchedaAmbizioni.PannelloTratti')} .close`);
     await open(control('GameManager.GuidaPersonaggio'), 'character-guide', `${node('GameManager.manualePersonaggio')} .close`);
     await page.click(`${node('SpostamentoSchedaPersonaggio')} .panel-head .close`);
@@ -122,6 +126,8 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     await page.click(control('Eventi.Decisione', 'DEBAR'));
     await check('event');
     assert.equal(await covered(page), 0, 'a pop-up covers the event window');
+    // The first event's tip, put away for good: the next window opens without it.
+    await page.click('.tip[data-tip="event"] button');
     await answerAll(page);
     await page.click(`${node('SpostamentoSchedaDecisioni')} .panel-head .close`);
 
@@ -137,6 +143,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     await page.click(control('SpostamentoSchedaDecisioni.ApriChiudi'));
     await page.click(control('Eventi.Decisione', 'DECOR'));
     await check('single');
+    assert.equal(await page.locator('.tip[data-tip="event"]').count(), 0, 'a tip read shows again');
     assert.equal(await covered(page), 0, 'a pop-up covers the single window');
 
     // The end of a game lost to toxicity, and the title screen after it. A game in play saves

@@ -6,6 +6,8 @@ import { Turning } from './art/turning';
 import { h } from './dom';
 import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot } from './controls';
 import { announceWindow } from './announce';
+import { showRequirements } from './ambitions';
+import { showTip } from './tips';
 import { type ToastKind, toast, toastBand } from './toasts';
 import { language, nameControl } from './names';
 import { type Word, word } from './words';
@@ -69,6 +71,7 @@ function skeleton(): HTMLElement {
     { class: 'game-screen' },
     h('h1', { class: 'visually-hidden' }, 'Risveglio'),
     part(slot('topbar', 'topbar'), 'topbar', 'region'),
+    coreMeters(),
     part(slot('world', 'world'), 'world', 'region'),
     part(withJournal(slot('tabs', 'tabs')), 'tabs', 'navigation'),
     slot('panels', 'panels'),
@@ -78,7 +81,35 @@ function skeleton(): HTMLElement {
     slot('misc', 'misc'),
   );
   screen.addEventListener('click', explainSpentWeek);
+  screen.addEventListener('click', tipOnOpening);
   return screen;
+}
+
+// The state of the planet always in sight: air, water and ground beside the top bar's toxicity,
+// each a copy of the character panel's bar (showStat).
+const CORE: [slider: string, name: Word][] = [['aria', 'air'], ['acqua', 'water'], ['terra', 'ground']];
+function coreMeters(): HTMLElement {
+  return h(
+    'div',
+    { class: 'core-meters' },
+    ...CORE.map(([slider, name]) =>
+      h(
+        'div',
+        { class: 'core', 'data-core': slider },
+        h('span', { class: 'core-name', id: `core-${slider}`, 'data-word': name }),
+        h('div', { class: 'gauge', role: 'meter', 'aria-labelledby': `core-${slider}`, 'aria-valuemin': 0, 'aria-valuemax': 100, 'aria-valuenow': 0 }, h('div', { class: 'fill' })),
+      ),
+    ),
+  );
+}
+
+// The decisions and the ambitions explained the first time their panel opens.
+function tipOnOpening(event: Event): void {
+  const pressed = (event.target as Element).closest<HTMLElement>('[data-press]')?.dataset.press;
+  const screen = event.currentTarget as HTMLElement;
+  const panel = pressed === 'SpostamentoSchedaDecisioni.ApriChiudi' ? screen.querySelector('.decisions')
+    : pressed === 'SchedaAmbizioni.AppariScompari' ? screen.querySelector('.ambitions') : null;
+  if (panel) showTip(pressed === 'SchedaAmbizioni.AppariScompari' ? 'ambition' : 'decision', panel, panel.querySelector('.panel-head')?.nextElementSibling ?? null);
 }
 
 // The journal's tab, the page's own, before the scene's tabs.
@@ -251,7 +282,16 @@ function explainSpentWeek(event: Event): void {
 // A window that opens, or is filled anew while open, is read out: its title and its text.
 function tellWindow(view: View): void {
   const win = view.el.closest<HTMLElement>('.window');
-  if (win && !win.hidden) announceWindow(win);
+  if (!win || win.hidden) return;
+  announceWindow(win);
+  const body = win.querySelector('.window-body');
+  if (body) showTip('event', body, body.querySelector('.answers'));
+}
+
+// A trait gained is explained in the character panel, the first time.
+function tipOnTrait(view: View, _stage: Stage, property: ChangeRecord[1]): void {
+  const panel = view.el.closest('.character');
+  if (property === 'active' && view.state.active && panel) showTip('trait', panel, panel.querySelector('.identity'));
 }
 
 // The globe's look follows its material; its lands, and the cities on it, follow its turn.
@@ -337,10 +377,10 @@ const places: Record<string, Place> = {
   'Eventi.Ambizione': { slot: 'ambition', press: 'SchedaAmbizioni.AppariScompari', cls: 'ambition-button', update: (view) => nameControl(view.el) },
   'LinguaInterfaccia.Tratti': { slot: 'tratti-button', press: 'SchedaAmbizioni.TrattiVisibili', build: labelButton('pill', 'tratti') },
   GameManager: { slot: 'stats', build: statsBlock },
-  ...Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`GameManager.tratto${i + 1}`, { slot: 'traits', cls: 'trait' }])),
+  ...Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`GameManager.tratto${i + 1}`, { slot: 'traits', cls: 'trait', update: tipOnTrait }])),
   'GameManager.Movimento': { slot: 'traits', cls: 'trait badge' },
   'GameManager.Governo': { slot: 'traits', cls: 'trait badge' },
-  'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair week-gated' }, h('div', { class: 'option' }, slot('amb-inf'), h('span', { class: 'option-name', 'data-word': 'influencer' }), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge')), h('div', { class: 'option' }, slot('amb-pol'), h('span', { class: 'option-name', 'data-word': 'politician' }), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge')))) },
+  'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair week-gated' }, h('div', { class: 'option' }, slot('amb-inf'), h('span', { class: 'option-name', 'data-word': 'influencer' }), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge'), h('p', { class: 'progress', 'data-option': 'influencer' })), h('div', { class: 'option' }, slot('amb-pol'), h('span', { class: 'option-name', 'data-word': 'politician' }), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge'), h('p', { class: 'progress', 'data-option': 'politician' })))), update: (view, stage) => showRequirements(view.el, stage) },
   'LinguaInterfaccia.Ambizione_titolo': { slot: 'amb-title', cls: 'heading' },
   'SchedaAmbizioni.ambizioneinfluencer': { slot: 'amb-inf', press: 'Eventi.Decisione', arg: 'AMINF', cls: 'big', icon: 'AMBINFLUENCER' },
   'SchedaAmbizioni.ambizionepolitico': { slot: 'amb-pol', press: 'Eventi.Decisione', arg: 'AMPOL', cls: 'big', icon: 'AMBPOLITICO' },
@@ -407,6 +447,15 @@ function showStat(view: View, stage: Stage): void {
     if (view.el.getAttribute(name) !== String(number)) view.el.setAttribute(name, String(number));
   const number = view.el.closest('.stat')?.querySelector('.stat-value');
   if (number && number.textContent !== String(value)) number.textContent = String(value);
+  const screen = view.el.closest('.game-screen');
+  const core = screen?.querySelector<HTMLElement>(`[data-core="${view.state.name.replace('GameManager.', '')}"] .gauge`);
+  if (core) {
+    const fill = core.firstElementChild as HTMLElement;
+    const width = `${((value - min) / (max - min || 1)) * 100}%`;
+    if (fill.style.width !== width) fill.style.width = width;
+    if (core.getAttribute('aria-valuenow') !== String(value)) core.setAttribute('aria-valuenow', String(value));
+  }
+  if (screen && (view.state.name === 'GameManager.followers' || view.state.name === 'GameManager.comppol')) showRequirements(screen, stage);
 }
 
 // The help lines of the two guides, each beside the icon of what it explains.

@@ -101,6 +101,21 @@ const WORDS = {
   none: ['Nessuno', 'None'],
   newGame: ['Nuova partita', 'New game'],
   tapToSkip: ['Tocca per saltare', 'Tap to skip'],
+  // The planet's state on the game screen.
+  air: ['Aria', 'Air'],
+  water: ['Acqua', 'Water'],
+  ground: ['Terra', 'Ground'],
+  // What each ambition needs, with how far the player has come.
+  needsInfluencer: ['Influencer', 'Influencer'],
+  influencerHow: ['followers, poi una diretta', 'followers, then a live'],
+  needsPolitician: ['Politicante', 'Politician'],
+  politicianHow: ['di competenza politica (o entra nel partito)', 'political competence (or join the party)'],
+  requirementMet: ['Requisito raggiunto', 'Requirement met'],
+  // The tips of a first game.
+  tipEvent: ["Un evento: scegli una risposta. Ognuna cambia il mondo a modo suo; il diario dice che cosa è cambiato.", 'An event: pick an answer. Each changes the world in its own way; the journal tells what changed.'],
+  tipDecision: ['Una volta a settimana puoi prendere una decisione: costa denaro, e la prossima si apre alla data scritta qui.', 'Once a week you may take a decision: it costs money, and the next one opens on the date written here.'],
+  tipTrait: ['Hai un nuovo tratto: cambia come ti risponde il mondo. La legenda è sotto Tratti.', 'You have a new trait: it changes how the world answers you. The legend is under Traits.'],
+  tipAmbition: ["Un'ambizione è la tua carriera: richiede il suo tratto e si sceglie una volta sola.", 'An ambition is your career: it needs its trait and is taken only once.'],
 } satisfies Record<string, [string, string]>;
 
 const ACHIEVEMENTS: Record<string, [string, string]> = {
