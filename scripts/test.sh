@@ -6,8 +6,9 @@
 #     the fuzz targets built with clang, each run for a fixed number of inputs;
 #   browser: the browser game built and its end-to-end tests run in Chromium, Firefox and
 #     WebKit, which mostly wait on the browsers.
-# Each lane's output goes to build/logs/LANE.log and is printed whole when all are done, with
-# the lane's time; any lane that fails fails the run.
+# The native lanes run at a lower priority: the builds take what the browsers leave, and the
+# browsers' timing stays a player's. Each lane's output goes to build/logs/LANE.log and is
+# printed whole when all are done, with the lane's time; any lane that fails fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,10 +21,12 @@ preset() {
   ctest --preset "$1" -j "$jobs"
 }
 native() {
+  renice -n 10 "$BASHPID" >/dev/null
   preset debug
   scripts/check-tidy.sh
 }
 checked() {
+  renice -n 10 "$BASHPID" >/dev/null
   preset sanitizers
   preset fuzz
 }
