@@ -74,8 +74,14 @@ int Process::Stop(int signal) {
 int Run(const std::vector<std::string>& argv) {
   std::vector<std::string> arguments = argv;
   std::vector<char*> argp = Pointers(arguments);
+  // Only its complaints are shown: the server programs' progress lines would bury the tests'.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  if (posix_spawnp(&pid, argp[0], nullptr, nullptr, argp.data(), environ) != 0) return -1;
+  int failed = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
