@@ -1,6 +1,8 @@
 // A game's result: checked against its ticket, replayed with the rules, and only then ranked,
 // in one transaction that also counts its answers and confirms its achievements.
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "apps/service/boards.h"
@@ -29,10 +31,20 @@ std::string AchievementId(std::string_view key) {
   return {};
 }
 
+// The record's core and seed, and what the page says its game reached (each optional):
+// `days`, `ending`, `state` (the digest of the world state at the end).
 struct Record {
   std::string core;
   std::int64_t seed;
+  std::optional<std::int64_t> days = std::nullopt;
+  std::optional<std::string> ending = std::nullopt, state = std::nullopt;
 };
+
+bool WholeNumber(const sim::Value* value) {
+  return value && value->number() && *value->number() >= 0 &&
+         *value->number() <= 9007199254740991.0 &&
+         *value->number() == double(std::int64_t(*value->number()));
+}
 
 Record ReadRecord(std::string_view body) {
   std::string error;
@@ -49,10 +61,38 @@ Record ReadRecord(std::string_view body) {
                       (reason && reason->text() ? *reason->text() : std::string("no record")),
                   0};
   }
-  if (!seed || !seed->number() || *seed->number() < 0 || *seed->number() > 9007199254740991.0 ||
-      *seed->number() != double(std::int64_t(*seed->number())))
-    throw Refusal{400, "the record has no \"seed\" (a whole number)"};
-  return {*core->text(), std::int64_t(*seed->number())};
+  if (!WholeNumber(seed)) throw Refusal{400, "the record has no \"seed\" (a whole number)"};
+  Record record{*core->text(), std::int64_t(*seed->number())};
+  if (const sim::Value* days = value->Find("days")) {
+    if (!WholeNumber(days)) throw Refusal{400, "\"days\" is a whole number"};
+    record.days = std::int64_t(*days->number());
+  }
+  for (auto [name, claim] : {std::pair{"ending", &record.ending}, {"state", &record.state}})
+    if (const sim::Value* text = value->Find(name)) {
+      if (!text->text()) throw Refusal{400, "\"" + std::string(name) + "\" is a text"};
+      *claim = *text->text();
+    }
+  return record;
+}
+
+// Where the replay disagrees with what the page says its game reached: the reason and the
+// first game day they differ on (the day the shorter of the two ended; the last day when only
+// the final state differs).
+std::optional<Refusal> Disagreement(const Record& record, const Replayed& replayed) {
+  std::int64_t days = replayed.days;
+  if (record.days && *record.days != days)
+    return Refusal{422,
+                   "the record's game reached " + std::to_string(*record.days) +
+                       " days; its replay reached " + std::to_string(days),
+                   int(std::min(*record.days, days))};
+  if (record.ending && *record.ending != replayed.ending)
+    return Refusal{422,
+                   "the record's game ended \"" + *record.ending + "\"; its replay \"" +
+                       replayed.ending + "\"",
+                   int(days)};
+  if (record.state && *record.state != replayed.state)
+    return Refusal{422, "the record's game ended in another state than its replay", int(days)};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -119,6 +159,7 @@ Answer Service::Accept(const Request& request, const std::string& player,
   if (const auto* refused = std::get_if<ReplayRefused>(&played))
     throw Refusal{422, refused->error, refused->day};
   const Replayed& replayed = std::get<Replayed>(played);
+  if (std::optional<Refusal> disagreement = Disagreement(record, replayed)) throw *disagreement;
   std::int64_t now = now_();
   if (ticket && now - ticket->issued < FastestPlayMs(replayed.days)) {
     std::int64_t reachable =
