@@ -15,7 +15,7 @@ service="$build/apps/service/risveglio-service"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for entries in ${ENTRIES:-1000000 10000000}; do
+for entries in ${ENTRIES-1000000 10000000}; do
   "$bench" boards "$entries"
 done
 
@@ -32,15 +32,21 @@ start() {
   sed -E 's/.*:([0-9]+) .*/\1/' "$work/out"
 }
 
-echo "mix of reads and results (1 in ${RESULTS_PER_100:-10} a result), service on one core:"
-port=$(start "sqlite:$work/load.sqlite")
-"$bench" load 127.0.0.1 "$port" "$RECORDS" "${SECONDS_OF_LOAD:-20}" "${CONNECTIONS:-8}" \
-  "${RESULTS_PER_100:-10}"
-kill "$(cat "$work/pid")"; wait "$(cat "$work/pid")" 2>/dev/null || true
+for connections in ${CONNECTIONS:-1 4}; do
+  echo "mix of reads and results (${RESULTS_PER_100:-10} in 100 a result), service on one core," \
+    "$connections connections:"
+  port=$(start "sqlite:$work/load-$connections.sqlite")
+  "$bench" load 127.0.0.1 "$port" "$RECORDS" "${SECONDS_OF_LOAD:-10}" "$connections" \
+    "${RESULTS_PER_100:-10}"
+  # The service's own processor time: on a busy machine it says what one core would hold.
+  awk '{printf "service processor time: %.2f s\n", ($14 + $15) / 100}' "/proc/$(cat "$work/pid")/stat"
+  kill "$(cat "$work/pid")"
+  wait "$(cat "$work/pid")" 2>/dev/null || true
+done
 
 echo "results only, the service killed with kill -9 after 3 s, then started again:"
 port=$(start "sqlite:$work/killed.sqlite")
-"$bench" load 127.0.0.1 "$port" "$RECORDS" 30 "${CONNECTIONS:-8}" 100 "$work/accepted" &
+"$bench" load 127.0.0.1 "$port" "$RECORDS" 30 4 100 "$work/accepted" &
 loader=$!
 sleep 3
 kill -9 "$(cat "$work/pid")"

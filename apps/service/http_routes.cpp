@@ -66,6 +66,9 @@ std::string StatusReason(int status) {
 HttpService::HttpService(Service& service, const Options& options)
     : service_(service), perAddress_(options.perAddress), perToken_(options.perToken) {
   server_.set_payload_max_length(kBodyLimit);
+  // An answer's headers and body leave in separate writes: without this, each waits for the
+  // caller's delayed acknowledgement (some 40 ms).
+  server_.set_tcp_nodelay(true);
   server_.set_read_timeout(10);
   server_.set_write_timeout(10);
   server_.set_pre_routing_handler(

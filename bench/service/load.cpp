@@ -42,6 +42,7 @@ int Load(const std::string& host, int port, const std::string& recordsFile, int 
     workers.emplace_back([&, c] {
       httplib::Client client(host, port);
       client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
       client.set_read_timeout(30);
       Timings reads, results;
       std::int64_t ok = 0, refused = 0, failed = 0;
@@ -79,8 +80,8 @@ int Load(const std::string& host, int port, const std::string& recordsFile, int 
             std::lock_guard lock(totals.mutex);
             accepted << index << ' ' << token << ' ' << answer->body << '\n' << std::flush;
           }
-        } else {
-          ++refused;
+        } else if (++refused <= 2) {
+          std::fprintf(stderr, "refused %d: %s\n", answer->status, answer->body.c_str());
         }
       }
       std::lock_guard lock(totals.mutex);
