@@ -463,6 +463,14 @@ std::string Console::Set(std::string_view args) {
 std::string Console::Widget(std::string_view args) {
   engine::Scene* scene = partita_.scene();
   if (scene == nullptr) return Error("no scene loaded");
+  // NAME#N: the N-th copy alive of that name, oldest first.
+  if (const auto hash = args.rfind('#'); hash != std::string_view::npos) {
+    const auto n = AsInt(ReadValue(args.substr(hash + 1)));
+    if (!n || *n < 1) return Error("a copy is counted from 1: " + std::string(args));
+    if (const engine::Node* node = scene->FindCopy(args.substr(0, hash), *n))
+      return NodeJson(*node);
+    return Error("no such copy: " + std::string(args));
+  }
   if (const engine::Node* node = scene->FindNode(args)) return NodeJson(*node);
   if (auto other = OtherWidgetJson(*scene, args)) return *other;
   return Error("unknown widget: " + std::string(args));

@@ -208,6 +208,9 @@ class Spiegazione {
   std::string InParole(const CambiaNudo& p, const std::string&) {
     return std::string(NameOf(p.stat)) + " " + Signed(p.n) + ", the traits aside";
   }
+  std::string InParole(const CambiaDalCursore& p, const std::string&) {
+    return std::string(NameOf(p.stat)) + " " + Signed(p.n) + ", its slider from what it shows";
+  }
   std::string InParole(const CambiaDelTiro& p, const std::string&) {
     return std::string(NameOf(p.stat)) + (p.segno < 0 ? " - the roll" : " + the roll");
   }

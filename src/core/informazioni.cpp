@@ -4,13 +4,20 @@
 
 namespace risveglio {
 
+Informazioni::Informazioni(platform::Label& testo, platform::Animator& animator)
+    : testo_(testo), animator_(animator) {
+  if (const Eventi* eventi = Eventi::instance) {
+    richiesta_ = eventi->Information;
+    tipo_ = eventi->Positivation;
+  }
+}
+
 void Informazioni::Start() {
-  const Eventi* eventi = Eventi::instance;
-  if (eventi == nullptr) return;
-  testo_.SetColor(eventi->Positivation == 1   ? platform::colors::kRed
-                  : eventi->Positivation == 2 ? platform::colors::kYellow
-                                              : platform::colors::kGreen);
-  testo_.SetText(eventi->Information);
+  if (Eventi::instance == nullptr) return;
+  testo_.SetColor(tipo_ == 1   ? platform::colors::kRed
+                  : tipo_ == 2 ? platform::colors::kYellow
+                               : platform::colors::kGreen);
+  testo_.SetText(richiesta_);
   animator_.SetTrigger("Scende");
 }
 

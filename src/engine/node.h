@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -48,8 +49,18 @@ class Node final : public platform::Button, public platform::Slider, public plat
   void SetFontSize(int size) override { Write(fontSize_, size, Property::kFontSize); }
   int fontSize() const override { return fontSize_; }
 
-  void SetValue(float value) override { Write(value_, value, Property::kValue); }
+  // A slider shows a value within its range; by default it has none.
+  void SetValue(float value) override {
+    Write(value_, value < min_ ? min_ : value > max_ ? max_ : value, Property::kValue);
+  }
   float value() const override { return value_; }
+  void SetRange(float min, float max) {
+    min_ = min;
+    max_ = max;
+    SetValue(value_);
+  }
+  float min() const { return min_; }
+  float max() const { return max_; }
 
   void SetPicture(std::string_view picture) override;
   const std::string& picture() const override { return picture_; }
@@ -117,6 +128,8 @@ class Node final : public platform::Button, public platform::Slider, public plat
   platform::Color color_ = platform::colors::kWhite;
   int fontSize_ = 14;
   float value_ = 0;
+  float min_ = -std::numeric_limits<float>::infinity();
+  float max_ = std::numeric_limits<float>::infinity();
   std::string picture_;
   platform::Color tint_ = platform::colors::kWhite;
   bool interactable_ = true;

@@ -211,16 +211,30 @@ void Scene::DestroyCopy(int root) {
       if (at->id() == root) inside = true;
     if (!inside) continue;
     auto named = by_name_.find(node->name());
-    if (named != by_name_.end() && named->second == node.get()) by_name_.erase(named);
+    const bool oldest = named != by_name_.end() && named->second == node.get();
     turntable_.Remove(*node);
     changeLog_.Record(node->id(), Property::kDestroyed);
+    const std::string name = node->name();
     node.reset();
+    // The name goes on to the next copy alive, if any.
+    if (oldest) {
+      if (Node* next = FindCopy(name, 1))
+        named->second = next;
+      else
+        by_name_.erase(named);
+    }
   }
 }
 
 Node* Scene::FindNode(std::string_view name) const {
   auto it = by_name_.find(name);
   return it == by_name_.end() ? nullptr : it->second;
+}
+
+Node* Scene::FindCopy(std::string_view name, int n) const {
+  for (const auto& node : nodes_)
+    if (node != nullptr && node->name() == name && --n == 0) return node.get();
+  return nullptr;
 }
 
 Node* Scene::NodeById(int id) const {

@@ -98,7 +98,11 @@ class Scene final : private platform::Roster {
   void DestroyAfter(platform::Object& copy, float seconds);
 
   // Tools.
+  // The oldest live object of that name.
   Node* FindNode(std::string_view name) const;
+  // The n-th live object of that name, oldest first, from 1: the copies of one template share
+  // their names.
+  Node* FindCopy(std::string_view name, int n) const;
   Node* NodeById(int id) const;
   AnimatorNode* FindAnimator(std::string_view name) const;
   AudioNode* FindAudio(std::string_view name) const;

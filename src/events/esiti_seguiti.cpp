@@ -74,7 +74,8 @@ constexpr Lista<RigaEsitiScritta> Righe() {
           Popup{3}}}}},
       {"DEVERSC1",
        {{45, {Cambia{Stat::followers, +100}, Cambia{Stat::terra, +5}, Popup{3}}},
-        {70, {Cambia{Stat::followers, -100}, Cambia{Stat::terra, +1}, Popup{2}}},
+        // The land is grateful: its slider moves up by 1 from what it shows.
+        {70, {Cambia{Stat::followers, -100}, CambiaDalCursore{Stat::terra, +1}, Popup{2}}},
         {99, Nulla()}}},
       {"DEVERSC2",
        {{45, {Cambia{Stat::followers, +200}, Cambia{Stat::aria, +5}, Popup{3}}},

@@ -44,6 +44,14 @@ struct Esecutore {
 
   void operator()(const Cambia& p) const { Aggiungi(m, p.stat, p.n, Ammontare(m.ev, p.stat, p.n)); }
   void operator()(const CambiaNudo& p) const { Aggiungi(m, p.stat, p.n, std::abs(p.n)); }
+  void operator()(const CambiaDalCursore& p) const {
+    platform::Slider* cursore =
+        GameManager::instance ? GameManager::instance->*StatisticaDi(p.stat).slider : nullptr;
+    const float mostrato = cursore ? cursore->value() : 0;
+    const int ammontare = Ammontare(m.ev, p.stat, p.n);
+    Aggiungi(m, p.stat, p.n, ammontare);
+    if (cursore) cursore->SetValue(mostrato + float(p.n < 0 ? -ammontare : ammontare));
+  }
   void operator()(const CambiaDelTiro& p) const {
     const int n = p.segno * m.tiro;
     Aggiungi(m, p.stat, n, Ammontare(m.ev, p.stat, n));

@@ -140,6 +140,13 @@ struct CambiaNudo {
 
   bool operator==(const CambiaNudo&) const = default;
 };
+// Cambia, but the slider moves by the amount from the value it shows, not to the new value.
+struct CambiaDalCursore {
+  Stat stat;
+  int n;
+
+  bool operator==(const CambiaDalCursore&) const = default;
+};
 // Cambia by the last roll, upwards or (segno -1) downwards.
 struct CambiaDelTiro {
   Stat stat;
@@ -286,9 +293,9 @@ struct Bivio {
 
 // Every step compares field by field, so that a compiled table holds equal lists once.
 using Variante =
-    std::variant<Cambia, CambiaNudo, CambiaDelTiro, Imposta, Pianeta, Riga, RigaTesto, Popup,
-                 PopupFrase, Tiro, GuadagnaTratto, PerdiTratto, Segnala, Seguito, SeguitoCasuale,
-                 ContoAllaRovescia, ReazioneEstratta, Speciale, Bivio>;
+    std::variant<Cambia, CambiaNudo, CambiaDalCursore, CambiaDelTiro, Imposta, Pianeta, Riga,
+                 RigaTesto, Popup, PopupFrase, Tiro, GuadagnaTratto, PerdiTratto, Segnala, Seguito,
+                 SeguitoCasuale, ContoAllaRovescia, ReazioneEstratta, Speciale, Bivio>;
 // A step of a compiled list.
 struct Passo : Variante {
   using Variante::Variante;

@@ -33,8 +33,11 @@ void CostruisciInformazioni(engine::Scene& scene, Node& radice) {
 void StatPanel(engine::Scene& scene, GameManager& gm, Node& pannello) {
   for (const Statistica& statistica : kStatistiche) {
     if (statistica.slider == nullptr) continue;
-    gm.*statistica.slider = &scene.Add("GameManager." + std::string(statistica.nomeSlider),
-                                       NodeKind::kSlider, &pannello);
+    Node& slider = scene.Add("GameManager." + std::string(statistica.nomeSlider), NodeKind::kSlider,
+                             &pannello);
+    // The bounds' range: a statistic outside it shows its limit until the bounds check.
+    if (statistica.massimo) slider.SetRange(0, *statistica.massimo);
+    gm.*statistica.slider = &slider;
   }
   gm.denaro = &scene.Add("GameManager.denaro", NodeKind::kLabel, &pannello);
   gm.prossimadecisione = &scene.Add("GameManager.prossimadecisione", NodeKind::kLabel, &pannello);

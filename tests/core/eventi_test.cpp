@@ -32,7 +32,7 @@ constexpr Statistica kStatistiche[] = {
 };
 
 TEST_F(Limiti, AStatisticOutOfRangeComesBackToItsBoundAndOnlyThenIsItsSliderWritten) {
-  constexpr float kNonScritto = -42;
+  constexpr float kNonScritto = 42;  // within every range, and no case's value
   for (const Statistica& s : kStatistiche) {
     for (const float valore : {-3.f, -0.01f, 0.f, 50.f, 100.f, 150.f, 10000.f, 10000.5f, 1e9f}) {
       SCOPED_TRACE(testing::Message() << s.slider << " at " << valore);

@@ -1,5 +1,5 @@
-// The info pop-up (a copy that shows the last request when it starts and goes after ten
-// seconds) and the two-panel message window.
+// The info pop-up (a copy that shows the request that made it and goes after ten seconds) and
+// the two-panel message window.
 #include "core/informazioni.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +16,16 @@ class Popup : public ::testing::Test {
   Eventi* ev = nullptr;
 };
 
-TEST_F(Popup, RequestsOfOneFrameAllShowTheLastTextAndColour) {
+TEST_F(Popup, RequestsOfOneFrameEachShowTheirOwnTextAndColour) {
   ev->CreaInformazioni("Primo", 1);
   ev->CreaInformazioni("Secondo", 2);
   g.Frames(1);
   const auto etichette = g.PopupVisibili();
   ASSERT_EQ(etichette.size(), 2u);
-  for (const engine::Node* etichetta : etichette) {
-    EXPECT_EQ(etichetta->text(), "Secondo");
-    EXPECT_EQ(etichetta->color(), platform::colors::kYellow);
-  }
+  EXPECT_EQ(etichette[0]->text(), "Primo");
+  EXPECT_EQ(etichette[0]->color(), platform::colors::kRed);
+  EXPECT_EQ(etichette[1]->text(), "Secondo");
+  EXPECT_EQ(etichette[1]->color(), platform::colors::kYellow);
   const engine::AnimatorNode* animator =
       g.p().scene()->FindAnimator("Eventi.informazioni(Clone).animator");
   ASSERT_NE(animator, nullptr);

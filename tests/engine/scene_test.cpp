@@ -164,6 +164,28 @@ TEST(Scena, AnAnimatorsProgressCountsTheScenesTicksSinceItsLastTrigger) {
   EXPECT_EQ(animator->StateProgress(), dopo(5000));
 }
 
+// A slider shows a value within its range, and one without a range any value; a range set
+// later brings the value shown within it.
+TEST(Scena, ASliderShowsItsValueWithinItsRange) {
+  Node* cursore = nullptr;
+  Node* libero = nullptr;
+  Motore m([&](Scene& s, int) {
+    cursore = &s.Add("Pannello.cursore", NodeKind::kSlider);
+    libero = &s.Add("Pannello.libero", NodeKind::kSlider);
+  });
+  m.game().Load(1);
+  cursore->SetValue(-4);
+  cursore->SetRange(0, 100);
+  EXPECT_EQ(cursore->value(), 0);
+  for (const auto& [dato, mostrato] :
+       {std::pair{-4.f, 0.f}, {103.f, 100.f}, {51.5f, 51.5f}, {100.f, 100.f}, {0.f, 0.f}}) {
+    cursore->SetValue(dato);
+    libero->SetValue(dato);
+    EXPECT_EQ(cursore->value(), mostrato) << dato;
+    EXPECT_EQ(libero->value(), dato);
+  }
+}
+
 // A body spun once turns on every frame by the same float steps, wrapped and recorded, as a
 // body rotated by its component on every frame; spun by nothing it stays where it is.
 TEST(Scena, ASpunBodyTurnsEachFrameAsARotationEveryFrameWould) {
@@ -198,6 +220,24 @@ TEST(Scena, ASpunBodyTurnsEachFrameAsARotationEveryFrameWould) {
   m.game().Frame();
   EXPECT_EQ(girato->rotation()[1], fermo);
   EXPECT_EQ(giri(*girato), 0);
+}
+
+// Copies share their names: each is found by its place among those alive, oldest first, and the
+// name alone goes on to the next copy when the oldest goes.
+TEST_F(Copie, EachCopyAliveIsFoundByItsPlaceOldestFirst) {
+  const auto& prima = dynamic_cast<const Node&>(Copia(0.25f));
+  const auto& seconda = dynamic_cast<const Node&>(Copia(1));
+  EXPECT_EQ(m.scene().FindNode("T(Clone).figlio"), m.scene().FindCopy("T(Clone).figlio", 1));
+  EXPECT_EQ(m.scene().FindCopy("T(Clone)", 1), &prima);
+  EXPECT_EQ(m.scene().FindCopy("T(Clone)", 2), &seconda);
+  for (const int oltre : {0, -1, 3}) EXPECT_EQ(m.scene().FindCopy("T(Clone)", oltre), nullptr);
+
+  for (int frame = 0; frame < 15; ++frame) m.game().Frame();
+  EXPECT_EQ(m.scene().FindNode("T(Clone)"), &seconda);
+  EXPECT_EQ(m.scene().FindCopy("T(Clone)", 1), &seconda);
+  EXPECT_EQ(m.scene().FindCopy("T(Clone)", 2), nullptr);
+  ASSERT_NE(m.scene().FindNode("T(Clone).nipote"), nullptr);
+  EXPECT_EQ(m.scene().FindNode("T(Clone).nipote")->parent()->parent(), &seconda);
 }
 
 // A copy that spins stops with its destruction: the frames after it touch nothing of it.

@@ -181,7 +181,7 @@ TEST_F(Archivio, ThePactsPriceLowersThePlanetAndIndustryBeforeTheOutcome) {
   EXPECT_EQ(ev->aria, 35);
   EXPECT_EQ(ev->acqua, 35);
   EXPECT_EQ(ev->industrieEnergia, 25);
-  EXPECT_EQ(g.Nodo("GameManager.terra").value(), -5);
+  EXPECT_EQ(g.Nodo("GameManager.terra").value(), 0);  // the slider shows its limit
   EXPECT_EQ(g.Nodo("GameManager.industrialeEnergetico").value(), 25);
   EXPECT_THAT(g.Popups(),
               ElementsAre(Popup{1,

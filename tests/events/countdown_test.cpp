@@ -341,7 +341,7 @@ TEST(CountdownFinale, AnEndingOverAnOutOfRangePlanetLeavesItToTheBounds) {
   ev->EventoAttivo = "EVSOC14";
   ev->FinalCountdown("T", "D", "", "", "", Eventi::SfondoEsito);
   EXPECT_EQ(ev->aria, 120);
-  EXPECT_EQ(g.Nodo("GameManager.aria").value(), 120);
+  EXPECT_EQ(g.Nodo("GameManager.aria").value(), 100);  // the slider shows its limit
 }
 
 struct CasoReazione {

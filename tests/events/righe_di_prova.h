@@ -15,6 +15,7 @@
 #include "core/eventi.h"
 #include "core/numeri.h"
 #include "core/partita_di_prova.h"
+#include "core/statistiche.h"
 #include "core/tabella_tratti.h"
 #include "events/risoluzione.h"
 
@@ -34,17 +35,17 @@ struct Contatore {
 
 using Preparazione = std::function<void(Eventi&)>;
 
-// Nothing critical, nothing at a threshold: the state every case starts from.
+// Nothing critical, nothing at a threshold: the state every case starts from, shown on the panel.
 inline void MondoDiProva(Eventi& ev) {
-  ev.aria = ev.acqua = ev.terra = 50;
-  ev.compinq = 50;
-  ev.comppol = 30;
-  ev.followers = 5000;
-  ev.fazione = 40;
-  ev.sponsor = 10;
-  ev.bolla = 40;
-  ev.industrieEnergia = 30;
-  ev.denaro = 2000;
+  const std::pair<Stat, float> mondo[] = {
+      {Stat::aria, 50},     {Stat::acqua, 50},
+      {Stat::terra, 50},    {Stat::compinq, 50},
+      {Stat::comppol, 30},  {Stat::followers, 5000},
+      {Stat::fazione, 40},  {Stat::sponsor, 10},
+      {Stat::bolla, 40},    {Stat::industrieEnergia, 30},
+      {Stat::denaro, 2000},
+  };
+  for (const auto& [stat, valore] : mondo) ScriviStatistica(ev, stat, valore);
 }
 
 // A trait already held and shown, as a saved game would have it.

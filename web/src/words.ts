@@ -155,7 +155,7 @@ const ACHIEVEMENTS: Record<string, [string, string]> = {
 const FIELDS: Record<string, [string, string]> = {
   aria: ['Aria', 'Air'],
   acqua: ['Acqua', 'Water'],
-  terra: ['Terra', 'Ground'],
+  terra: ['Terra', 'Soil'],
   Toxic: ['Tossicità', 'Toxicity'],
   denaro: ['Denaro', 'Money'],
   followers: ['Followers', 'Followers'],
