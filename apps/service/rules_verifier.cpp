@@ -30,6 +30,7 @@ std::variant<Replayed, ReplayRefused> RulesVerifier::Replay(std::string_view rec
   replayed.score = result.score;
   replayed.achievements = std::move(result.achievements);
   replayed.state = std::move(result.state);
+  replayed.answers = std::move(result.answers);
   return replayed;
 }
 

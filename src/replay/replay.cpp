@@ -1,5 +1,6 @@
 #include "replay/replay.h"
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "engine/record.h"
 #include "game/partita_locale.h"
 #include "game/scene.h"
+#include "journal/diario.h"
 #include "platform/fields.h"
 #include "platform/float_chars.h"
 #include "services/achievements.h"
@@ -97,6 +99,7 @@ class Replayer {
  private:
   bool PlayTo(long long tick);
   bool Give(const engine::RecordedInput& input);
+  void Answers();
   bool Continue(bool inFrame);
   void Frame();
   void Watch();
@@ -113,6 +116,7 @@ class Replayer {
   Eventi* eventi_ = nullptr;
   platform::Fields fields_;
   std::vector<std::string> controls_, sliders_;
+  long long journalSeen_ = 0;  // the journal's entries already looked at
 };
 
 Result Replayer::Run() {
@@ -130,8 +134,10 @@ Result Replayer::Run() {
     Stop("the record's inputs do not read");
     return std::move(result_);
   }
-  for (const engine::RecordedInput& input : *inputs)
+  for (const engine::RecordedInput& input : *inputs) {
     if (!PlayTo(input.tick) || !Give(input)) return std::move(result_);
+    Answers();
+  }
   // A record taken during a frame: that frame is played out.
   if (!PlayTo(record_.ticks + (record_.inFrame ? 1 : 0))) return std::move(result_);
   Finish();
@@ -240,7 +246,22 @@ std::string Replayer::State() {
   return Digested(fields_, partita_.game());
 }
 
+// The answers the journal took since the last look. Answers come only with presses, so a look
+// after each input sees every one while the journal still keeps it in full.
+void Replayer::Answers() {
+  const Diario* diario = Diario::Attuale();
+  if (diario == nullptr) return;
+  const long long first = diario->numero() - static_cast<long long>(diario->voci().size());
+  journalSeen_ = std::min(journalSeen_, diario->numero());  // a journal read back shorter
+  for (long long n = std::max(journalSeen_, first); n < diario->numero(); ++n) {
+    const Voce& voce = diario->voci()[static_cast<std::size_t>(n - first)];
+    if (voce.genere == Genere::Risposta) result_.answers.emplace_back(voce.codice, voce.scelta);
+  }
+  journalSeen_ = diario->numero();
+}
+
 void Replayer::Finish() {
+  Answers();
   result_.ticks = partita_.game().recorder().tick();
   if (eventi_ != nullptr) {
     result_.days = eventi_->GiornoDiGioco;

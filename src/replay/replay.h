@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,9 @@ struct Result {
   std::vector<std::string> daily;         // with Limits::daily: the digest after day 1, 2, …
   long long ticks = 0;                    // frames of the game scene played
   std::string core;                       // the record's core version
+  // Each window answered (the event or follow-up context, as the journal names it) and the
+  // answer (1 to 3), in the order they came.
+  std::vector<std::pair<std::string, int>> answers;
 };
 
 Result Replay(std::string_view record, const Limits& limits = {});

@@ -2,7 +2,9 @@
 // whole and forged.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <future>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -17,6 +19,7 @@ namespace {
 struct Played {
   std::string record;
   sim::Value replayed;  // the console's own replay of it
+  sim::Value journal;   // the game's journal
 };
 
 Played Play(std::int64_t seed, int steps) {
@@ -28,7 +31,8 @@ Played Play(std::int64_t seed, int steps) {
     console.Execute("frame 100");
     console.Execute("press Scelta1");
   }
-  Played played{console.Execute("record"), {}};
+  Played played{console.Execute("record"), {}, {}};
+  played.journal = sim::Value::Parse(console.Execute("journal")).value_or(sim::Value());
   std::string path = ::testing::TempDir() + "/record-" + std::to_string(seed) + ".json";
   FILE* file = std::fopen(path.c_str(), "w");
   std::fputs(played.record.c_str(), file);
@@ -111,6 +115,23 @@ TEST_P(ReplayTest, ForgedRecordsAreRefusedWithTheDayTheyDiffer) {
   EXPECT_EQ(honestAnswer.status, 200) << honestAnswer.body;
   EXPECT_EQ(honestAnswer["days"], days);
   EXPECT_EQ(honestAnswer["offline"], "true");
+
+  // What it chose is counted once per window and answer, as its journal tells them.
+  std::map<std::string, std::array<int, 3>> chosen;
+  std::set<std::pair<std::string, int>> once;
+  for (const sim::Value& entry : *played.journal.array())
+    if (*entry.Find("kind")->text() == "answer") {
+      std::string code = *entry.Find("code")->text();
+      int choice = int(entry.Find("choice")->NumberOr(0));
+      if (once.insert({code, choice}).second) ++chosen[code][std::size_t(choice - 1)];
+    }
+  ASSERT_FALSE(chosen.empty());
+  std::string expected = "{";
+  for (const auto& [code, counts] : chosen)
+    expected += (expected.size() > 1 ? "," : "") + engine::json::Quote(code) + ":[" +
+                std::to_string(counts[0]) + "," + std::to_string(counts[1]) + "," +
+                std::to_string(counts[2]) + "]";
+  EXPECT_EQ(service_->Call("GET", "/v1/choices").body, expected + "}");
 }
 
 INSTANTIATE_TEST_SUITE_P(Storages, ReplayTest,
