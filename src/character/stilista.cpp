@@ -65,6 +65,8 @@ void Stilista::Start() {
     ComponiDonna();
   else
     ComponiUomo();
+  contato_ = Ticks();
+  Riposa();
 }
 
 // The beard keeps what the scene gives it.
@@ -90,12 +92,34 @@ void Stilista::ComponiUomo() {
     Disegna(testa, kCapelliUomo[fascia]);
 }
 
+// Roused for the frame on which the count reaches a check.
 void Stilista::Update() {
+  Conta();
   if (ore == kControlloTratti) {
     ControllaTratti();
     ore = 0;
   }
   ++ore;
+  contato_ = Ticks() + 1;
+  Riposa();
+}
+
+// Each frame adds one to the count, as if counted frame by frame.
+void Stilista::Conta() {
+  const long long adesso = Ticks();
+  ore += int(adesso - contato_);
+  contato_ = adesso;
+}
+
+// Until the frame on which the count is at a check: none if it is past one (a tool wrote it).
+void Stilista::Riposa() {
+  Rest();
+  if (ore <= kControlloTratti) RouseAt(contato_ + kControlloTratti - ore);
+}
+
+void Stilista::FieldsWritten() {
+  Conta();
+  Riposa();
 }
 
 // An accessory is switched only when its trait has changed since the last check.
@@ -115,6 +139,7 @@ void Stilista::ControllaTratti() {
 }
 
 void Stilista::Describe(platform::Fields& fields) {
+  Conta();
   fields.Add("bool_sesso", bool_sesso);
   fields.Add("bool_capelli", bool_capelli);
   fields.Add("bool_barba", bool_barba);

@@ -27,7 +27,9 @@ class Stilista : public platform::Component, public platform::Registered<Stilist
   // Whether each accessory (for com, the conspiracist shirt) is shown now.
   bool ora = false, ami = false, beo = false, com = false, cor = false, van = false, inf = false,
        mar = false, mem = false, pol = false, sop = false, spe = false, ven = false;
-  int ore = 0;  // frames since the last trait check
+  // Frames since the last trait check. The component rests between checks, so this is brought
+  // up to the frame when tools read it.
+  int ore = 0;
 
   // Pictures of the scene, by name.
   static constexpr std::string_view faccia_maschio = "faccia_maschio",
@@ -47,13 +49,19 @@ class Stilista : public platform::Component, public platform::Registered<Stilist
 
   void Awake() override { Register(); }
   void Start() override;
-  void Update() override;
+  void Update() override;  // on the frame of a check only
   void Describe(platform::Fields& fields) override;
+  void FieldsWritten() override;
 
  private:
+  void Conta();
+  void Riposa();
+
   void ComponiDonna();
   void ComponiUomo();
   void ControllaTratti();
+
+  long long contato_ = 0;  // the ticks that `ore` counts up to
 };
 
 }  // namespace risveglio

@@ -137,6 +137,8 @@ void Scene::FieldsWritten() {
 
 void Scene::Tick() {
   StartCopies();  // components of copies made since the last frame
+  if (!pending_rouse_.empty() && pending_rouse_.front().tick <= ticks_) [[unlikely]]
+    RouseDue();
   if (!next_frame_.empty()) [[unlikely]]
     RunNextFrameSteps();
   // A copy made during this loop starts once the frame's updates are done (Game::Frame).
@@ -147,6 +149,22 @@ void Scene::Tick() {
   ++ticks_;
   if (!pending_destroy_.empty() && pending_destroy_.front().tick <= ticks_) [[unlikely]]
     DestroyDue();
+}
+
+void Scene::RouseAt(platform::Component& component, long long tick) {
+  std::erase_if(pending_rouse_, [&](const PendingRouse& p) { return p.component == &component; });
+  auto where =
+      std::upper_bound(pending_rouse_.begin(), pending_rouse_.end(), tick,
+                       [](long long at, const PendingRouse& pending) { return at < pending.tick; });
+  pending_rouse_.insert(where, {tick, &component});
+}
+
+void Scene::RouseDue() {
+  while (!pending_rouse_.empty() && pending_rouse_.front().tick <= ticks_) {
+    platform::Component* component = pending_rouse_.front().component;
+    pending_rouse_.erase(pending_rouse_.begin());
+    component->Rouse();
+  }
 }
 
 void Scene::RunNextFrameSteps() {
@@ -196,6 +214,11 @@ void Scene::DestroyCopy(int root) {
   std::erase_if(next_frame_, [&](const NextStep& next) {
     return std::any_of(components_.begin(), components_.end(), [&](const Owned& owned) {
       return owned.owner == root && owned.component.get() == next.asker;
+    });
+  });
+  std::erase_if(pending_rouse_, [&](const PendingRouse& pending) {
+    return std::any_of(components_.begin(), components_.end(), [&](const Owned& owned) {
+      return owned.owner == root && owned.component.get() == pending.component;
     });
   });
   std::erase_if(components_, [&](const Owned& owned) { return owned.owner == root; });

@@ -153,6 +153,9 @@ class Scene final : private platform::Roster {
   void CollectTicking();
   void Rested(platform::Component&) override { rested_ = true; }
   void Roused(platform::Component& component) override;
+  long long Ticks() const override { return ticks_; }
+  void RouseAt(platform::Component& component, long long tick) override;
+  [[gnu::cold]] void RouseDue();
 
   int index_;
   platform::Host& host_;
@@ -185,6 +188,11 @@ class Scene final : private platform::Roster {
   std::map<std::string, Operation, std::less<>> controls_;
   std::map<std::string, SliderOperation, std::less<>> sliders_;
   std::vector<PendingDestroy> pending_destroy_;
+  struct PendingRouse {
+    long long tick;
+    platform::Component* component;
+  };
+  std::vector<PendingRouse> pending_rouse_;  // soonest first
   struct NextStep {
     const platform::Component* asker;
     std::function<void()> step;

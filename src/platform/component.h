@@ -7,11 +7,15 @@ struct Host;
 class Fields;
 class Component;
 
-// What ticks the components: told when one rests or is roused.
+// What ticks the components: told when one rests or is roused, and counting the ticks.
 class Roster {
  public:
   virtual void Rested(Component& component) = 0;
   virtual void Roused(Component& component) = 0;
+  // The ticks run so far; during a tick, the ones before it.
+  virtual long long Ticks() const = 0;
+  // Rouses `component` as tick number `tick` begins, in place of any earlier such request.
+  virtual void RouseAt(Component& component, long long tick) = 0;
 
  protected:
   ~Roster() = default;
@@ -46,6 +50,10 @@ class Component {
   void JoinRoster(Roster& roster) { roster_ = &roster; }
 
  protected:
+  long long Ticks() const { return roster_ != nullptr ? roster_->Ticks() : 0; }
+  void RouseAt(long long tick) {
+    if (roster_ != nullptr) roster_->RouseAt(*this, tick);
+  }
   void Rest() {
     resting_ = true;
     if (roster_ != nullptr) roster_->Rested(*this);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/eventi.h"
+#include "game/campi.h"
 #include "game/partita_locale.h"
 
 namespace risveglio {
@@ -127,6 +128,33 @@ TEST_F(StilistaTest, EachTraitShowsItsAccessoryAtTheNextCheck) {
     p.Frames(1);
     EXPECT_FALSE(Nodo(accessorio.nodo).active());
   }
+}
+
+// The portrait waits between checks, yet a tool reads the frame count as if counted frame by
+// frame, and a count it writes sets the next check: none once written past a check.
+TEST_F(StilistaTest, AToolReadsAndWritesTheFrameCountOfTheChecks) {
+  Carica(10, 10, 10);
+  auto ore = [&] { return *std::get<int*>(*TrovaCampo(*p.scene(), "Stilista.ore")); };
+  auto scrivi = [&](int valore) {
+    *std::get<int*>(*TrovaCampo(*p.scene(), "Stilista.ore")) = valore;
+    p.scene()->FieldsWritten();
+  };
+  p.Frames(150);
+  EXPECT_EQ(ore(), 150);
+  p.Frames(51);
+  EXPECT_EQ(ore(), 1);
+  ev().TRBEO = 1;
+  scrivi(190);
+  p.Frames(10);
+  EXPECT_FALSE(Nodo("beone").active());
+  p.Frames(1);
+  EXPECT_TRUE(Nodo("beone").active());
+  EXPECT_EQ(ore(), 1);
+  ev().TRBEO = 0;
+  scrivi(250);
+  p.Frames(1000);
+  EXPECT_EQ(ore(), 1250);
+  EXPECT_TRUE(Nodo("beone").active());
 }
 
 TEST_F(StilistaTest, ATraitGainedAndLostBetweenTwoChecksNeverShows) {
