@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Builds the browser game and runs its end-to-end tests in each engine a phone uses (Debian's
+# Builds the browser game, checks that a game's record replays the same in WebAssembly as
+# natively, and runs its end-to-end tests in each engine a phone uses (Debian's
 # Chromium, Firefox ESR and WebKitGTK, side by side), then prints the page's budget figures (download size
 # and time to interactive). An engine that is not installed fails the run. ENGINES chooses
 # some of them ("chromium webkit"); the screenshots go to build/e2e-shots/<engine>/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build-web.sh"
+
+# A game's record replays natively and in WebAssembly to the same world state, day by day.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+cmake --build "$root/build/web" -j"$(nproc)" --target risveglio_replay_days >/dev/null
+cmake --preset debug -S "$root" >/dev/null
+cmake --build "$root/build/debug" -j"$(nproc)" --target replay_days >/dev/null
+node "$root/tests/replay/same_in_wasm.mjs" "$root/build/debug/tests/replay_days" \
+  "$root/build/web/web/bridge/risveglio_replay_days.js"
+
 cd "$root/web"
 
 results="$root/build/e2e"

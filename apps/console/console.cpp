@@ -14,6 +14,7 @@
 #include "apps/console/console.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -587,9 +588,13 @@ std::string Console::Replay(std::string_view args) {
   if (args.empty()) return Error("replay takes the path of a record");
   // Far more than any record the game writes: a larger file is not one.
   constexpr std::streamsize kLargestRecord = 4 << 20;
-  std::ifstream file{std::string(args), std::ios::binary};
+  // A regular file only: a device or a pipe could hold the console's answer back for good.
+  std::error_code error;
+  std::ifstream file;
+  if (std::filesystem::is_regular_file(std::filesystem::path(args), error))
+    file.open(std::filesystem::path(args), std::ios::binary);
   std::string text(std::size_t(kLargestRecord) + 1, '\0');
-  if (!file || file.read(text.data(), kLargestRecord + 1).bad())
+  if (!file.is_open() || file.read(text.data(), kLargestRecord + 1).bad())
     return Error("cannot read " + std::string(args));
   text.resize(std::size_t(file.gcount()));
   if (text.size() > std::size_t(kLargestRecord))

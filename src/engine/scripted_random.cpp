@@ -26,7 +26,8 @@ void ScriptedRandom::Seed(std::uint64_t seed) {
 }
 
 std::uint64_t ScriptedRandom::NewGame() {
-  if (drawn_) Seed(Next());
+  // 53 bits, so a JavaScript number holds it exactly.
+  if (drawn_) Seed(Next() >> 11);
   return seed_;
 }
 

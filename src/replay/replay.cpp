@@ -56,13 +56,18 @@ class Digest {
   std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
+// A date's day count, of the same width everywhere (the standard libraries' differ).
+std::int64_t DayNumber(platform::Date date) {
+  return date.time_since_epoch().count();
+}
+
 struct DigestField {
   Digest& digest;
   void operator()(const float* v) const { digest.Add(*v); }
   void operator()(const int* v) const { digest.Add(*v); }
   void operator()(const bool* v) const { digest.Add(*v ? 1 : 0); }
   void operator()(const std::string* v) const { digest.Add(*v); }
-  void operator()(const platform::Date* v) const { digest.Add(v->time_since_epoch().count()); }
+  void operator()(const platform::Date* v) const { digest.Add(DayNumber(*v)); }
   void operator()(const std::vector<int>* v) const {
     for (int item : *v) digest.Add(item);
     digest.Add(std::uint64_t(v->size()));
@@ -84,7 +89,7 @@ std::string Digested(const platform::Fields& fields, engine::Game& game) {
     if (!testo) std::visit(DigestField{digest}, entry.field);
   }
   if (const BarraAltaScript* barra = BarraAltaScript::instance)
-    digest.Add(barra->dataAttuale.time_since_epoch().count());
+    digest.Add(DayNumber(barra->dataAttuale));
   digest.Add(game.host().random.State());
   return digest.Hex();
 }

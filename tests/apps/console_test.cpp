@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -669,6 +670,39 @@ TEST(Console, HostileLinesGetOneLineEachAndTheConsoleGoesOn) {
     EXPECT_FALSE(risposta.empty()) << riga.substr(0, 40);
   }
   Esegui(c, {{"load 1", "ok"}, {"frame 600", "ok"}, {"get GiornoDiGioco", "~[0-9]+"}});
+}
+
+TEST(Console, RecordAndReplayAnswerTheGameAsPlayed) {
+  Console c;
+  Esegui(c, {
+                {"record",
+                 "~\\{\"record\":1,\"core\":\"[0-9.]+\",\"seed\":null,\"inputs\":\"\","
+                 "\"replayable\":false,\"reason\":\"no game begun\"\\}"},
+                {"seed 9", "ok"},
+                {"load 1", "ok"},
+                {"frame 700", "ok"},
+                {"press Eventi.Decisione DEBAR", "ok"},
+                {"press NoSuchControl", "error: unknown control: NoSuchControl"},
+                {"frame 5", "ok"},
+            });
+  const std::string record = c.Execute("record");
+  EXPECT_THAT(record,
+              MatchesRegex("\\{\"record\":1,\"core\":\"[0-9.]+\",\"seed\":9,\"start\":"
+                           "\"2026-03-01\",\"store\":\".*\",\"inputs\":\"700p[0-9]+=DEBAR\","
+                           "\"ticks\":705,\"taken\":\"between\"\\}"));
+  const std::string path = ::testing::TempDir() + "console_record.json";
+  std::ofstream(path) << record << '\n';
+  const std::string days = c.Execute("get GiornoDiGioco");
+  Esegui(c, {
+                {"replay " + path, "~\\{\"days\":" + days +
+                                       ",\"ending\":\"\",\"score\":0,\"achievements\":\\[\\],"
+                                       "\"state\":\"[0-9a-f]{16}\"\\}"},
+                {"replay " + path + ".missing", "error: cannot read " + path + ".missing"},
+                {"replay", "error: replay takes the path of a record"},
+                {"record now", "error: record takes nothing"},
+            });
+  std::ofstream(path) << "{}";
+  EXPECT_EQ(c.Execute("replay " + path), "error: day 0: not a record of this game");
 }
 
 }  // namespace

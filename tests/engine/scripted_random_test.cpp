@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "engine/local_hosts.h"
@@ -96,6 +97,39 @@ TEST(ScriptedRandom, WideRangesStayInside) {
     ASSERT_LT(tiro, INT_MAX);
     ASSERT_GE(random.Range(-3, -1), -3);
   }
+}
+
+// The save keeps the state, so a game continued from it draws what it would have drawn.
+TEST(ScriptedRandom, ARestoredStateDrawsOnAsTheSourceItWasTakenFrom) {
+  MemoryLog log;
+  ScriptedRandom random(log, 8), copia(log, 123);
+  Tiri(random, 7, 0, 1000);
+  ASSERT_TRUE(copia.Restore(random.State()));
+  EXPECT_EQ(Tiri(copia, 50, 0, 1000), Tiri(random, 50, 0, 1000));
+
+  const std::string buono = random.State();
+  for (const std::string& guasto :
+       {std::string(), buono.substr(0, 40), buono + " ", buono + " 1", " " + buono,
+        std::string("0000000000000000 0 0 0"), std::string("1 2 3 x"), std::string("1  2 3 4"),
+        std::string("1 2 3 10000000000000000")}) {
+    EXPECT_FALSE(copia.Restore(guasto)) << guasto;
+  }
+  EXPECT_EQ(Tiri(copia, 5, 0, 1000), Tiri(random, 5, 0, 1000));  // unchanged by what it refused
+}
+
+// A new game's draws follow from its seed alone: the given seed while nothing was drawn, else
+// one drawn from the source.
+TEST(ScriptedRandom, ANewGameStartsFromASeedThatReplaysItsDraws) {
+  MemoryLog log;
+  ScriptedRandom random(log, 42), altra(log, 0);
+  EXPECT_EQ(random.NewGame(), 42U);
+  const std::vector<int> prima = Tiri(random, 10, 0, 100);
+  const std::uint64_t seme = random.NewGame();
+  EXPECT_NE(seme, 42U);
+  EXPECT_LT(seme, 1ULL << 53);  // a JavaScript number holds it
+  altra.Seed(seme);
+  EXPECT_EQ(Tiri(altra, 10, 0, 100), Tiri(random, 10, 0, 100));
+  EXPECT_NE(Tiri(altra, 10, 0, 100), prima);
 }
 
 }  // namespace

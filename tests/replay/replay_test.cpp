@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 
@@ -11,88 +10,16 @@
 #include "engine/record.h"
 #include "game/partita_locale.h"
 #include "game/scene.h"
-#include "services/achievements.h"
-#include "services/impostazioni.h"
-#include "services/tabella_achievements.h"
+#include "support/giocatore.h"
 
 namespace risveglio {
 namespace {
 
-// A player on the device: answers what is on screen, takes a decision now and then, watches a
-// video for money, and may leave the game for the title menu and continue it, or close the app
-// and open it again on the same save.
-class Giocatore {
- public:
-  explicit Giocatore(std::uint64_t seme) { Apri(seme); }
-
-  // The app opened again on the same save, its random source seeded afresh as a page load does.
-  void Riapri(std::uint64_t seme) {
-    Raccogli();
-    partita_.reset();
-    Apri(seme);
-    partita_->Load(kScenaTitolo);
-    partita_->Press("InizioPartita.Continua");
-  }
-  void MenuEContinua() {
-    partita_->Press("GameManager.Menu");
-    partita_->Press("InizioPartita.Continua");
-  }
-  void Gioca(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      partita_->Frames(1);
-      ++frame_;
-      Rispondi();
-    }
-  }
-  PartitaLocale& partita() { return *partita_; }
-  // The keys unlocked on every service the player's apps talked to.
-  std::set<std::string> Sbloccati() {
-    Raccogli();
-    return sbloccati_;
-  }
-
- private:
-  void Apri(std::uint64_t seme) {
-    partita_ = std::make_unique<PartitaLocale>(
-        store_, seme, platform::Date(std::chrono::year(2026) / std::chrono::May / 3));
-  }
-  void Raccogli() {
-    const auto ids = Achievements::FromSettings(distribuzione::kAchievements);
-    for (const VoceAchievement& voce : kAchievements)
-      if (partita_->games().unlocked().count(std::string(ids.Identificativo(voce.costante))))
-        sbloccati_.emplace(voce.chiave);
-  }
-  bool Visibile(std::string_view nome) {
-    const engine::Node* node = partita_->scene()->FindNode(nome);
-    return node != nullptr && node->visible();
-  }
-  void Rispondi() {
-    const Eventi* ev = Eventi::instance;
-    if (ev == nullptr || ev->GameOver) return;
-    if (Visibile("Eventi.Evento"))
-      partita_->Press("Eventi.Scelta" + std::to_string(1 + frame_ % 3));
-    else if (Visibile("Eventi.EventoSingolo"))
-      partita_->Press("Eventi.SceltaSola");
-    else if (ev->Pausa)
-      partita_->Press("Eventi.PausaStart");
-    else if (frame_ % 700 == 0)
-      partita_->Press("Eventi.Decisione", frame_ % 1400 ? "DEBAR" : "DELAV");
-    else if (frame_ % 1500 == 0 && partita_->Press("Ads.ShowRewardVideo", "soldi"))
-      partita_->videos().FinishShown(true, 2.5);
-  }
-
-  engine::MemoryStore store_;
-  std::unique_ptr<PartitaLocale> partita_;
-  long long frame_ = 0;
-  std::set<std::string> sbloccati_;
-};
+using prova::Giocatore;
 
 TEST(Replay, PlaysAGameContinuedAfterReloadsToTheSameState) {
   Giocatore g(11);
-  g.partita().Load(kScenaTitolo);
-  g.partita().Press("InizioPartita.NuovoGioco");
-  g.partita().Press("InizioPartita.AvanzamentoAMenu", "15");
-  g.partita().Press("InizioPartita.NuovoGiocoDifficile");
+  g.NuovoGioco();
   g.Gioca(5000);  // the intro, then the game
   g.Riapri(999);  // in the middle of a block: what followed the last save is lost
   g.Gioca(12345);
@@ -173,6 +100,48 @@ TEST(Replay, RefusesWhatItCannotReplayWithTheDay) {
   const replay::Result limited = replay::Replay(engine::EncodeRecord(record), {.ticks = 500});
   EXPECT_EQ(limited.error, "over the work limit");
   EXPECT_EQ(replay::ResultJson(limited).rfind("error: day ", 0), 0U);
+}
+
+// A save from before records were kept, or with its record or random state lost, still loads;
+// its game says it cannot be replayed, and keeps saying so.
+TEST(Replay, ASaveWithoutItsRecordContinuesAGameThatSaysItCannotBeReplayed) {
+  struct Caso {
+    std::string_view chiave;
+    std::string valore;  // empty: the key is taken away
+    std::string perche;
+  };
+  const Caso casi[] = {
+      {kChiaveRegistro, "", "the save holds no record of its game"},
+      {kChiaveRegistro, "{\"record\":1}", "the save's record is damaged"},
+      {kChiaveCasuale, "", "the save lost the random source's state"},
+      {kChiaveCasuale, "zero", "the save lost the random source's state"},
+  };
+  for (const Caso& caso : casi) {
+    engine::MemoryStore store;
+    {
+      PartitaLocale p(store, 4, platform::Date(std::chrono::year(2026) / std::chrono::March / 1));
+      p.Load(kScenaGioco);
+      p.Frames(700);  // past the first save
+    }
+    platform::Settings valori = store.Entries();
+    if (caso.valore.empty())
+      valori.erase(std::string(caso.chiave));
+    else
+      valori[std::string(caso.chiave)] = caso.valore;
+    store.Replace(valori);
+    {
+      PartitaLocale p(store, 4, platform::Date(std::chrono::year(2026) / std::chrono::March / 1));
+      p.Load(kScenaGioco);
+      EXPECT_GT(Eventi::instance->GiornoDiGioco, 0) << caso.perche;  // the game loaded
+      EXPECT_EQ(p.game().recorder().unplayable(), caso.perche);
+      p.Frames(700);
+    }
+    PartitaLocale dopo(store, 4, platform::Date(std::chrono::year(2026) / std::chrono::March / 1));
+    dopo.Load(kScenaGioco);
+    EXPECT_EQ(dopo.game().recorder().unplayable(), caso.perche);
+    EXPECT_EQ(replay::Replay(dopo.game().recorder().Record()).error,
+              "not replayable: " + caso.perche);
+  }
 }
 
 }  // namespace

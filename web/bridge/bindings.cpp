@@ -26,5 +26,7 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("importSave", &web::WebGame::ImportSave)
       .function("achievements", &web::WebGame::Achievements)
       .function("journal", &web::WebGame::Journal)
-      .function("ranges", &web::WebGame::Ranges);
+      .function("ranges", &web::WebGame::Ranges)
+      .function("record", &web::WebGame::Record)
+      .function("seedNextGame", &web::WebGame::SeedNextGame);
 }

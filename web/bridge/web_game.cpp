@@ -117,6 +117,11 @@ void WebGame::SetAspect(double aspect) {
     game_.SetScreenAspect(float(aspect));
 }
 
+void WebGame::SeedNextGame(double seed) {
+  // A JavaScript number holds a whole number exactly up to 2^53.
+  if (seed >= 0 && seed < 9007199254740992.0) random_.Seed(std::uint64_t(seed));
+}
+
 void WebGame::SetToday(const std::string& today) {
   date_.Set(Parse(today));
 }

@@ -84,6 +84,12 @@ class WebGame {
   // what a new game of the same player takes ("sex": 5 or 15, "difficulty"), or null outside
   // the game scene. Read when the page shows it, never per frame.
   std::string Journal() const;
+  // The record of the game played so far (engine/record.h), for the game service; it is also
+  // saved, exported and imported with the game.
+  std::string Record() const { return game_.recorder().Record(); }
+  // The seed the next new game starts from (a game service's ticket), unless the random source
+  // is drawn from before that game begins.
+  void SeedNextGame(double seed);
   // The range of each statistic's slider, from the statistic table, for the page's gauges:
   // {"GameManager.aria":[0,100],…}
   std::string Ranges() const;

@@ -78,6 +78,10 @@ export interface Game {
   // The journal with its texts (journal.ts: JournalData), or null outside the game scene.
   journal(): string;
   ranges(): string;
+  // The game's record so far (one line of JSON), for the game service.
+  record(): string;
+  // The seed the next new game starts from (a game service's ticket).
+  seedNextGame(seed: number): void;
   flush(): boolean;
   save(): boolean;
   exportSave(): string;
