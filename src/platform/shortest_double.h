@@ -2,10 +2,11 @@
 // and White as Burger and Dybvig lay it out (1996): the double and the interval of values that
 // round to it are exact ratios of big whole numbers, scaled by the power of ten of the first
 // digit; digits are produced one at a time until the digits so far, or the next number at their
-// last place, fall inside the interval. No table: no double is written while the game plays, so
-// exact arithmetic a digit at a time is fast enough, and the WebAssembly stays small.
+// last place, fall inside the interval. A double of few digits, as most the game saves are, takes
+// a quick way first. No table of powers beyond ten's exact ones: the WebAssembly stays small.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -19,6 +20,47 @@ struct LongDecimal {
   std::uint64_t digits;
   int exponent;
 };
+
+namespace detail {
+
+// The powers of ten a double holds exactly.
+constexpr auto kExactTens = [] {
+  std::array<double, 23> tens{};
+  double ten = 1;
+  for (double& t : tens) {
+    t = ten;
+    ten *= 10;
+  }
+  return tens;
+}();
+
+// Most doubles the game writes have few digits (a statistic's change, hundredths, days). A
+// decimal d × 10^-s with d below 10^15 and |s| at most 22 reads back as the double exactly
+// when d / 10^s (or d × 10^-s), one correctly rounded operation on exact numbers, gives it; and
+// with so few digits it is the only decimal of its length between the double's neighbours, so
+// the nearest to the double at its length, which rounding the scaled double finds. The places
+// are tried from one above the leading digit, so the first that reads back is the shortest.
+// False when none does within those bounds.
+inline bool FewDigits(double value, int highestBit, LongDecimal& out) {
+  constexpr double kMost = 1e15;
+  constexpr int kTens = int(kExactTens.size()) - 1;
+  const int leading = int(std::floor(highestBit * 0.30102999566398120));
+  if (-leading - 1 < -kTens) return false;
+  for (int s = -leading - 1; s <= kTens; ++s) {
+    const double scaled =
+        s >= 0 ? value * kExactTens[std::size_t(s)] : value / kExactTens[std::size_t(-s)];
+    if (scaled >= kMost) return false;
+    const double d = std::rint(scaled);
+    const double back = s >= 0 ? d / kExactTens[std::size_t(s)] : d * kExactTens[std::size_t(-s)];
+    if (d > 0 && back == value) {
+      out = {std::uint64_t(d), -s};
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace detail
 
 // The shortest digits of a finite, positive double, the nearest of them to its value (the even
 // last digit on a tie).
@@ -40,9 +82,10 @@ inline LongDecimal Shortest(double value) {
   Big above = below;
   above.ShiftLeft(closerBelow);
 
+  const int highestBit = e + 63 - __builtin_clzll(binary.mantissa);
+  if (LongDecimal few{}; detail::FewDigits(value, highestBit, few)) return few;
   // 10^k just above the interval: the estimate from the double's highest bit is exact or one
   // too low.
-  const int highestBit = e + 63 - __builtin_clzll(binary.mantissa);
   int k = int(std::ceil(highestBit * 0.30102999566398120 - 1e-9));
   if (k >= 0) {
     s.MulPow10(k);

@@ -105,6 +105,16 @@ TEST(FloatChars, WritesAndReadsRandomNumbersAsTheStandardDoes) {
     const auto value = std::bit_cast<double>(random());
     if (std::isfinite(value)) ExpectSameNumber(value);
   }
+  // Decimals of 1 to 17 digits at every power of ten a double's quick and exact ways meet at,
+  // and the doubles next to them.
+  for (int i = 0; i < 30000; ++i) {
+    const int digits = 1 + int(random() % 17);
+    const auto whole = double(random() % std::uint64_t(std::pow(10.0, digits)));
+    const double value = whole * std::pow(10.0, int(random() % 60) - 30);
+    if (value <= 0 || !std::isfinite(value)) continue;
+    for (const double near : {std::nextafter(value, 0.0), value, std::nextafter(value, 1e300)})
+      ExpectSameNumber(near);
+  }
   // A sweep of all bit patterns of a float.
   for (std::uint64_t bits = 0; bits < (std::uint64_t(1) << 32); bits += 4099) {
     const float value = std::bit_cast<float>(std::uint32_t(bits));
