@@ -40,8 +40,16 @@ std::string Number(float value) {
   return engine::json::Number(value);
 }
 
-std::string_view Colour(int tipo) {
-  return tipo == 1 ? "red" : tipo == 2 ? "yellow" : tipo == 3 ? "green" : "of kind ?";
+std::string_view Colour(TipoPopup tipo) {
+  switch (tipo) {
+    case TipoPopup::Rosso:
+      return "red";
+    case TipoPopup::Giallo:
+      return "yellow";
+    case TipoPopup::Verde:
+      return "green";
+  }
+  return "of kind ?";
 }
 
 std::string Test(const Condizione& c) {

@@ -47,15 +47,15 @@ void PrendiAmbizione(Eventi& ev, std::string_view codice) {
   for (const Carriera& carriera : kCarriere) {
     if (carriera.codice != codice) continue;
     if (ev.*carriera.presa) {
-      ev.CreaInformazioni(ev.Dizionario("giaambizione"), 2);
+      ev.CreaInformazioni(ev.Dizionario("giaambizione"), TipoPopup::Giallo);
       return;
     }
     if (ev.*carriera.requisito < 1) {
-      ev.CreaInformazioni(ev.Dizionario("requisiti"), 1);
+      ev.CreaInformazioni(ev.Dizionario("requisiti"), TipoPopup::Rosso);
       Mostra(ev.SchedaAmbizione, false);
       return;
     }
-    ev.CreaInformazioni(ev.Dizionario(carriera.messaggio), 3);
+    ev.CreaInformazioni(ev.Dizionario(carriera.messaggio), TipoPopup::Verde);
     ev.*carriera.presa = true;
     if (Testimone* testimone = Testimone::instance) testimone->Ambizione(ev, codice);
     if (ev.Ambizione) {

@@ -15,9 +15,9 @@ void Eventi::LimiteInt() {
   }
 }
 
-void Eventi::CreaInformazioni(std::string_view testo, int positivo) {
+void Eventi::CreaInformazioni(std::string_view testo, TipoPopup positivo) {
   Information = testo;
-  Positivation = positivo;
+  Positivation = int(positivo);
   if (informazioni == nullptr) return;
   platform::Application& application = host().application;
   application.Destroy(application.Instantiate(*informazioni), 10);

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tipo_popup.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
 
@@ -96,7 +97,7 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   std::vector<std::string> amici = {"Corvin", "Teodoro", "Osric", "Silvano", "Ruggero", "Ansgar"};
   std::string amico = "Osric";
 
-  // The info pop-up last requested.
+  // The info pop-up last requested, and its kind (TipoPopup's value).
   std::string Information;
   int Positivation = 1;
 
@@ -133,7 +134,7 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
 
   // World state.
   void LimiteInt();
-  void CreaInformazioni(std::string_view testo, int positivo);
+  void CreaInformazioni(std::string_view testo, TipoPopup positivo);
   void PausaStart();
 
   // Texts in the current language, agreeing with the portrait's sex; a key the table lacks

@@ -112,7 +112,7 @@ void Eventi::FineGioco() {
   }
   if (!stop) {
     if (Testimone* testimone = Testimone::instance) testimone->Fine(*this);
-    CreaInformazioni(Dizionario("Finito"), 1);
+    CreaInformazioni(Dizionario("Finito"), TipoPopup::Rosso);
     stop = true;
   }
   if (MenuFinale) MenuFinale->SetActive(true);
@@ -129,7 +129,7 @@ void Eventi::BloccoEventi() {
     if (GameManager::instance) GameManager::instance->TrattoAcquisito("TRPOL");
     TRPOL = 1;
     if (Testimone* testimone = Testimone::instance) testimone->Tratto(*this, "TRPOL", true);
-    CreaInformazioni(Dizionario("politicante+"), 3);
+    CreaInformazioni(Dizionario("politicante+"), TipoPopup::Verde);
     Sblocca("Politicante");
   }
 

@@ -42,7 +42,7 @@ void Eventi::ArchivioGiorniVuoti() {
                               : r <= 10 ? "VUOTO2"
                               : r <= 15 ? "VUOTO3"
                                         : "VUOTO4"),
-                   2);
+                   TipoPopup::Giallo);
 }
 
 void Eventi::ImparaInquinamento() {

@@ -19,7 +19,7 @@ void ScegliAmico(Eventi& ev) {
 }
 
 // The price of the pact: toxic waste on the planet.
-constexpr Passo kPatto[] = {Pianeta{-15}, Cambia{Stat::industrieEnergia, -15}, Popup{1}};
+constexpr Passo kPatto[] = {Pianeta{-15}, Cambia{Stat::industrieEnergia, -15}, Popup{Rosso}};
 void PrezzoDelPatto(Eventi& ev) {
   Esegui(kPatto, ev);
 }

@@ -49,7 +49,7 @@ constexpr Condizione ComizioRiuscito() {
 // never raises it above 1.
 constexpr Se Oratore() {
   return {SenzaTratto("TRORA"),
-          {GuadagnaTratto{"TRORA", "Oratore"}, RigaTratto("TRORA"), Popup{3}}};
+          {GuadagnaTratto{"TRORA", "Oratore"}, RigaTratto("TRORA"), Popup{Verde}}};
 }
 
 constexpr Condizione InMovimento() {
@@ -64,15 +64,15 @@ constexpr Lista<RigaReazioniScritta> Scritte() {
       {"EVBAR2SC1",
        {{TiroAlPiu(40),
          "EVBAR2SC1_1",
-         {Cambia{Stat::bolla, +5}, Cambia{Stat::followers, +10}, Popup{2}}},
+         {Cambia{Stat::bolla, +5}, Cambia{Stat::followers, +10}, Popup{Giallo}}},
         {TiroAlPiu(70), "EVBAR2SC1_2", {}},
         {{}, "EVBAR2SC1_3", {}}}},
       {"EVBAR2SC2",
        {{TiroAlPiu(40), "EVBAR2SC2_1", {}},
-        {TiroAlPiu(70), "EVBAR2SC2_2", {Cambia{Stat::followers, -200}, Popup{1}}},
+        {TiroAlPiu(70), "EVBAR2SC2_2", {Cambia{Stat::followers, -200}, Popup{Rosso}}},
         {{}, "EVBAR2SC2_3", {}}}},
       {"EVBAR2SC3",
-       {{TiroAlPiu(40), "EVBAR2SC3_1", {Cambia{Stat::bolla, +2}, Popup{3}}},
+       {{TiroAlPiu(40), "EVBAR2SC3_1", {Cambia{Stat::bolla, +2}, Popup{Verde}}},
         {TiroAlPiu(70), "EVBAR2SC3_2", {}},
         {{}, "EVBAR2SC3_3", {}}}},
       {"EVSOC2C3",
@@ -80,24 +80,24 @@ constexpr Lista<RigaReazioniScritta> Scritte() {
         {TiroAlPiu(70), "EVSOC2C3_2", {}},
         {{}, "EVSOC2C3_3", {}}}},
       {"DEBARSC3",
-       {{TiroAlPiu(30), "DEBARSC3_1", {Cambia{Stat::bolla, +1}, Popup{3}}},
+       {{TiroAlPiu(30), "DEBARSC3_1", {Cambia{Stat::bolla, +1}, Popup{Verde}}},
         {TiroAlPiu(60), "DEBARSC3_2", {}},
-        {{}, "DEBARSC3_3", {Cambia{Stat::bolla, -1}, Popup{1}}}}},
+        {{}, "DEBARSC3_3", {Cambia{Stat::bolla, -1}, Popup{Rosso}}}}},
       {"DECOMSC1",
        {{ComizioRiuscito(),
          "DECOMSC1_1",
          {Oratore(), Cambia{Stat::bolla, +5},
           Se{InMovimento(), {Cambia{Stat::comppol, +4}}, {Cambia{Stat::comppol, +2}}},
-          Cambia{Stat::followers, +50}, Popup{3, "bolla followers comppol"}}},
-        {TiroAlPiu(65), "DECOMSC1_2", {Cambia{Stat::followers, -100}, Popup{1}}},
-        {{}, "DECOMSC1_3", {Cambia{Stat::bolla, +1}, Cambia{Stat::comppol, +2}, Popup{3}}}}},
+          Cambia{Stat::followers, +50}, Popup{Verde, "bolla followers comppol"}}},
+        {TiroAlPiu(65), "DECOMSC1_2", {Cambia{Stat::followers, -100}, Popup{Rosso}}},
+        {{}, "DECOMSC1_3", {Cambia{Stat::bolla, +1}, Cambia{Stat::comppol, +2}, Popup{Verde}}}}},
       {"DECOMSC2",
        {{ComizioRiuscito(),
          "DECOMSC2_1",
          {Oratore(), Cambia{Stat::bolla, +5}, Cambia{Stat::comppol, +5},
-          Cambia{Stat::followers, +100}, Popup{3, "bolla followers comppol"}}},
-        {TiroAlPiu(65), "DECOMSC2_2", {PopupFrase{"ballefieno", 2}}},
-        {{}, "DECOMSC2_3", {Cambia{Stat::followers, -100}, Popup{1}}}}},
+          Cambia{Stat::followers, +100}, Popup{Verde, "bolla followers comppol"}}},
+        {TiroAlPiu(65), "DECOMSC2_2", {PopupFrase{"ballefieno", Giallo}}},
+        {{}, "DECOMSC2_3", {Cambia{Stat::followers, -100}, Popup{Rosso}}}}},
   };
 }
 

@@ -47,7 +47,7 @@ std::string RigaDenaro(const Eventi& ev, int costo) {
 
 void Paga(Eventi& ev, int costo) {
   SommaStatistica(ev, Stat::denaro, -float(costo));
-  ev.CreaInformazioni(RigaDenaro(ev, costo), 1);
+  ev.CreaInformazioni(RigaDenaro(ev, costo), TipoPopup::Rosso);
 }
 
 std::string Testo(const Eventi& ev, std::string_view codice, std::string_view coda) {
@@ -87,7 +87,7 @@ void DecisioneConScelte(Eventi& ev, const Proposta& proposta, int costo) {
 }
 
 void Corteo(Eventi& ev, const Proposta& proposta, int costo) {
-  ev.CreaInformazioni(RigaDenaro(ev, costo), 1);
+  ev.CreaInformazioni(RigaDenaro(ev, costo), TipoPopup::Rosso);
   ev.FinalCountdown(Testo(ev, proposta.codice, "_T"), Testo(ev, proposta.codice, "_D"),
                     Testo(ev, proposta.codice, "_1"), Testo(ev, proposta.codice, "_2"),
                     Testo(ev, proposta.codice, "_3"), proposta.sfondo);
@@ -100,7 +100,7 @@ void Movimento(Eventi& ev, const Proposta&, int costo) {
   SommaStatistica(ev, Stat::denaro, -float(costo));
   ev.MOV = true;
   AchievementManagement::CheckAchievement("Movimento");
-  ev.CreaInformazioni(ev.Dizionario("movimento") + " \n" + RigaDenaro(ev, costo), 3);
+  ev.CreaInformazioni(ev.Dizionario("movimento") + " \n" + RigaDenaro(ev, costo), TipoPopup::Verde);
   ev.mov = 1;
   if (GameManager::instance) GameManager::instance->EventoRappresentato("MOVIMENTO");
   ev.PausaStart();
@@ -108,7 +108,7 @@ void Movimento(Eventi& ev, const Proposta&, int costo) {
 
 void NonPremere(Eventi& ev, const Proposta&, int) {
   SpendiSettimana();
-  ev.CreaInformazioni(ev.Dizionario("NonPremere"), 2);
+  ev.CreaInformazioni(ev.Dizionario("NonPremere"), TipoPopup::Giallo);
   ev.PausaStart();
 }
 
@@ -218,7 +218,7 @@ void Eventi::Decisione(std::string_view codice) {
     for (const Requisito& requisito : proposta.requisiti) {
       if (requisito.soddisfatto == nullptr) break;
       if (requisito.soddisfatto(*this, costo)) continue;
-      CreaInformazioni(Dizionario(requisito.messaggio), 1);
+      CreaInformazioni(Dizionario(requisito.messaggio), TipoPopup::Rosso);
       PausaStart();
       return;
     }

@@ -3,15 +3,15 @@
 //
 // ADDING A ROW. Find the table of the family and add one row, written as the rules read:
 //   choices (Scelta1..3), in scelte_<family>.cpp: the code, then the steps of buttons 1, 2, 3
-//     {"EVCOM3", {Cambia{Stat::compinq, +5}, Popup{3}},
-//                {Cambia{Stat::compinq, +1}, Popup{3}},
-//                {Cambia{Stat::compinq, -5}, Popup{1}}},
+//     {"EVCOM3", {Cambia{Stat::compinq, +5}, Popup{Verde}},
+//                {Cambia{Stat::compinq, +1}, Popup{Verde}},
+//                {Cambia{Stat::compinq, -5}, Popup{Rosso}}},
 //   outcomes (EffettiRandom), in esiti_<family>.cpp: the code, then each outcome as the highest
 //   roll it takes (1..99, inclusive) and its steps; outcome k shows the reaction lines
 //   CODE_k.1..3 unless it says `false` after its steps
-//     {"EVCAT4", {{30, {Cambia{Stat::aria, -5}, Popup{1}}},
-//                 {60, {Cambia{Stat::aria, -6}, Popup{1}}},
-//                 {99, {Cambia{Stat::aria, -5}, Popup{1}}}}},
+//     {"EVCAT4", {{30, {Cambia{Stat::aria, -5}, Popup{Rosso}}},
+//                 {60, {Cambia{Stat::aria, -6}, Popup{Rosso}}},
+//                 {99, {Cambia{Stat::aria, -5}, Popup{Rosso}}}}},
 // A button without effect is {}. Changes of followers, bolla and money spent are scaled by the
 // traits inside Cambia: write the base amount of the rules. Each change, phrase line or trait
 // line adds a line to the press's pending pop-up; Popup{kind} shows them all in order and
@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "core/statistiche.h"
+#include "core/tipo_popup.h"
 #include "events/liste.h"
 
 namespace risveglio {
@@ -184,10 +185,13 @@ struct RigaTesto {
 
   bool operator==(const RigaTesto&) const = default;
 };
-// Shows the pending lines joined by "\n" as one pop-up of this kind (1 red, 2 yellow, 3 green)
-// and clears them. With `ordine`, only the lines of those keys, in that order ("bolla followers").
+// The tables name a pop-up's kind by its colour alone: Popup{Rosso}.
+using enum TipoPopup;
+
+// Shows the pending lines joined by "\n" as one pop-up of this kind and clears them. With
+// `ordine`, only the lines of those keys, in that order ("bolla followers").
 struct Popup {
-  int tipo;
+  TipoPopup tipo;
   std::string_view ordine = {};
 
   bool operator==(const Popup&) const = default;
@@ -195,7 +199,7 @@ struct Popup {
 // A pop-up of one phrase alone; the pending lines stay.
 struct PopupFrase {
   std::string_view frase;
-  int tipo;
+  TipoPopup tipo;
 
   bool operator==(const PopupFrase&) const = default;
 };

@@ -13,20 +13,20 @@ constexpr std::string_view kBar = Eventi::SfondoBar, kPolitica = Eventi::SfondoP
 
 // Drinks on me: the drunkard's trait, its pop-up and its achievement on every such roll.
 constexpr Passi OffroIo() {
-  return {
-      Tiro{1, 9},
-      Se{TiroAlPiu(2), {GuadagnaTratto{"TRBEO"}, RigaTratto("TRBEO"), Popup{1}, Segnala{"Beone"}}}};
+  return {Tiro{1, 9},
+          Se{TiroAlPiu(2),
+             {GuadagnaTratto{"TRBEO"}, RigaTratto("TRBEO"), Popup{Rosso}, Segnala{"Beone"}}}};
 }
 
 // A sponsor's reward: an amount drawn from the range, as a gain.
 constexpr Passi Premio(Stat stat, int da, int a) {
-  return {Tiro{da, a}, CambiaDelTiro{stat}, Popup{3}};
+  return {Tiro{da, a}, CambiaDelTiro{stat}, Popup{Verde}};
 }
 
 constexpr Lista<RigaScelteScritta> Righe() {
   return {
       {"DEBAR",
-       {PopupFrase{"serata", 3}},
+       {PopupFrase{"serata", Verde}},
        OffroIo(),
        {ReazioneEstratta{Chiave("DEBAR_SC3_T"), "DEBARSC3", kBar}}},
       {"DECOM",
@@ -36,7 +36,7 @@ constexpr Lista<RigaScelteScritta> Righe() {
       {"DESPO",
        Premio(Stat::denaro, 500, 999),
        Premio(Stat::followers, 100, 299),
-       {Cambia{Stat::bolla, +1}, Popup{3}}},
+       {Cambia{Stat::bolla, +1}, Popup{Verde}}},
       {"DEVER",
        {Casuale("DEVER_SC1", "DEVERSC1", 45, 70, kIniziativa)},
        {Casuale("DEVER_SC2", "DEVERSC2", 45, 70, kIniziativa)},

@@ -17,7 +17,7 @@ constexpr Passi Patteggiamento() {
                      m.righe.emplace_back("TRINDAC", m.ev.Dizionario("TRINDAC") + " = 0 & " +
                                                          m.ev.Dizionario("TRMAR") + " + 1");
                    }},
-          Popup{2}};
+          Popup{Giallo}};
 }
 
 constexpr Lista<RigaScelteScritta> Righe() {
@@ -30,10 +30,10 @@ constexpr Lista<RigaScelteScritta> Righe() {
       {"EVGIU2",
        {Casuale("EVGIU2_SC1", "EVGIUPRO2", 50, 100, kGiustizia)},
        {Casuale("EVGIU2_SC2", "EVGIUPRO2", 50, 100, kGiustizia)},
-       {Cambia{Stat::followers, -1000}, Popup{1}}},
+       {Cambia{Stat::followers, -1000}, Popup{Rosso}}},
       {"EVMAF1",
        {Cambia{Stat::followers, +50}, GuadagnaTratto{"TRVIT", "Amico"}, RigaTratto("TRVIT"),
-        Popup{3}},
+        Popup{Verde}},
        {},
        {GuadagnaTratto{"TRMAR", "Marchiato"}}},
       {"EVMAF2",

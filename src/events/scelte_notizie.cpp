@@ -7,7 +7,7 @@ namespace risveglio {
 namespace {
 
 constexpr Passi Danno(Stat stat) {
-  return {Tiro{1, 4}, CambiaDelTiro{stat, -1}, Popup{1}};
+  return {Tiro{1, 4}, CambiaDelTiro{stat, -1}, Popup{Rosso}};
 }
 
 constexpr Lista<RigaScelteScritta> Righe() {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kPolitica = Eventi::SfondoPolitica;
 
-constexpr Passi Cambio(Stat stat, int n, int tipo) {
+constexpr Passi Cambio(Stat stat, int n, TipoPopup tipo) {
   return {Cambia{stat, n}, Popup{tipo}};
 }
 
@@ -31,10 +31,10 @@ constexpr Passi EntraNelPartito() {
                      m.ev.PRO = true;
                      m.ev.partito = "pro";
                    }},
-          Segnala{"da oggi comando io"}, PopupFrase{"partito+", 3},
+          Segnala{"da oggi comando io"}, PopupFrase{"partito+", Verde},
           Se{SenzaTratto("TRPOL"),
              {Se{CarrieraPolitica(),
-                 {GuadagnaTratto{"TRPOL", "Politicante"}, PopupFrase{"politicante+", 3}}}}}};
+                 {GuadagnaTratto{"TRPOL", "Politicante"}, PopupFrase{"politicante+", Verde}}}}}};
 }
 
 // Leaving empties the party; PRO remembers that the player once joined.
@@ -44,7 +44,7 @@ constexpr Speciale EsceDalPartito() {
 
 constexpr Passi Destino() {
   return {Tiro{1, 99},
-          Se{Dispari(), {EsceDalPartito(), PopupFrase{"partito-", 1}}, EntraNelPartito()}};
+          Se{Dispari(), {EsceDalPartito(), PopupFrase{"partito-", Rosso}}, EntraNelPartito()}};
 }
 
 // A random follow-up whose outcome texts are three of its base, from `primo` on.
@@ -76,46 +76,49 @@ constexpr ContoAllaRovescia Voto(std::string_view base, bool terzoTesto) {
 }
 
 constexpr Passi Religioso() {
-  return {Tiro{1, 99}, Se{TiroAlPiu(60),
-                          {PopupFrase{"gente+", 3}},
-                          {Cambia{Stat::compinq, -5}, Riga{"gente-"}, Popup{1, "gente- compinq"}}}};
+  return {Tiro{1, 99},
+          Se{TiroAlPiu(60),
+             {PopupFrase{"gente+", Verde}},
+             {Cambia{Stat::compinq, -5}, Riga{"gente-"}, Popup{Rosso, "gente- compinq"}}}};
 }
 
 constexpr Passi BuonaCompagnia() {
   return {Tiro{1, 99},
-          Se{TiroAlPiu(60), Cambio(Stat::compinq, -10, 1), Cambio(Stat::compinq, +5, 3)}};
+          Se{TiroAlPiu(60), Cambio(Stat::compinq, -10, Rosso), Cambio(Stat::compinq, +5, Verde)}};
 }
 
 constexpr Passi EAllora() {
   return {Tiro{1, 99}, Se{TiroAlPiu(50),
-                          Cambio(Stat::compinq, +15, 3),
-                          {RigaTesto{"Non ti calcola nessuno"}, Popup{1}}}};
+                          Cambio(Stat::compinq, +15, Verde),
+                          {RigaTesto{"Non ti calcola nessuno"}, Popup{Rosso}}}};
 }
 
 constexpr Lista<RigaScelteScritta> Righe() {
   return {
-      {"EVPOL1", Cambio(Stat::comppol, +5, 3), Cambio(Stat::comppol, +2, 3), {}},
-      {"EVPOL3", {}, Cambio(Stat::comppol, +5, 3), ParereDeiVerdi()},
+      {"EVPOL1", Cambio(Stat::comppol, +5, Verde), Cambio(Stat::comppol, +2, Verde), {}},
+      {"EVPOL3", {}, Cambio(Stat::comppol, +5, Verde), ParereDeiVerdi()},
       {"EVPOL5",
        {Seguito{"EVPOL5_SC1", "EVPOL5SC1", kPolitica}},
        TuttoESubito(),
        {Casuale("EVPOL5_SC3", "EVPOL5SC3", 45, 80, kPolitica)}},
       {"EVPOL5SC1",
-       {Cambia{Stat::industrieEnergia, +2}, Cambia{Stat::acqua, +10}, Popup{3, "acqua industria+"}},
-       {Cambia{Stat::industrieEnergia, +5}, Cambia{Stat::terra, +10}, Popup{3, "terra industria+"}},
-       Cambio(Stat::aria, +10, 3)},
+       {Cambia{Stat::industrieEnergia, +2}, Cambia{Stat::acqua, +10},
+        Popup{Verde, "acqua industria+"}},
+       {Cambia{Stat::industrieEnergia, +5}, Cambia{Stat::terra, +10},
+        Popup{Verde, "terra industria+"}},
+       Cambio(Stat::aria, +10, Verde)},
       {"EVPOL6",
-       {Cambia{Stat::fazione, +2}, Cambia{Stat::comppol, +5}, Popup{3, "comppol fazione"}},
-       {Cambia{Stat::fazione, -2}, Cambia{Stat::comppol, +2}, Popup{2}},
-       Cambio(Stat::comppol, +5, 3)},
+       {Cambia{Stat::fazione, +2}, Cambia{Stat::comppol, +5}, Popup{Verde, "comppol fazione"}},
+       {Cambia{Stat::fazione, -2}, Cambia{Stat::comppol, +2}, Popup{Giallo}},
+       Cambio(Stat::comppol, +5, Verde)},
       // The faction moves only while the player is in the party.
       {"EVPOL7",
-       {Se{NelPartito(), {Cambia{Stat::fazione, +5}}}, Cambia{Stat::bolla, +2}, Popup{3}},
-       {Se{NelPartito(), {Cambia{Stat::fazione, -5}}}, Cambia{Stat::bolla, -2}, Popup{1}},
+       {Se{NelPartito(), {Cambia{Stat::fazione, +5}}}, Cambia{Stat::bolla, +2}, Popup{Verde}},
+       {Se{NelPartito(), {Cambia{Stat::fazione, -5}}}, Cambia{Stat::bolla, -2}, Popup{Rosso}},
        {Se{NelPartito(), {Cambia{Stat::fazione, +5}}}, Cambia{Stat::bolla, +2},
-        Cambia{Stat::comppol, +5}, Popup{3}}},
-      {"EVPOL8", Cambio(Stat::comppol, +5, 3), Cambio(Stat::comppol, -5, 1),
-       Cambio(Stat::comppol, +5, 3)},
+        Cambia{Stat::comppol, +5}, Popup{Verde}}},
+      {"EVPOL8", Cambio(Stat::comppol, +5, Verde), Cambio(Stat::comppol, -5, Rosso),
+       Cambio(Stat::comppol, +5, Verde)},
       {"EVPOL10", EntraNelPartito(), {EsceDalPartito()}, Destino()},
       {"EVPOL11", Religioso(), BuonaCompagnia(), EAllora()},
       {"EVPOL13",
@@ -127,19 +130,19 @@ constexpr Lista<RigaScelteScritta> Righe() {
        {Voto("EVPOL15_SC2", true)},
        {Voto("EVPOL15_SC3", true)}},
       {"EVPOL17",
-       Cambio(Stat::compinq, -5, 1),
-       {GuadagnaTratto{"TRMEM"}, Segnala{"Meme"}, Riga{"serio"}, RigaTratto("TRMEM"), Popup{1}},
-       Cambio(Stat::followers, -100, 1)},
+       Cambio(Stat::compinq, -5, Rosso),
+       {GuadagnaTratto{"TRMEM"}, Segnala{"Meme"}, Riga{"serio"}, RigaTratto("TRMEM"), Popup{Rosso}},
+       Cambio(Stat::followers, -100, Rosso)},
       {"EVPOL18",
-       Cambio(Stat::comppol, -5, 1),
-       {Cambia{Stat::comppol, -5}, Cambia{Stat::followers, +200}, Popup{2}},
-       {Cambia{Stat::compinq, -5}, Cambia{Stat::comppol, +2}, Popup{2, "comppol compinq"}}},
+       Cambio(Stat::comppol, -5, Rosso),
+       {Cambia{Stat::comppol, -5}, Cambia{Stat::followers, +200}, Popup{Giallo}},
+       {Cambia{Stat::compinq, -5}, Cambia{Stat::comppol, +2}, Popup{Giallo, "comppol compinq"}}},
       {"EVPOL19",
-       Cambio(Stat::comppol, +2, 3),
-       {Cambia{Stat::comppol, -5}, Cambia{Stat::compinq, +1}, Popup{2}},
-       Cambio(Stat::comppol, +1, 3)},
-      {"EVPOL20", Cambio(Stat::compinq, -5, 1), Cambio(Stat::compinq, +1, 3),
-       Cambio(Stat::compinq, +2, 3)},
+       Cambio(Stat::comppol, +2, Verde),
+       {Cambia{Stat::comppol, -5}, Cambia{Stat::compinq, +1}, Popup{Giallo}},
+       Cambio(Stat::comppol, +1, Verde)},
+      {"EVPOL20", Cambio(Stat::compinq, -5, Rosso), Cambio(Stat::compinq, +1, Verde),
+       Cambio(Stat::compinq, +2, Verde)},
   };
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kSocial = Eventi::SfondoSocial, kTV = Eventi::SfondoTV;
 
-constexpr Passi Followers(int n, int tipo) {
+constexpr Passi Followers(int n, TipoPopup tipo) {
   return {Cambia{Stat::followers, n}, Popup{tipo}};
 }
 
@@ -28,13 +28,13 @@ constexpr Passi PacchettoDeluxe() {
              {Cambia{Stat::denaro, -1000}, Cambia{Stat::followers, +400}, Tiro{1, 9},
               Se{TiroAlPiu(2),
                  {GuadagnaTratto{"TRSPE", "Spendaccione"}, Inflazione(), RigaTratto("TRSPE")}},
-              Popup{2}}}};
+              Popup{Giallo}}}};
 }
 
 constexpr Passi PacchettoBase() {
-  return {Se{
-      Almeno(Stat::denaro, 500),
-      {Cambia{Stat::denaro, -500}, Cambia{Stat::followers, +100}, Popup{2, "followers denaro"}}}};
+  return {Se{Almeno(Stat::denaro, 500),
+             {Cambia{Stat::denaro, -500}, Cambia{Stat::followers, +100},
+              Popup{Giallo, "followers denaro"}}}};
 }
 
 // A paid review may make the player a sell-out: that trait has its own pop-up, shown before the
@@ -42,16 +42,17 @@ constexpr Passi PacchettoBase() {
 constexpr Passi RecensionePagata() {
   return {Tiro{1, 9},
           Se{TiroAlPiu(2),
-             {GuadagnaTratto{"TRVEN"}, RigaTratto("TRVEN"), Popup{3}, Segnala{"Venduto"}}},
-          Cambia{Stat::denaro, +500}, Cambia{Stat::followers, +200}, Popup{3, "followers denaro"}};
+             {GuadagnaTratto{"TRVEN"}, RigaTratto("TRVEN"), Popup{Verde}, Segnala{"Venduto"}}},
+          Cambia{Stat::denaro, +500}, Cambia{Stat::followers, +200},
+          Popup{Verde, "followers denaro"}};
 }
 
 constexpr Passi Spoiler() {
-  return {Tiro{1, 99}, Se{TiroAlPiu(50), Followers(-200, 1), Followers(+200, 3)}};
+  return {Tiro{1, 99}, Se{TiroAlPiu(50), Followers(-200, Rosso), Followers(+200, Verde)}};
 }
 
 constexpr Passi BollaSu1() {
-  return {Cambia{Stat::bolla, +1}, Popup{3}};
+  return {Cambia{Stat::bolla, +1}, Popup{Verde}};
 }
 
 constexpr Lista<RigaScelteScritta> Righe() {
@@ -61,43 +62,43 @@ constexpr Lista<RigaScelteScritta> Righe() {
        {Seguito{"EVSOC2_SC2", "EVSOC2SC2", kSocial}},
        {ReazioneEstratta{Fisso("Flame war"), "EVSOC2C3", kSocial}}},
       {"EVSOC2SC1",
-       {Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, "bolla followers"}},
-       {Cambia{Stat::followers, -200}, Cambia{Stat::bolla, -2}, Popup{1}},
-       {GuadagnaTratto{"TRCOM", "Complottista"}, RigaTratto("TRCOM"), Popup{3}}},
-      {"EVSOC2SC2", Followers(+100, 3), Followers(-100, 1), Followers(-200, 1)},
-      {"EVSOC4", Followers(-100, 1), Followers(-100, 1), Followers(-200, 1)},
+       {Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{Verde, "bolla followers"}},
+       {Cambia{Stat::followers, -200}, Cambia{Stat::bolla, -2}, Popup{Rosso}},
+       {GuadagnaTratto{"TRCOM", "Complottista"}, RigaTratto("TRCOM"), Popup{Verde}}},
+      {"EVSOC2SC2", Followers(+100, Verde), Followers(-100, Rosso), Followers(-200, Rosso)},
+      {"EVSOC4", Followers(-100, Rosso), Followers(-100, Rosso), Followers(-200, Rosso)},
       {"EVSOC5", PacchettoDeluxe(), {}, PacchettoBase()},
       // The three review sites share one follow-up context.
       {"EVSOC6",
        {Seguito{"EVSOC6_SC1", "EVSOC6SC123", kSocial}},
        {Seguito{"EVSOC6_SC2", "EVSOC6SC123", kSocial}},
        {Seguito{"EVSOC6_SC3", "EVSOC6SC123", kSocial}}},
-      {"EVSOC6SC123", Followers(+100, 3), Followers(+50, 3), Followers(+100, 3)},
-      {"EVSOC7", Followers(+100, 3), Followers(+400, 3), RecensionePagata()},
-      {"EVSOC8", Followers(+400, 3), Followers(+400, 3), Spoiler()},
-      {"EVSOC9", Followers(+200, 3), Followers(+50, 3), Followers(+50, 3)},
+      {"EVSOC6SC123", Followers(+100, Verde), Followers(+50, Verde), Followers(+100, Verde)},
+      {"EVSOC7", Followers(+100, Verde), Followers(+400, Verde), RecensionePagata()},
+      {"EVSOC8", Followers(+400, Verde), Followers(+400, Verde), Spoiler()},
+      {"EVSOC9", Followers(+200, Verde), Followers(+50, Verde), Followers(+50, Verde)},
       {"EVSOC10", {Casuale("EVSOC10_SC1", "EVSOC10SC1", 40, 60, kSocial)}, {}, {}},
       {"EVSOC12",
        {Cambia{Stat::followers, +1000}, Cambia{Stat::bolla, +5}, Cambia{Stat::sponsor, -5},
-        Popup{2}},
+        Popup{Giallo}},
        {Cambia{Stat::followers, -1000}, Cambia{Stat::bolla, -5}, Cambia{Stat::sponsor, +5},
-        Popup{2}},
-       {Cambia{Stat::followers, -500}, Cambia{Stat::sponsor, +1}, Popup{2}}},
+        Popup{Giallo}},
+       {Cambia{Stat::followers, -500}, Cambia{Stat::sponsor, +1}, Popup{Giallo}}},
       {"EVSOC13",
-       {Cambia{Stat::followers, +2000}, Cambia{Stat::bolla, +10}, Popup{3}},
+       {Cambia{Stat::followers, +2000}, Cambia{Stat::bolla, +10}, Popup{Verde}},
        {Cambia{Stat::followers, +300}, Cambia{Stat::bolla, -10}, Cambia{Stat::sponsor, +20},
-        Cambia{Stat::denaro, +1000}, Popup{2}},
+        Cambia{Stat::denaro, +1000}, Popup{Giallo}},
        {}},
       {"EVSOC15",
-       Followers(+300, 3),
-       {Cambia{Stat::followers, +100}, Cambia{Stat::comppol, -5}, Popup{2}},
-       {Cambia{Stat::denaro, +500}, Cambia{Stat::comppol, -5}, Popup{2}}},
-      {"EVSOC16", Followers(-50, 1), Followers(-50, 1), Followers(+100, 3)},
+       Followers(+300, Verde),
+       {Cambia{Stat::followers, +100}, Cambia{Stat::comppol, -5}, Popup{Giallo}},
+       {Cambia{Stat::denaro, +500}, Cambia{Stat::comppol, -5}, Popup{Giallo}}},
+      {"EVSOC16", Followers(-50, Rosso), Followers(-50, Rosso), Followers(+100, Verde)},
       {"EVSOC17",
-       Followers(+100, 3),
-       {Cambia{Stat::denaro, +100}, Popup{3}},
-       {Cambia{Stat::comppol, +5}, Popup{3}}},
-      {"EVSOC18", Followers(+500, 3), Followers(-200, 1), Followers(+600, 3)},
+       Followers(+100, Verde),
+       {Cambia{Stat::denaro, +100}, Popup{Verde}},
+       {Cambia{Stat::comppol, +5}, Popup{Verde}}},
+      {"EVSOC18", Followers(+500, Verde), Followers(-200, Rosso), Followers(+600, Verde)},
       {"EVDIB1",
        {Seguito{"EVDIB1_SC1", "EVDIB1SC1", kTV}},
        {Casuale("EVDIB1_SC2", "EVDIB1SC2", 35, 65, kTV)},

@@ -31,7 +31,7 @@ void Eventi::CacciaISoldi(std::string_view valuta) {
     const float importo = ricompensa.base + ricompensa.perSponsor * sponsor;
     SommaStatistica(*this, ricompensa.stat, importo);
     const std::string_view frase = StatisticaDi(ricompensa.stat).frase.chiave;
-    CreaInformazioni(Dizionario(frase) + " + " + Numero(importo), 3);
+    CreaInformazioni(Dizionario(frase) + " + " + Numero(importo), TipoPopup::Verde);
     return;
   }
 }

@@ -17,8 +17,8 @@ class Popup : public ::testing::Test {
 };
 
 TEST_F(Popup, RequestsOfOneFrameEachShowTheirOwnTextAndColour) {
-  ev->CreaInformazioni("Primo", 1);
-  ev->CreaInformazioni("Secondo", 2);
+  ev->CreaInformazioni("Primo", TipoPopup::Rosso);
+  ev->CreaInformazioni("Secondo", TipoPopup::Giallo);
   g.Frames(1);
   const auto etichette = g.PopupVisibili();
   ASSERT_EQ(etichette.size(), 2u);
@@ -39,7 +39,7 @@ TEST_F(Popup, KindOneIsRedTwoYellowAndAnyOtherGreen) {
       {0, platform::colors::kGreen}, {-1, platform::colors::kGreen}, {7, platform::colors::kGreen},
   };
   for (const auto& [tipo, colore] : casi) {
-    ev->CreaInformazioni("Messaggio " + std::to_string(tipo), tipo);
+    ev->CreaInformazioni("Messaggio " + std::to_string(tipo), TipoPopup(tipo));
     g.Frames(1);
     const auto etichette = g.PopupVisibili();
     ASSERT_FALSE(etichette.empty());
@@ -51,7 +51,7 @@ TEST_F(Popup, KindOneIsRedTwoYellowAndAnyOtherGreen) {
 }
 
 TEST_F(Popup, TheCopyGoesAfterTenSecondsOf60Ticks) {
-  ev->CreaInformazioni("Dieci secondi", 3);
+  ev->CreaInformazioni("Dieci secondi", TipoPopup::Verde);
   g.Frames(599);
   ASSERT_EQ(g.PopupVisibili().size(), 1u);
   const int id = g.PopupVisibili().front()->id();

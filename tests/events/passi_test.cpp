@@ -61,7 +61,7 @@ TEST_F(Vocabolario, AChangeMovesTheStatisticItsSliderAndReportsTheScaledAmount) 
   ev->TRVEN = 1;
   ev->denaro = 100;
   ev->TRSPE = 1;
-  Fai({Cambia{Stat::followers, -200}, Cambia{Stat::denaro, -1000}, Popup{1}});
+  Fai({Cambia{Stat::followers, -200}, Cambia{Stat::denaro, -1000}, Popup{Rosso}});
   EXPECT_EQ(ev->followers, 700);
   EXPECT_EQ(g.Nodo("GameManager.followers").value(), 700);
   EXPECT_EQ(ev->denaro, -1000);  // money is never bounded
@@ -71,9 +71,9 @@ TEST_F(Vocabolario, AChangeMovesTheStatisticItsSliderAndReportsTheScaledAmount) 
 
 TEST_F(Vocabolario, APopupShowsItsLinesInTheOrderItNames) {
   ev->TRORA = 1;
-  Fai({Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{3, "bolla followers"},
+  Fai({Cambia{Stat::followers, +100}, Cambia{Stat::bolla, +2}, Popup{Verde, "bolla followers"},
        Cambia{Stat::acqua, +10}, Cambia{Stat::industrieEnergia, +2}, RigaTesto{""},
-       Riga{"TRMAR", " + 1"}, Popup{2}});
+       Riga{"TRMAR", " + 1"}, Popup{Giallo}});
   EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{3, "Sphere of knowledge + 3\nFollowers + 100"},
                                       Mostrato{2,
                                                "Water Status + 10\nIndustry & Energy improved\n\n"
@@ -83,7 +83,7 @@ TEST_F(Vocabolario, APopupShowsItsLinesInTheOrderItNames) {
 
 TEST_F(Vocabolario, ThePlanetLineGivesEachHealthItsAmount) {
   ev->aria = ev->acqua = ev->terra = 50;
-  Fai({Pianeta{-10}, Cambia{Stat::industrieEnergia, -10}, Popup{1}});
+  Fai({Pianeta{-10}, Cambia{Stat::industrieEnergia, -10}, Popup{Rosso}});
   EXPECT_EQ(ev->aria, 40);
   EXPECT_EQ(ev->acqua, 40);
   EXPECT_EQ(ev->terra, 40);
@@ -99,7 +99,7 @@ TEST_F(Vocabolario, ARollIsKeptForTheStepsThatFollowAndATraitChanceAlsoInTrattoR
   g.p().random().Force(250);
   ev->trattoRandom = 0;
   ev->denaro = 0;
-  Fai({Tiro{1, 9}, Se{TiroAlPiu(2), {PopupFrase{"serio", 1}}, {PopupFrase{"nulla", 2}}},
+  Fai({Tiro{1, 9}, Se{TiroAlPiu(2), {PopupFrase{"serio", Rosso}}, {PopupFrase{"nulla", Giallo}}},
        Tiro{100, 299}, CambiaDelTiro{Stat::denaro}});
   EXPECT_EQ(ev->trattoRandom, 3);
   EXPECT_EQ(ev->denaro, 250);
@@ -116,7 +116,7 @@ TEST_F(Vocabolario, NestedBranchesRunTheirOwnStepsAndThenWhatFollows) {
          Se{TiroAlPiu(5),
             {RigaTesto{"a"}, Se{TiroAlPiu(1), {RigaTesto{"1"}}, {RigaTesto{"5"}}}, dopo},
             {RigaTesto{"b"}}},
-         RigaTesto{"e"}, Popup{3}});
+         RigaTesto{"e"}, Popup{Verde}});
   }
   EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{3, "a\n1\nc\nd\ne"}, Mostrato{3, "a\n5\nc\nd\ne"},
                                       Mostrato{3, "b\ne"}));

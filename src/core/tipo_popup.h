@@ -1,0 +1,10 @@
+// An info pop-up's kind, named for the colour its text shows in: red for bad news, yellow,
+// green for good news. The values are the rules' own (the console and the page read them as
+// numbers); any other value shows green as well.
+#pragma once
+
+namespace risveglio {
+
+enum class TipoPopup : int { Rosso = 1, Giallo = 2, Verde = 3 };
+
+}  // namespace risveglio
