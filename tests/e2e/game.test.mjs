@@ -161,15 +161,17 @@ test('the achievements and the best score are the local game service\'s', async 
   assert.equal(await page.locator('.achievements-screen li.unlocked').count(), 0);
   await page.click('.achievements-screen .close');
 
-  // A best score kept from an earlier game shows on the leaderboard; the first press signs in
-  // and opens it, saying so.
+  // A best score kept from an earlier game shows on the leaderboard; the first press only signs
+  // in, as the rules say, and the page says to press again.
   await page.evaluate(() => localStorage.setItem('risveglio.servizi', 'risveglio-save 1\n"best score" string "42"\n"unlocked" string ""\nend 2\n'));
   await page.reload();
   await scene(page, 0);
   await newGame(page);
   await page.click(control('SpostamentoSchede.ApriChiudi'));
   await page.click(control('AchievementManagement.ShowLeaderBoard'));
-  assert.match(await page.locator('.toast').last().innerText(), /Accesso al servizio di gioco fatto/);
+  assert.match(await page.locator('.toast').last().innerText(), /Accesso al servizio di gioco fatto: premi di nuovo/);
+  assert.equal(await page.locator('.leaderboard-screen').count(), 0);
+  await page.click(control('AchievementManagement.ShowLeaderBoard'));
   assert.equal(await page.locator('.leaderboard-screen .best-score').innerText(), '42');
   assert.deepEqual(page.errors, []);
   await context.close();

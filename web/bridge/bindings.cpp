@@ -18,6 +18,8 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("setAspect", &web::WebGame::SetAspect)
       .function("setToday", &web::WebGame::SetToday)
       .function("takeFrame", &web::WebGame::TakeFrame)
+      .function("again", &web::WebGame::Again)
+      .function("setMenuLanguage", &web::WebGame::SetMenuLanguage)
       .function("finishVideo", &web::WebGame::FinishVideo)
       .function("flush", &web::WebGame::Flush)
       .function("save", &web::WebGame::SaveNow)

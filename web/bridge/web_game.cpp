@@ -7,6 +7,7 @@
 
 #include "changes.h"
 #include "character/stilista.h"
+#include "core/barra_alta.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/statistiche.h"
@@ -27,7 +28,8 @@ namespace {
 constexpr double kTickMs = 1000.0 / 60;
 // At most a quarter of a second of real time per call.
 constexpr double kLongestGapMs = 250;
-constexpr int kFastestSpeed = 8;
+// The speeds the page offers; any other reads as 1.
+constexpr int kSpeeds[] = {1, 2, 4};
 constexpr const char* kSaveKey = "risveglio.save";
 constexpr const char* kServiceKey = "risveglio.servizi";
 
@@ -75,6 +77,13 @@ WebGame::WebGame(emscripten::val page)
   videos_.DeliverThrough(game_);
   game_.RecordGame(risveglio::kPartitaRegistrata);
   videos_.Notify(game_.recorder());
+  // Each info pop-up as it is asked for, with its own text and kind: its copy on the scene
+  // shows the last request of its frame, as the rules say, but the page tells every one.
+  game_.OnCopy([this](platform::Template& original) {
+    const risveglio::Eventi* eventi = risveglio::Eventi::instance;
+    if (eventi && &original == eventi->informazioni)
+      popups_.push_back({eventi->Positivation, eventi->Information});
+  });
   game_.Load(risveglio::kScenaTitolo);
 }
 
@@ -88,7 +97,8 @@ int WebGame::Advance(double milliseconds) {
 }
 
 void WebGame::SetSpeed(int speed) {
-  speed_ = std::clamp(speed, 1, kFastestSpeed);
+  speed_ =
+      std::find(std::begin(kSpeeds), std::end(kSpeeds), speed) != std::end(kSpeeds) ? speed : 1;
 }
 
 std::string WebGame::Press(const std::string& control, const std::string& argument) {
@@ -126,14 +136,38 @@ void WebGame::SetToday(const std::string& today) {
   date_.Set(Parse(today));
 }
 
+void WebGame::FollowWeek() {
+  const risveglio::BarraAltaScript* barra = risveglio::BarraAltaScript::instance;
+  const risveglio::Eventi* eventi = risveglio::Eventi::instance;
+  if (barra == nullptr || eventi == nullptr) {
+    now_.weekSpent = false;
+    now_.weekOpens.clear();
+    week_day_ = -1;
+    return;
+  }
+  const int day = barra->dataAttuale.time_since_epoch().count();
+  if (day == week_day_ && eventi->DataSettimanaProssima == week_key_) return;
+  week_day_ = day;
+  week_key_ = eventi->DataSettimanaProssima;
+  const auto opens = platform::ParseShortDate(week_key_);
+  now_.weekSpent = !barra->Datapiuvecchia();
+  now_.weekOpens = opens ? platform::FormatLabelDate(*opens) : std::string();
+}
+
 std::string WebGame::TakeFrame() {
   engine::Scene* scene = game_.scene();
   // A new scene, or a change log that overflowed: the page starts again from a full snapshot.
   const bool full = drawn_load_ != loads_ || (scene && scene->changeLog().overflowed());
   drawn_load_ = loads_;
-  const HostState now = {scene ? scene->index() : -1, game_.quitRequested(),
-                         videos_.showing(),           English(store_),
-                         games_.achievementScreens(), games_.leaderboardScreens()};
+  now_.scene = scene ? scene->index() : -1;
+  now_.quit = game_.quitRequested();
+  now_.video = videos_.showing();
+  now_.english = English(store_);
+  now_.achievementScreens = games_.achievementScreens();
+  now_.leaderboardScreens = games_.leaderboardScreens();
+  now_.signedIn = games_.SignedIn();
+  FollowWeek();
+  const HostState& now = now_;
   frame_ = "[";
   // A host field's record, its JSON made only when it is sent.
   auto host = [&](const char* name, auto shown, auto value, auto json) {
@@ -152,7 +186,21 @@ std::string WebGame::TakeFrame() {
        [](bool english) { return english ? "\"ENG\"" : "\"ITA\""; });
   host("achievementScreens", shown_.achievementScreens, now.achievementScreens, number);
   host("leaderboardScreens", shown_.leaderboardScreens, now.leaderboardScreens, number);
+  host("signedIn", shown_.signedIn, now.signedIn, flag);
+  if (full || shown_.weekSpent != now.weekSpent || shown_.weekOpens != now.weekOpens) {
+    OpenRecord(frame_, -1, "week");
+    frame_ += now.weekSpent ? ",true," : ",false,";
+    engine::json::AppendQuoted(frame_, now.weekOpens);
+    frame_ += ']';
+  }
   shown_ = now;
+  for (const Popup& popup : popups_) {
+    OpenRecord(frame_, -1, "popup");
+    frame_ += ',' + std::to_string(popup.kind) + ',';
+    engine::json::AppendQuoted(frame_, popup.text);
+    frame_ += ']';
+  }
+  popups_.clear();
   for (const std::string& line : log_.Take()) {
     OpenRecord(frame_, -1, "log");
     frame_ += ',';
@@ -162,6 +210,32 @@ std::string WebGame::TakeFrame() {
   if (scene) changes_.Take(*scene, full, frame_);
   frame_ += ']';
   return frame_;
+}
+
+std::string WebGame::Again() {
+  const risveglio::Eventi* eventi = risveglio::Eventi::instance;
+  if (eventi == nullptr) return "error: no game to play again";
+  const risveglio::Stilista* stilista = risveglio::Stilista::instance;
+  // The title menu's sex buttons: 5 a man, 15 a woman.
+  const std::string sesso = stilista && stilista->Donna() ? "15" : "5";
+  const char* livello = eventi->Difficult == 2 ? "InizioPartita.NuovoGiocoDifficile"
+                                               : "InizioPartita.NuovoGiocoFacile";
+  for (const auto& [control, argument] :
+       {std::pair<const char*, std::string>{"GameManager.Menu", ""},
+        {"InizioPartita.NuovoGioco", ""},
+        {"InizioPartita.AvanzamentoAMenu", sesso},
+        {livello, ""}}) {
+    if (std::string answer = Press(control, argument); !answer.empty()) return answer;
+  }
+  return {};
+}
+
+void WebGame::SetMenuLanguage(const std::string& language) {
+  risveglio::InizioPartita* menu = risveglio::InizioPartita::instance;
+  const int l = language == "ENG" ? 1 : 0;
+  if (menu && menu->l != l && (language == "ITA" || language == "ENG") &&
+      text::LinguaPresente(language))
+    menu->Lingua();
 }
 
 void WebGame::FinishVideo(bool watched) {
@@ -244,13 +318,13 @@ std::string WebGame::Journal() const {
   const risveglio::Diario* diario = risveglio::Diario::Attuale();
   const risveglio::Eventi* eventi = risveglio::Eventi::instance;
   if (diario == nullptr || eventi == nullptr) return "null";
-  // What a new game of the same player takes: the title menu's sex and difficulty.
-  const risveglio::Stilista* stilista = risveglio::Stilista::instance;
-  const int sesso = stilista && stilista->Donna() ? 15 : 5;
   std::string out = risveglio::DiarioRaccontato(*diario, *eventi);
   out.pop_back();
-  return out + ",\"sex\":" + std::to_string(sesso) +
-         ",\"difficulty\":" + std::to_string(eventi->Difficult) + '}';
+  // The closing text the ending's window shows, for the story to open with.
+  const bool finale = eventi->GameOver && eventi->Toxic < 100 && eventi->DescrizioneUnica;
+  out += ",\"closing\":";
+  engine::json::AppendQuoted(out, finale ? eventi->DescrizioneUnica->text() : std::string_view());
+  return out + '}';
 }
 
 std::string WebGame::Ranges() const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "browser_store.h"
 #include "changes.h"
@@ -39,6 +40,7 @@ class WebGame {
   // Runs as many ticks as `milliseconds` of real time ask (a long gap, such as a tab in the
   // background, is not made up), times the speed; returns how many ran.
   int Advance(double milliseconds);
+  // 1, 2 or 4, the speeds the page offers; any other value sets 1.
   void SetSpeed(int speed);
   int speed() const { return speed_; }
   // Empty when done, else "error: …". The title menu's language button, while the other
@@ -56,9 +58,19 @@ class WebGame {
   // host's own state, the object -1, when it changed: scene (the loaded scene's index: the
   // page starts again, a full snapshot follows), quit, video (a video is showing), language
   // ("ITA" or "ENG"), achievementScreens and leaderboardScreens (how many times the game asked
-  // for them so far), and log (a line of the diagnostic log, one record each).
+  // for them so far), signedIn (the game service's player), week (whether this week's decision
+  // is spent, and the day the next one opens, "dd/MM/yyyy", empty outside a game), popup (an info
+  // pop-up asked for: its kind, 1 red, 2 yellow, any other green, and its text; one record each, in
+  // order) and log (a line of the diagnostic log, one record each).
   //   [[-1,"video",true],[12,"rotation",0,359.9,0]]
   std::string TakeFrame();
+  // A new game of the same player, from the end of this one: the title menu, then a new game
+  // of the same sex and difficulty, as the menu's own buttons start one. Empty when done, else
+  // "error: …".
+  std::string Again();
+  // The title menu's language ("ITA" or "ENG"), as its language button would set it; nothing
+  // outside the title menu, or while that language's texts are not installed.
+  void SetMenuLanguage(const std::string& language);
   // The player finished watching the shown video (reward, then close) or closed it early.
   void FinishVideo(bool watched);
   // Writes again what a failed save left pending; true once the storage holds it all.
@@ -81,8 +93,8 @@ class WebGame {
   // "best":42}
   std::string Achievements() const;
   // The game's journal with its texts in the game's language now (game/diario_json.h) and
-  // what a new game of the same player takes ("sex": 5 or 15, "difficulty"), or null outside
-  // the game scene. Read when the page shows it, never per frame.
+  // the ending's closing text as its window shows it ("closing", empty unless an ending event
+  // ended the game), or null outside the game scene. Read when the page shows it, never per frame.
   std::string Journal() const;
   // The record of the game played so far (engine/record.h), for the game service; it is also
   // saved, exported and imported with the game.
@@ -95,11 +107,21 @@ class WebGame {
   std::string Ranges() const;
 
  private:
+  struct Popup {
+    int kind;
+    std::string text;
+  };
   struct HostState {
     int scene = -1;
     bool quit = false, video = false, english = false;
     int achievementScreens = 0, leaderboardScreens = 0;
+    bool signedIn = false;
+    bool weekSpent = false;
+    std::string weekOpens;
   };
+  // This week's decision as the rules gate it, worked out again only when the date or the
+  // next decision's date changed.
+  void FollowWeek();
 
   engine::MemoryLog log_;
   BrowserStore store_;
@@ -115,7 +137,11 @@ class WebGame {
   double pending_ms_ = 0;
   ChangeWriter changes_;
   HostState shown_;  // as the page last heard it
+  HostState now_;
+  std::string week_key_;  // the next decision's date, as the week was last worked out for
+  int week_day_ = -1;     // and the game's date then
   std::string frame_;
+  std::vector<Popup> popups_;  // asked for since the page last heard
 };
 
 }  // namespace web

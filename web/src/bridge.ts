@@ -35,7 +35,9 @@ export interface NodeState {
 
 // One record of a frame (web/bridge/changes.h): an object's id, what changed, its new value.
 // The id -1 is the host itself: scene (a new scene: the records of every object follow),
-// quit, video, language, achievementScreens, leaderboardScreens, log (a diagnostic line).
+// quit, video, language, achievementScreens, leaderboardScreens, signedIn, week (this week's
+// decision spent, the day the next opens), popup (an info pop-up: its kind, 1 red, 2 yellow,
+// other green, and its text), log (a diagnostic line).
 export type ChangeRecord =
   | [id: number, property: 'new', name: string, kind: Kind, parent: number]
   | [id: number, property: 'gone']
@@ -43,7 +45,9 @@ export type ChangeRecord =
   | [id: number, property: 'rotation', x: number, y: number, z: number]
   | [id: number, property: 'trigger', name: string, count: number]
   | [id: number, property: 'bools', values: Record<string, boolean>]
-  | [id: number, property: 'active' | 'interactable' | 'playing' | 'quit' | 'video', value: boolean]
+  | [id: number, property: 'active' | 'interactable' | 'playing' | 'quit' | 'video' | 'signedIn', value: boolean]
+  | [id: number, property: 'week', spent: boolean, opens: string]
+  | [id: number, property: 'popup', kind: number, text: string]
   | [id: number, property: 'text' | 'picture' | 'material' | 'track' | 'log', value: string]
   | [id: number, property: 'language', value: Language]
   | [id: number, property: 'fontSize' | 'value' | 'size' | 'scene' | 'achievementScreens' | 'leaderboardScreens', value: number];
@@ -74,6 +78,9 @@ export interface Game {
   setToday(today: string): void;
   takeFrame(): string;
   finishVideo(watched: boolean): void;
+  // A new game of the same player, from the end of this one; empty when done, else why not.
+  again(): string;
+  setMenuLanguage(language: Language): void;
   achievements(): string;
   // The journal with its texts (journal.ts: JournalData), or null outside the game scene.
   journal(): string;

@@ -14,15 +14,6 @@ export interface Ending {
   closing: string;
 }
 
-// What ended the game, from the screen: toxicity at 100 % in the top bar, else an ending
-// event, which leaves its closing text in the single window.
-export function endingOf(menu: HTMLElement, days: number): Ending {
-  const screen = menu.closest('.scene');
-  const text = (name: string) => screen?.querySelector(`[data-node="${name}"]`)?.textContent ?? '';
-  const toxic = parseFloat(text('BarraAltaScript.status'));
-  return { days, closing: toxic >= 100 ? '' : text('Eventi.DescrizioneUnica').trim() };
-}
-
 // Said at once: the end, what ended it, the days it lasted and the score sent (the days).
 export function tellEnding(ending: Ending, language: Language): void {
   const how = ending.closing || word('endToxic', language);

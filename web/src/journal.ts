@@ -4,6 +4,7 @@
 // end. The game sends codes and numbers with its texts in its language now (web_game.h).
 
 import { h, s } from './dom';
+import { shareStory } from './share';
 import { type Language, type Word, fieldName, word } from './words';
 
 export interface JournalEntry {
@@ -26,8 +27,8 @@ export interface JournalData {
   turningPoints: JournalEntry[];
   achievements: string[];
   history: Record<string, number[]>;
-  sex: number;
-  difficulty: number;
+  // The closing text the ending's window showed; empty unless an ending event ended the game.
+  closing: string;
 }
 
 // What the page names for the journal beyond the game's texts: a decision's caption and an
@@ -218,13 +219,17 @@ export function journalTabs(data: JournalData, names: Names, language: Language)
   return h('div', { class: 'journal' }, tabs, body);
 }
 
-// The story of a game at its end: how it ended, how long, the score, the whole game charted,
-// the answers that moved the world most and the achievements of this game.
-export function gameStory(data: JournalData, names: Names, language: Language, newGame: () => void): HTMLElement {
+// The story of a game at its end: how it ended (the ending's own closing text first), how
+// long, the score, the whole game charted, the answers that moved the world most and the
+// achievements of this game; it can be shared as a short text and a picture.
+export function gameStory(data: JournalData, names: Names, language: Language, newGame: () => void, tell: (news: Word) => void): HTMLElement {
   const say = (name: Word) => word(name, language);
   const ending = [...data.entries].reverse().find((entry) => entry.kind === 'ending');
   const button = h('button', { type: 'button', class: 'btn menu-item primary new-game', 'data-autofocus': true }, say('newGame'));
   button.addEventListener('click', newGame);
+  const how = data.closing || (ending ? endingText(ending, language) : say('ended'));
+  const share = h('button', { type: 'button', class: 'btn menu-item share' }, say('share'));
+  share.addEventListener('click', () => void shareStory(`${say('shareLine')} ${data.day}. ${how}`, data.history, language).then((news) => news && tell(news)));
   const turning = data.turningPoints.map((entry) =>
     h('li', { class: 'turning-point' }, h('span', { class: 'happening-day' }, `${say('day')} ${entry.day}`), ' ', h('span', { class: 'line-text' }, [entry.title, entry.answer].filter(Boolean).join(': ') || names.decision(entry.code)), effectList(entry.effects, language)),
   );
@@ -232,9 +237,10 @@ export function gameStory(data: JournalData, names: Names, language: Language, n
     'div',
     { class: 'game-story' },
     h('h2', { class: 'story-title' }, say('story')),
-    h('p', { class: 'story-ending' }, ending ? endingText(ending, language) : say('ended')),
+    h('p', { class: 'story-ending' }, how),
     h('dl', { class: 'story-numbers' }, h('div', {}, h('dt', {}, say('daysLasted')), h('dd', { class: 'story-days' }, String(data.day))), h('div', {}, h('dt', {}, say('score')), h('dd', { class: 'story-score' }, String(data.day)))),
     button,
+    share,
     journalCharts(data.history, language),
     h('h3', {}, say('turningPoints')),
     turning.length ? h('ol', { class: 'turning-points' }, ...turning) : h('p', {}, say('none')),

@@ -8,10 +8,10 @@ import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot
 import { announceWindow } from './announce';
 import { showRequirements } from './ambitions';
 import { showTip } from './tips';
-import { type ToastKind, toast, toastBand } from './toasts';
+import { toast, toastBand } from './toasts';
 import { language, nameControl } from './names';
 import { type Word, word } from './words';
-import type { ChangeRecord, NodeState, Rgba } from './bridge';
+import type { ChangeRecord, NodeState } from './bridge';
 import type { Place, SceneLayout, Stage, View } from './stage';
 
 // The decisions panel: each decision's code, its caption and its cost caption.
@@ -242,30 +242,22 @@ function endMenu(): HTMLElement {
   );
 }
 
-// A pop-up's kind by its colour: red bad news, yellow a warning, green good news.
-function popupKind(colour: Rgba | undefined): ToastKind {
-  const [r, g] = colour ?? [0, 1];
-  return r > 0.9 && g < 0.5 ? 'bad' : r > 0.9 ? 'warn' : 'good';
-}
-
-// The day a label's last "dd/MM/yyyy" names, as a number that orders days.
-function dayIn(text: string | undefined): number | null {
-  const date = [...(text ?? '').matchAll(/(\d\d)\/(\d\d)\/(\d{4})/g)].at(-1);
-  return date ? Date.UTC(Number(date[3]), Number(date[2]) - 1, Number(date[1])) : null;
+// This week's decision, as the game gates it: whether it is spent, and the day
+// ("dd/MM/yyyy") the next one opens.
+export interface Week {
+  spent: boolean;
+  opens: string;
 }
 
 // A spent week, said before the player presses: the decisions panel's line, and the decision
 // and ambition buttons that do nothing until the next decision date (the rules' own gate).
-function showWeek(view: View, stage: Stage): void {
-  const next = stage.byName.get('GameManager.prossimadecisione')?.state.text ?? '';
-  const today = dayIn(stage.byName.get('BarraAltaScript.data')?.state.text), opens = dayIn(next);
-  const spent = today !== null && opens !== null && today < opens;
-  const screen = view.el.closest('.game-screen');
+export function showWeek(root: HTMLElement, week: Week): void {
+  const screen = root.querySelector('.game-screen');
   if (!screen) return;
-  const date = next.match(/\d\d\/\d\d\/\d{4}/g)?.at(-1) ?? '';
+  const { spent, opens: date } = week;
   const line = spent ? `${word('weekSpent', language())} ${date}` : word('weekOpen', language());
-  const week = screen.querySelector('.week');
-  if (week && week.textContent !== line) week.textContent = line;
+  const said = screen.querySelector('.week');
+  if (said && said.textContent !== line) said.textContent = line;
   for (const gated of screen.querySelectorAll<HTMLElement>('.week-gated')) {
     if (gated.dataset.spent !== String(spent)) gated.dataset.spent = String(spent);
     if (gated.dataset.opens !== date) gated.dataset.opens = date;
@@ -277,6 +269,18 @@ function explainSpentWeek(event: Event): void {
   const gated = (event.target as Element).closest<HTMLElement>('.week-gated');
   if (gated?.dataset.spent === 'true' && (event.target as Element).closest('[data-press="Eventi.Decisione"]'))
     toast(`${word('weekReason', language())} ${gated.dataset.opens}`, 'info');
+}
+
+// The end menu waits for the ending's window: its closing text is read, and its OK pressed,
+// first. Then the page says how the game ended, aloud too, and tells its story.
+function showEnd(stage: Stage): void {
+  const menu = stage.byName.get('Eventi.MenuFinale');
+  if (!menu) return;
+  const shown = menu.state.active === true && stage.byName.get('Eventi.EventoSingolo')?.state.active !== true;
+  if (menu.el.hidden !== !shown) menu.el.hidden = !shown;
+  if (!shown || menu.el.dataset.told) return;
+  menu.el.dataset.told = 'true';
+  menu.el.dispatchEvent(new CustomEvent('risveglio-ended', { bubbles: true }));
 }
 
 // A window that opens, or is filled anew while open, is read out: its title and its text.
@@ -339,7 +343,7 @@ const places: Record<string, Place> = {
   // Top bar.
   BarraAltaScript: { slot: 'topbar', build: () => h('div', { class: 'bar' }, slot('bar-left', 'bar-left'), slot('bar-right', 'bar-right')) },
   // Each number of the bar is read with what it counts.
-  'BarraAltaScript.data': { slot: 'bar-left', build: chip('calendario', 'date'), update: showWeek },
+  'BarraAltaScript.data': { slot: 'bar-left', build: chip('calendario', 'date') },
   'BarraAltaScript.soldi': { slot: 'bar-left', build: chip('moneta', 'money') },
   'BarraAltaScript.Teschio': { slot: 'bar-right', cls: 'bar-icon' },
   'BarraAltaScript.status': { slot: 'bar-right', cls: 'toxic' },
@@ -367,7 +371,7 @@ const places: Record<string, Place> = {
 
   // Decisions panel.
   'GameManager.denaro': { slot: 'dec-money', build: chip('moneta', 'money') },
-  'GameManager.prossimadecisione': { slot: 'dec-next', update: showWeek },
+  'GameManager.prossimadecisione': { slot: 'dec-next' },
   ...Object.fromEntries(DECISIONS.map(([, caption]) => [`LinguaInterfaccia.${caption}`, { slot: `dec-${caption}` }])),
   ...Object.fromEntries(DECISIONS.filter(([, , cost]) => cost).map(([, , cost]) => [`LinguaInterfaccia.${cost}`, { slot: `cost-${cost}` }])),
 
@@ -406,18 +410,21 @@ const places: Record<string, Place> = {
   'Eventi.TestoScelta1': { slot: 'scelta1' },
   'Eventi.TestoScelta2': { slot: 'scelta2' },
   'Eventi.TestoScelta3': { slot: 'scelta3' },
-  'Eventi.EventoSingolo': { slot: 'windows', build: eventWindow(true), update: tellWindow },
+  'Eventi.EventoSingolo': {
+    slot: 'windows',
+    build: eventWindow(true),
+    update: (view, stage) => {
+      tellWindow(view);
+      showEnd(stage);
+    },
+  },
   'Eventi.TitoloUnico': { slot: 'unico-titolo', update: tellWindow },
   'Eventi.DescrizioneUnica': { slot: 'unico-descrizione' },
   'Eventi.TestoSceltaUnica': { slot: 'scelta-unica' },
   'Eventi.MenuFinale': {
     slot: 'windows',
     build: endMenu,
-    // The page says how the game ended, aloud too, and tells its story.
-    update: (view, _, property) => {
-      if (property !== 'active' || !view.state.active) return;
-      view.el.dispatchEvent(new CustomEvent('risveglio-ended', { bubbles: true }));
-    },
+    update: (_, stage, property) => property === 'active' && showEnd(stage),
   },
   'GameManager.manualePersonaggio': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaPersonaggio')])) },
   'GameManager.manualeDecisioni': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaDecisioni')])) },
@@ -427,8 +434,8 @@ const places: Record<string, Place> = {
   'FInestraInfo.pos': { slot: 'info-pos' },
   'FInestraInfo.neg': { slot: 'info-neg' },
   'Eventi.informazioni': { slot: 'popups', cls: 'popup' },
-  // The game's pop-up is read from the band of toasts, for its full time in real seconds.
-  'Eventi.informazioni.testo': { cls: 'popup-text', update: (view, _, property) => property === 'text' && toast(view.state.text ?? '', popupKind(view.state.color)) },
+  // The game's pop-ups are told in the band of toasts, each as it was asked for (main.ts).
+  'Eventi.informazioni.testo': { cls: 'popup-text' },
   'Ads.PubblicitaLavoro': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('soldi')) },
   'Ads.PubblicitaFollowers': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('followers')) },
   'Ads.PubblicitaSponsor': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('sponsor')) },

@@ -5,7 +5,7 @@ import createRisveglio from '@wasm/risveglio.mjs';
 import wasmUrl from '@wasm/risveglio.wasm?url';
 import type { Achievements, ChangeRecord, Game, Module, Ranges } from './bridge';
 import { type JournalData, type Names, gameStory } from './journal';
-import { decisionCaption, gameLayout } from './layout_game';
+import { type Week, decisionCaption, gameLayout, showWeek } from './layout_game';
 import { titleLayout } from './layout_title';
 import { Music } from './audio/music';
 import { type Step, keepTime, tickOnDemand } from './clock';
@@ -17,8 +17,8 @@ import { exportSave, importSave } from './save_file';
 import { Screens } from './screens';
 import { Stage } from './stage';
 import { OneTab } from './tabs';
-import { ENDED_KEY, endingOf, readEnding, showEndedSave, tellEnding } from './ending';
-import { toast } from './toasts';
+import { ENDED_KEY, readEnding, showEndedSave, tellEnding } from './ending';
+import { type Toast, popupKind, silenceToasts, toast, toasts } from './toasts';
 import { offerUpdates } from './update';
 import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { fetchTexts, guessLanguage, installTexts, keepOtherLanguage, otherLanguage } from './texts';
@@ -27,6 +27,10 @@ import { type Language, PAGE_LANG, type Word, achievementName, word } from './wo
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
+// A speed the button does not offer (an older page's, a stored value gone wrong) reads as 1.
+const offered = (speed: number) => (SPEEDS.includes(speed) ? speed : 1);
+// The game's own sheets that are full screens beside the page's: the two guides.
+const GUIDES = ['GameManager.manualePersonaggio', 'GameManager.manualeDecisioni'];
 const MENU_LANGUAGE_KEY = 'risveglio.lingua';
 const NEW_GAME = ['InizioPartita.NuovoGiocoFacile', 'InizioPartita.NuovoGiocoDifficile'];
 // What the player is told of the saved game the page started from.
@@ -101,17 +105,19 @@ async function start(): Promise<void> {
     decision: (code) => decisionCaption(stage, code) ?? (code === 'AMINF' ? say('influencer') : code === 'AMPOL' ? say('politician') : code),
     achievement: (key) => achievementName(achievements().achievements.find((a) => a.key === key)?.constant ?? key, screens.language),
   };
-  // A new game of the same player from the end of this one: the title menu's own buttons.
-  const again = (data: JournalData) => watchdog.run(() => {
-    game.press('GameManager.Menu', '');
-    pull();
-    game.press('InizioPartita.NuovoGioco', '');
-    game.press('InizioPartita.AvanzamentoAMenu', String(data.sex));
-    game.press(data.difficulty === 2 ? 'InizioPartita.NuovoGiocoDifficile' : 'InizioPartita.NuovoGiocoFacile', '');
+  // A new game of the same player from the end of this one, as the title menu starts one.
+  const again = () => watchdog.run(() => {
+    storage.write(ENDED_KEY, '');
+    const answer = game.again();
+    if (answer) console.warn(answer);
     pull();
   });
+  // While one of the page's full screens or the game's guides is open, the game's clock
+  // stands still: nothing happens beneath what the player reads.
+  const held = () => layer.childElementCount > 0 || GUIDES.some((name) => stage.byName.get(name)?.state.active === true);
 
-  const setSpeed = (speed: number) => {
+  const setSpeed = (wanted: number) => {
+    const speed = offered(wanted);
     game.setSpeed(speed);
     stage.speed = game.speed();
     storage.write(SPEED_KEY, String(speed));
@@ -122,7 +128,9 @@ async function start(): Promise<void> {
   };
 
   // The host's own records (the object -1) are the page's; the others go to the stage.
-  let redrawn = false, spoken = false;
+  let redrawn = false, spoken = false, signedIn = false;
+  let week: Week = { spent: false, opens: '' }, weekMoved = false;
+  const popups: Toast[] = [];
   const host = (record: ChangeRecord) => {
     switch (record[1]) {
       case 'scene':
@@ -152,6 +160,16 @@ async function start(): Promise<void> {
       case 'quit':
         if (record[2]) screens.goodbye();
         break;
+      case 'signedIn':
+        signedIn = record[2];
+        break;
+      case 'week':
+        week = { spent: record[2], opens: record[3] };
+        weekMoved = true;
+        break;
+      case 'popup':
+        popups.push([record[3], popupKind(record[2])]);
+        break;
       case 'log':
         if (debug) console.debug(record[2]);
         break;
@@ -164,6 +182,10 @@ async function start(): Promise<void> {
     const records = JSON.parse(text) as ChangeRecord[];
     for (const record of records) if (record[0] === -1) host(record);
     stage.apply(records);
+    // What this frame asked to be told shows together, once the screen it speaks of is drawn.
+    toasts(popups.splice(0));
+    if (weekMoved || redrawn || spoken) showWeek(root, week);
+    weekMoved = false;
     // The page's own controls in a new scene, and their captions in a new language.
     if (redrawn) setSpeed(game.speed());
     if (redrawn || spoken) {
@@ -172,11 +194,10 @@ async function start(): Promise<void> {
     }
     const title = redrawn && document.body.dataset.scene === '0';
     redrawn = spoken = false;
-    // The menu's language, picked before any game was saved, is kept for the next visit: the
-    // page presses the menu's own language button for it.
+    // The menu's language, picked before any game was saved, is kept for the next visit.
     const chosen = title ? storage.read(MENU_LANGUAGE_KEY) : null;
-    if (chosen && chosen !== screens.language && root.querySelector<HTMLElement>('[data-node="InizioPartita.btn_Continua"]')?.hidden) {
-      game.press('InizioPartita.Lingua', '');
+    if ((chosen === 'ITA' || chosen === 'ENG') && chosen !== screens.language && !module.savedLanguage(page)) {
+      game.setMenuLanguage(chosen);
       pull();
     }
     return records.some((record) => record[1] !== 'rotation');
@@ -229,26 +250,24 @@ async function start(): Promise<void> {
       const answer = game.press(target.dataset.press, target.dataset.arg ?? '');
       if (answer) console.warn(answer);
     }
-    const before = seen.leaderboard;
+    const before = { board: seen.leaderboard, signedIn };
     pull();
     if (target.dataset.press === 'InizioPartita.Lingua') storage.write(MENU_LANGUAGE_KEY, screens.language);
-    // Signed out, the leaderboard's press only signs in: the page presses it once more, and says so.
-    if (target.dataset.press === 'AchievementManagement.ShowLeaderBoard' && seen.leaderboard === before) {
-      game.press(target.dataset.press, '');
-      pull();
-      if (seen.leaderboard > before) toast(say('signedIn'), 'info');
-    }
+    // Signed out, the leaderboard's press only signs in, as the rules say: the page says so.
+    if (target.dataset.press === 'AchievementManagement.ShowLeaderBoard' && seen.leaderboard === before.board && signedIn && !before.signedIn)
+      toast(say('signedIn'), 'info');
   }));
   // The end menu says how the game ended, and tells its story under its ways out.
   root.addEventListener('risveglio-ended', (event) => watchdog.run(() => {
     const data = journal();
     const menu = event.target as HTMLElement;
     if (!data) return;
-    const ending = endingOf(menu, data.day);
+    silenceToasts();
+    const ending = { days: data.day, closing: data.closing };
     tellEnding(ending, screens.language);
     storage.write(ENDED_KEY, JSON.stringify(ending));
     menu.querySelector('.game-story')?.remove();
-    menu.append(gameStory(data, names, screens.language, () => again(data)));
+    menu.append(gameStory(data, names, screens.language, again, (news) => toast(say(news), 'info')));
   }));
   root.addEventListener('input', (event) => watchdog.run(() => {
     const input = event.target as HTMLInputElement;
@@ -257,16 +276,14 @@ async function start(): Promise<void> {
     pull();
   }));
 
-  // The intro plays out at once: its ticks run ahead, as fast as the game can run them.
+  // The intro plays out at once: its ticks run ahead, as fast as the game can run them, at the
+  // game's own speed (the longest intro, ten seconds at 1x).
   const skipIntro = () => {
     if (!root.querySelector('[data-node="InizioPartita.Intro"]:not([hidden])')) return false;
-    const speed = game.speed();
-    game.setSpeed(8);
-    for (let step = 0; step < 20 && document.body.dataset.scene === '0'; step++) {
+    for (let step = 0; step < 40 && document.body.dataset.scene === '0'; step++) {
       game.advance(250);
       pull();
     }
-    game.setSpeed(speed);
     return true;
   };
   root.addEventListener('pointerdown', (event) => watchdog.run(() => {
@@ -278,7 +295,7 @@ async function start(): Promise<void> {
     return skipped;
   });
 
-  game.setSpeed(Number(storage.read(SPEED_KEY)) || 1);
+  game.setSpeed(offered(Number(storage.read(SPEED_KEY))));
   pull();
   FOUND[game.saveFound()]?.(notices);
   // Saved whenever the page may go away: hidden (another app, another tab) or closed. Even
@@ -287,8 +304,9 @@ async function start(): Promise<void> {
   addEventListener('pagehide', keep);
   keepStorage();
   const step: Step = (elapsed) => {
-    game.advance(elapsed);
-    return !pull() && stage.clockStopped;
+    const holding = held();
+    game.advance(holding ? 0 : elapsed);
+    return !pull() && (holding || stage.clockStopped);
   };
   keepTime(watchdog, step);
   document.body.dataset.ready = 'true';

@@ -1,26 +1,30 @@
 // The pop-ups as the player reads them: the game's info pop-ups and the page's own one-line
-// reasons, each shown for its full time in real seconds whatever the game's speed, a few at a
-// time (the rest wait their turn; a reason for the press just made never waits), in a band at the foot of the game screen that the windows
-// and panels keep clear of (the band's height is the screen's --toasts). Each is read out as
-// it shows.
+// reasons, in a band at the foot of the game screen that the windows and panels keep clear of
+// (the band's height is the screen's --toasts). What one press or one step of the clock asks
+// for shows at once, together; a few show at a time, and newer ones make the oldest give way
+// rather than wait their turn, so that the band tells what just happened at any speed. More
+// than fit at once are grouped under one "+N" that opens the journal. Each is read out as it
+// shows and goes after ten seconds. Once the game is over the band falls silent.
 
 import { announce } from './announce';
 import { h } from './dom';
+import { language } from './names';
+import { word } from './words';
 
 export type ToastKind = 'bad' | 'warn' | 'good' | 'info';
+export type Toast = [text: string, kind: ToastKind];
+
+// The game's kinds of pop-up: 1 red, 2 yellow, any other value green.
+export const popupKind = (kind: number): ToastKind => (kind === 1 ? 'bad' : kind === 2 ? 'warn' : 'good');
 
 const SECONDS = 10;
 const SHOWN = 3;
-const waiting: [string, ToastKind][] = [];
 let band: HTMLElement | null = null;
-let showing = 0;
 
-// The band of the screen now on: a new scene brings a new band, and forgets the old queue.
+// The band of the screen now on: a new scene brings a new band.
 export function toastBand(): HTMLElement {
   const el = h('div', { class: 'toasts' });
   band = el;
-  waiting.length = 0;
-  showing = 0;
   new ResizeObserver(() => {
     const height = `${el.offsetHeight}px`;
     const screen = el.parentElement;
@@ -30,29 +34,29 @@ export function toastBand(): HTMLElement {
 }
 
 export function toast(text: string, kind: ToastKind): void {
-  if (!text.trim() || !band) return;
-  if (kind === 'info') return show(text, kind);
-  waiting.push([text, kind]);
-  next();
+  toasts([[text, kind]]);
 }
 
-function next(): void {
-  if (showing >= SHOWN || !waiting.length) return;
-  const [text, kind] = waiting.shift()!;
-  show(text, kind);
-}
-
-function show(text: string, kind: ToastKind): void {
+// Shows these together, now, and makes room for them.
+export function toasts(batch: Toast[]): void {
   const here = band;
-  if (!here?.isConnected) return;
-  const el = h('p', { class: `toast ${kind}` }, text);
-  here.append(el);
-  showing++;
-  announce(text);
-  setTimeout(() => {
-    el.remove();
-    if (band !== here) return;
-    showing--;
-    next();
-  }, SECONDS * 1000);
+  const shown = batch.filter(([text]) => text.trim());
+  if (!here?.isConnected || here.dataset.silent || !shown.length) return;
+  const fits = shown.length > SHOWN ? shown.slice(0, SHOWN - 1) : shown;
+  const els: HTMLElement[] = fits.map(([text, kind]) => h('p', { class: `toast ${kind}` }, text));
+  if (fits.length < shown.length) {
+    const more = `+${shown.length - fits.length} ${word('moreInJournal', language())}`;
+    els.push(h('button', { type: 'button', class: 'btn toast more', 'data-page': 'journal' }, more));
+  }
+  here.append(...els);
+  while (here.childElementCount > SHOWN) here.firstElementChild!.remove();
+  announce(shown.map(([text]) => text.replace(/\n/g, ', ')).join('. '));
+  setTimeout(() => els.forEach((el) => el.remove()), SECONDS * 1000);
+}
+
+// The end screen is up: what was still showing goes, and nothing more comes.
+export function silenceToasts(): void {
+  if (!band) return;
+  band.replaceChildren();
+  band.dataset.silent = 'true';
 }

@@ -74,7 +74,8 @@ const WORDS = {
   weekOpen: ['Puoi prendere una decisione.', 'You can take a decision.'],
   weekSpent: ['Decisione della settimana già presa. La prossima si apre il', "This week's decision is taken. The next opens on"],
   weekReason: ['Hai già deciso questa settimana: la prossima decisione si apre il', 'You have decided this week already: the next decision opens on'],
-  signedIn: ['Accesso al servizio di gioco fatto: ecco la classifica.', 'Signed in to the game service: here is the leaderboard.'],
+  signedIn: ['Accesso al servizio di gioco fatto: premi di nuovo per la classifica.', 'Signed in to the game service: press again to see the leaderboard.'],
+  moreInJournal: ['altri nel diario', 'more in the journal'],
   videoSkipped: ['Video saltato: nessuna ricompensa.', 'Video skipped: no reward.'],
   locked: ['bloccato', 'locked'],
   unlocked: ['sbloccato', 'unlocked'],
@@ -116,6 +117,10 @@ const WORDS = {
   tipDecision: ['Una volta a settimana puoi prendere una decisione: costa denaro, e la prossima si apre alla data scritta qui.', 'Once a week you may take a decision: it costs money, and the next one opens on the date written here.'],
   tipTrait: ['Hai un nuovo tratto: cambia come ti risponde il mondo. La legenda è sotto Tratti.', 'You have a new trait: it changes how the world answers you. The legend is under Traits.'],
   tipAmbition: ["Un'ambizione è la tua carriera: richiede il suo tratto e si sceglie una volta sola.", 'An ambition is your career: it needs its trait and is taken only once.'],
+  share: ['Condividi la storia', 'Share the story'],
+  shareLine: ['La mia partita a Risveglio è durata giorni:', 'My game of Risveglio lasted days:'],
+  storyCopied: ['Storia copiata: incollala dove vuoi.', 'Story copied: paste it anywhere.'],
+  storyNotShared: ['La storia non si può condividere da questo browser.', 'This browser cannot share the story.'],
 } satisfies Record<string, [string, string]>;
 
 const ACHIEVEMENTS: Record<string, [string, string]> = {

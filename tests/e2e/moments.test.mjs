@@ -1,0 +1,163 @@
+// Told at the moment it happens, on two touch phones: an ending's window stays topmost and
+// readable until its OK, then the story opens with its closing text; a press's pop-ups show at
+// once and together at 4x, a loss and a gain in different colours; the game's clock stands
+// still under every full screen of ours; only offered speeds are ever set or kept.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { browser, control, dateMoves, fastest, node, scene, session, site, sized, storeSave, text, tick } from './harness.mjs';
+
+session();
+
+const PHONES = [
+  { name: 'small', viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true },
+  { name: 'tall', viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+];
+const single = node('Eventi.EventoSingolo');
+const windows = `${node('Eventi.Evento')}:not([hidden]), ${single}:not([hidden])`;
+
+// A saved game continued at 4x from the title screen, on a page seeded with `seed`.
+async function continued(size, save, seed = 1) {
+  const { context, page } = await sized(browser, size);
+  await page.goto(`${site.url}?seed=${seed}&debug`);
+  await scene(page, 0);
+  await storeSave(page, { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], ...save });
+  await page.evaluate(() => localStorage.setItem('risveglio.velocita', '4'));
+  await page.reload();
+  await scene(page, 0);
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  return { context, page };
+}
+
+// Presses `selector`, answering first any window the running clock opened over it.
+async function pressThrough(page, selector) {
+  for (let n = 0; ; n++) {
+    while (await page.locator(windows).count())
+      await page.click((await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
+    try {
+      // A control low in a panel's list is scrolled to, as a finger would.
+      await page.$eval(selector, (el) => el.scrollIntoView({ block: 'nearest' }));
+      return await page.click(selector, { timeout: 3000 });
+    } catch (error) {
+      if (n === 4) throw error;
+    }
+  }
+}
+
+// Whether the element under the middle of `selector` is that element or inside it.
+const topmost = (page, selector) => page.$eval(selector, (el) => {
+  const box = el.getBoundingClientRect();
+  const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+  return el.contains(hit);
+});
+
+for (const size of PHONES) {
+  test(`an ending is read in full, then its story opens with it (${size.name})`, async () => {
+    // The influencer's ending is this seed's first draw; the best of its endings.
+    const { context, page } = await continued(size, { AMINF: ['int', 1], CORTEO: ['int', 1], bolla: ['float', 80], compinq: ['float', 60], aria: ['float', 40], acqua: ['float', 40], terra: ['float', 40] }, 53);
+    await page.waitForSelector(`${single}:not([hidden])`, { timeout: 20000 });
+    // The game is over beneath the window, and the end menu waits for its OK.
+    await page.waitForFunction(() => window.risveglio.stage.byName.get('Eventi.MenuFinale').state.active === true, null, { timeout: 10000 });
+    assert.equal(await page.locator(`${node('Eventi.MenuFinale')}:not([hidden])`).count(), 0);
+    const closing = await page.$eval(`${single} .window-text`, (el) => el.textContent);
+    assert.match(closing, /\S/);
+    assert.ok(await topmost(page, `${single} .window-text`), 'the closing text is covered');
+    assert.ok(await topmost(page, control('Eventi.SceltaSola')), 'the OK is covered');
+    await page.click(control('Eventi.SceltaSola'));
+    await page.waitForSelector(`${node('Eventi.MenuFinale')}:not([hidden]) .game-story`);
+    assert.equal(await page.$eval('.story-ending', (el) => el.textContent), closing);
+    // Nothing streams over the end screen.
+    assert.equal(await page.locator('.toasts > *').count(), 0);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test(`a press's pop-ups show at once at 4x, a loss and a gain in their colours (${size.name})`, async () => {
+    const { context, page } = await continued(size, { denaro: ['float', 3000], compinq: ['float', 70] });
+    await page.click(control('SpostamentoSchedaDecisioni.ApriChiudi'));
+    // The march: its cost told in red, its result in green, together and within a second.
+    const shown = await page.evaluate(async (press) => {
+      const button = document.querySelector(press);
+      const start = performance.now();
+      button.click();
+      while (document.querySelectorAll('.toast').length < 2 && performance.now() - start < 5000) await new Promise(requestAnimationFrame);
+      const toasts = [...document.querySelectorAll('.toast')];
+      return { ms: performance.now() - start, toasts: toasts.map((el) => ({ text: el.textContent, kind: el.className, colour: getComputedStyle(el).borderLeftColor })) };
+    }, control('Eventi.Decisione', 'DECOR'));
+    assert.ok(shown.ms < 1000, `${Math.round(shown.ms)} ms`);
+    const cost = shown.toasts.find((toast) => /- 1500$/.test(toast.text));
+    // A kind's colour is its mark at the pop-up's edge.
+    const result = shown.toasts.find((toast) => toast !== cost);
+    assert.ok(cost, 'the money spent is not told');
+    assert.match(cost.kind, /\bbad\b/);
+    assert.match(result.kind, /\bgood\b/);
+    assert.notEqual(cost.colour, result.colour);
+    assert.equal(new Set(shown.toasts.map((toast) => toast.text)).size, shown.toasts.length, 'a pop-up shown twice');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+
+  test(`the clock stands still under each full screen (${size.name})`, async () => {
+    const { context, page } = await continued(size, { aria: ['float', 50], acqua: ['float', 50], terra: ['float', 50] });
+    await dateMoves(page, await text(page, 'BarraAltaScript.data'));
+    // Each screen: the control that opens it, the one that closes it, the panel it is on.
+    const screens = [
+      [control('Ads.ShowRewardVideo', 'soldi'), '.video-screen .close', 'SpostamentoSchedaDecisioni.ApriChiudi'],
+      ['[data-page="journal"]', '.journal-screen .close'],
+      [control('AchievementManagement.ShowAchievement'), '.achievements-screen .close', 'SpostamentoSchede.ApriChiudi'],
+    ];
+    const opened = '.panels > .panel.side[data-on-click="true"]';
+    for (const [open, close, panel] of screens) {
+      // A panel still sliding shut takes no press: pressed again until it is out.
+      for (let n = 0; panel && !(await page.locator(opened).count()) && n < 5; n++) {
+        await pressThrough(page, control(panel));
+        await page.waitForSelector(opened, { timeout: 2000 }).catch(() => {});
+      }
+      await pressThrough(page, open);
+      const date = await text(page, 'BarraAltaScript.data');
+      const day = await page.evaluate(() => JSON.parse(window.risveglio.game.journal()).day);
+      // Four seconds of the page's clock at 4x: ten game days, were the clock running.
+      await tick(page, 4000);
+      assert.equal(await text(page, 'BarraAltaScript.data'), date, `the date moved under ${open}`);
+      assert.equal(await page.evaluate(() => JSON.parse(window.risveglio.game.journal()).day), day);
+      assert.equal(await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count(), 0);
+      await page.click(close);
+      if (panel) await pressThrough(page, `${opened} ${control(panel)}`);
+      await page.waitForFunction((selector) => !document.querySelector(selector), opened);
+    }
+    // Closed, time runs on.
+    await dateMoves(page, await text(page, 'BarraAltaScript.data'));
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}
+
+test('only offered speeds: a skipped intro keeps 1x, a stored 8 reads as 1x', async () => {
+  const { context, page } = await sized(browser, PHONES[0]);
+  await page.goto(`${site.url}?debug`);
+  await scene(page, 0);
+  await page.click(control('InizioPartita.NuovoGioco'));
+  await page.click(control('InizioPartita.AvanzamentoAMenu', '5'));
+  await page.click(control('InizioPartita.NuovoGiocoFacile'));
+  await page.waitForSelector(`${node('InizioPartita.Intro')}:not([hidden])`);
+  await page.click(`${node('InizioPartita.Intro')}:not([hidden])`);
+  await scene(page, 1);
+  assert.equal(await page.evaluate(() => localStorage.getItem('risveglio.velocita')), '1');
+  await page.reload();
+  await scene(page, 0);
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  assert.equal(await page.evaluate(() => window.risveglio.game.speed()), 1);
+
+  await page.evaluate(() => localStorage.setItem('risveglio.velocita', '8'));
+  await page.reload();
+  await scene(page, 0);
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  assert.equal(await page.evaluate(() => window.risveglio.game.speed()), 1);
+  assert.equal(await page.locator('.speed-value').first().textContent(), '×1');
+  await fastest(page);
+  assert.equal(await page.evaluate(() => window.risveglio.game.speed()), 4);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
