@@ -287,7 +287,7 @@ std::string_view Session::GameOverEnding() const {
     const std::string line = eventi_->Testo(ending.table, ending.key);
     if (!line.empty() && descrizione_->text().find(line) != std::string::npos) return ending.id;
   }
-  return eventi_->Toxic >= 100 ? "toxicity" : "over";
+  return eventi_->Toxic >= Eventi::kToxicMassima ? "toxicity" : "over";
 }
 
 void Session::End(std::string_view ending) {

@@ -56,6 +56,8 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   float industrieEnergia = 30;
   float denaro = 2000;
   float Toxic = 0;
+  // Toxicity never goes above this, and at this the game is lost.
+  static constexpr float kToxicMassima = 100;
   float carriera_politica = 1;
 
   // Ambitions, career and status flags, with the int mirrors the save uses.

@@ -99,7 +99,7 @@ void Eventi::AvanzaGiorno() {
   if (GiornoDiGioco == 150) Sblocca("Novizio");
   if (GiornoDiGioco == 365) Sblocca("Anno");
   if (Testimone* testimone = Testimone::instance) testimone->Giorno(*this);
-  if (Toxic == 100) {
+  if (Toxic == kToxicMassima) {
     Sblocca("Loose");
     GameOver = true;
   }
@@ -184,7 +184,7 @@ void Eventi::BloccoIndustria() {
   if (aria <= 10 && terra <= 10 && acqua <= 10) {
     colora(platform::colors::kRed);
     // Held within 0 and 100 even from a fractional value, so the game still ends at 100.
-    if (Toxic < 100) Toxic = std::min(Toxic + 1, 100.f);
+    if (Toxic < kToxicMassima) Toxic = std::min(Toxic + 1, kToxicMassima);
   } else {
     if (Toxic > 0) Toxic = std::max(Toxic - 1, 0.f);
     if (Toxic == 0) colora(platform::colors::kWhite);

@@ -200,7 +200,7 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"sesso",            Scrivi<&Stilista::bool_sesso>,           nullptr},  // Stilista's start
   {"capelli",          Scrivi<&Stilista::bool_capelli>,         nullptr},  // Stilista's start
   {"barba",            Scrivi<&Stilista::bool_barba>,           nullptr},  // Stilista's start
-  {"toxic",            Scrivi<&Eventi::Toxic>,                  Rileggi<&Eventi::Toxic>, {0, 100}},
+  {"toxic",            Scrivi<&Eventi::Toxic>,                  Rileggi<&Eventi::Toxic>, {0, Eventi::kToxicMassima}},
   {"CARPOL",           Scrivi<&Eventi::carriera_politica>,      LeggiCarriera, {0, 1}},
   {"PRO",              Scrivi<&Eventi::ProInt>,                 LeggiBandiera<&Eventi::ProInt, &Eventi::PRO>, kBandiera},
   {"CONTRO",           Scrivi<&Eventi::ControInt>,              LeggiBandiera<&Eventi::ControInt, &Eventi::CONTRO>, kBandiera},

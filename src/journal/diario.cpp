@@ -90,7 +90,8 @@ void Diario::Giorno(const Eventi& ev) {
 void Diario::Fine(const Eventi& ev) {
   if (!voci_.empty() && voci_.back().genere == Genere::Fine) return;
   Nuova(Genere::Fine, ev.GiornoDiGioco,
-        ev.Toxic >= 100 ? std::string_view("Toxic") : std::string_view(ev.EventoAttivo));
+        ev.Toxic >= Eventi::kToxicMassima ? std::string_view("Toxic")
+                                          : std::string_view(ev.EventoAttivo));
 }
 
 void Diario::Assesta(const Eventi& ev) {

@@ -271,7 +271,8 @@ void Replayer::Finish() {
   if (eventi_ != nullptr) {
     result_.days = eventi_->GiornoDiGioco;
     if (eventi_->GameOver)
-      result_.ending = eventi_->Toxic >= 100 ? std::string("Toxic") : eventi_->EventoAttivo;
+      result_.ending =
+          eventi_->Toxic >= Eventi::kToxicMassima ? std::string("Toxic") : eventi_->EventoAttivo;
   }
   result_.state = State();
   result_.score = partita_.games().bestScore();

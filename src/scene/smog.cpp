@@ -21,7 +21,8 @@ void Smog::Start() {
 
 // Rests until toxicity moves (the clock rouses it), unless it is at its maximum.
 void Smog::Update() {
-  if (materiale == nullptr || Eventi::instance == nullptr || Eventi::instance->Toxic != 100) {
+  if (materiale == nullptr || Eventi::instance == nullptr ||
+      Eventi::instance->Toxic != Eventi::kToxicMassima) {
     Rest();
     return;
   }

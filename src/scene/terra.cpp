@@ -21,7 +21,7 @@ void Terra::Start() {
 // Roused on the frame the flags or toxicity change, so the globe follows them at once.
 void Terra::Update() {
   Rest();
-  if (Eventi::instance && Eventi::instance->Toxic >= 100) {
+  if (Eventi::instance && Eventi::instance->Toxic >= Eventi::kToxicMassima) {
     Distruzione();
   } else if (acquaputrida) {
     Metti(materialeacqua);

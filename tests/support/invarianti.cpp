@@ -97,7 +97,7 @@ std::vector<std::string> Violazioni(const engine::Scene& scene, bool dopoIlLimit
   std::vector<std::string> violazioni;
   Campi(scene, violazioni);
   if (const Eventi* eventi = Eventi::instance) {
-    if (!(eventi->Toxic >= 0 && eventi->Toxic <= 100))
+    if (!(eventi->Toxic >= 0 && eventi->Toxic <= Eventi::kToxicMassima))
       violazioni.push_back("Toxic " + std::to_string(eventi->Toxic) + " outside 0 to 100");
     if (dopoIlLimite)
       for (const Limitata& statistica : kLimitate) {
