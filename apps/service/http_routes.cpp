@@ -83,7 +83,7 @@ HttpService::HttpService(Service& service, const Options& options)
     Headers(response);
   });
   server_.set_exception_handler(
-      [](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+      [](const httplib::Request&, httplib::Response& response, const std::exception_ptr& error) {
         try {
           std::rethrow_exception(error);
         } catch (const std::exception& failure) {

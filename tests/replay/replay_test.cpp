@@ -50,7 +50,7 @@ TEST(Replay, AChangedPressPlaysAnotherGameFromItsDay) {
   g.Gioca(8000);
   auto record = engine::DecodeRecord(g.partita().game().recorder().Record());
   ASSERT_TRUE(record);
-  const auto at = record->inputs.find("p");
+  const auto at = record->inputs.find('p');
   ASSERT_NE(at, std::string::npos);
   const auto end = record->inputs.find(' ', at);
   const std::string changed = record->inputs.substr(0, at) + "p" + std::to_string(0) +

@@ -24,6 +24,7 @@ TEST(TwoProcessesOnePostgres, StartTogetherAndShareEveryPlayer) {
 
   // The same unlock through both at once is kept once, with one time.
   std::vector<std::future<Reply>> unlocks;
+  unlocks.reserve(8);
   for (int i = 0; i < 8; ++i)
     unlocks.push_back(std::async(std::launch::async, [&, i] {
       const RunningService& service = i % 2 ? a : *b;
