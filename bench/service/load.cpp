@@ -38,6 +38,7 @@ int Load(const std::string& host, int port, const std::string& recordsFile, int 
   Totals totals;
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   std::vector<std::thread> workers;
+  workers.reserve(static_cast<std::size_t>(connections));
   for (int c = 0; c < connections; ++c)
     workers.emplace_back([&, c] {
       httplib::Client client(host, port);

@@ -143,6 +143,7 @@ TEST(TwoProcessesOnePostgres, TheSameResultThroughBothCountsOnce) {
   std::string token = a.NewPlayer();
   std::string record = Claimed(Play(11, 200));
   std::vector<std::future<Reply>> sent;
+  sent.reserve(6);
   for (int i = 0; i < 6; ++i)
     sent.push_back(std::async(std::launch::async, [&, i] {
       return (i % 2 ? a : b).Call("POST", "/v1/results", record, token);
