@@ -18,12 +18,14 @@ Game::~Game() {
 void Game::Load(int index) {
   pending_load_ = -1;
   // The old scene goes first, so its instances are cleared before the new scene wakes.
+  recorder_.SceneLeaving();
   scene_.reset();
   // Before the scene is built: a game it continues draws on from the saved state.
   recorder_.SceneLoading(index);
   ++loads_;
   scene_ = factory_(index, host_);
   if (scene_ == nullptr) return;
+  if (recorder_.recording()) recorder_.SceneBuilt(*scene_);
   // Before waking, so a camera's first frame already fits the screen.
   if (screen_aspect_) scene_->SetScreenAspect(*screen_aspect_);
   scene_->Wake();

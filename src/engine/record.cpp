@@ -146,6 +146,10 @@ std::optional<std::vector<RecordedInput>> ReadInputs(std::string_view inputs) {
 }
 
 std::string EncodeRecord(const Record& record) {
+  return EncodeRecord(record, record.ticks, record.inFrame);
+}
+
+std::string EncodeRecord(const Record& record, long long ticks, bool inFrame) {
   std::string out = "{\"record\":" + std::to_string(kRecordFormatVersion) +
                     ",\"core\":" + json::Quote(record.core);
   if (!record.unplayable.empty())
@@ -156,8 +160,8 @@ std::string EncodeRecord(const Record& record) {
   out += ",\"store\":" + json::Quote(EncodeSave(record.store));
   out += ",\"inputs\":\"";
   out += record.inputs;  // nothing in it needs escaping
-  out += "\",\"ticks\":" + std::to_string(record.ticks);
-  out += record.inFrame ? ",\"taken\":\"frame\"}" : ",\"taken\":\"between\"}";
+  out += "\",\"ticks\":" + std::to_string(ticks);
+  out += inFrame ? ",\"taken\":\"frame\"}" : ",\"taken\":\"between\"}";
   return out;
 }
 

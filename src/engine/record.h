@@ -65,6 +65,8 @@ struct Record {
 };
 
 std::string EncodeRecord(const Record& record);
+// The same, taken on frame `ticks`, during it or not.
+std::string EncodeRecord(const Record& record, long long ticks, bool inFrame);
 // Nothing when the text is not a record of this format, or is damaged.
 std::optional<Record> DecodeRecord(std::string_view text);
 // A record's inputs, in order, with their ticks; nothing when the text is damaged.

@@ -1,7 +1,6 @@
 #include "engine/recorder.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/json.h"
 
@@ -31,13 +30,19 @@ Recorder::Recorder(platform::SettingsStore& store, platform::RandomSource& rando
   record_.unplayable = "no game begun";
 }
 
-void Recorder::SceneLoading(int index) {
+void Recorder::SceneLeaving() {
+  record_.ticks = tick();
   recording_ = false;
+  scene_ = nullptr;
+}
+
+void Recorder::SceneLoading(int index) {
   if (game_.scene < 0 || index != game_.scene) return;
   if (store_.HasKey(game_.begun))
     Continue();
   else
     Begin();
+  base_ = record_.ticks;
   recording_ = true;
 }
 
@@ -81,16 +86,16 @@ void Recorder::Continue() {
   record_ = std::move(*saved);
   const auto inputs = ReadInputs(record_.inputs);
   last_ = inputs && !inputs->empty() ? inputs->back().tick : 0;
-  const bool inFrame = std::exchange(record_.inFrame, false);
-  Add(inFrame ? Kind::kContinuedInFrame : Kind::kContinued, 0, {});
+  Add(record_.inFrame ? Kind::kContinuedInFrame : Kind::kContinued, 0, {});
   // The frame the save was taken in is over.
-  if (inFrame) ++record_.ticks;
+  if (record_.inFrame) ++record_.ticks;
 }
 
 void Recorder::Add(Kind kind, int index, std::string_view argument) {
   if (!record_.unplayable.empty()) return;
-  AppendInput(record_.inputs, record_.ticks - last_, kind, index, argument);
-  last_ = record_.ticks;
+  const long long now = tick();
+  AppendInput(record_.inputs, now - last_, kind, index, argument);
+  last_ = now;
 }
 
 void Recorder::Slide(int slider, float value) {
@@ -110,7 +115,7 @@ void Recorder::Failed() {
 }
 
 std::string Recorder::Record() const {
-  return EncodeRecord(record_);
+  return EncodeRecord(record_, tick(), in_frame_);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 #include "engine/local_hosts.h"
 #include "engine/record.h"
+#include "engine/scene.h"
 #include "platform/date.h"
 #include "platform/random_source.h"
 #include "platform/recorder.h"
@@ -38,21 +39,21 @@ class Recorder final : public platform::Recorder, public VideoNotices {
 
   // Until told which scene is the game's, nothing is recorded.
   void Watch(const RecordedGame& game) { game_ = game; }
-  // A scene is about to be built.
+  // The loaded scene is about to go, and scene `index` to be built.
+  void SceneLeaving();
   void SceneLoading(int index);
   // The inputs, as they come: a control or a slider by its number in the scene's list.
   void Press(int control, std::string_view argument) {
     if (recording_) Add(RecordedInput::Kind::kPress, control, argument);
   }
   void Slide(int slider, float value);
+  // The scene built: the frames it plays count from here.
+  void SceneBuilt(const Scene& scene) { scene_ = &scene; }
   // The frame loop: no allocation here.
-  void FrameBegins() { record_.inFrame = true; }
-  void FrameEnds() {
-    record_.inFrame = false;
-    record_.ticks += recording_ ? 1 : 0;
-  }
+  void FrameBegins() { in_frame_ = true; }
+  void FrameEnds() { in_frame_ = false; }
   // Frames of the game scene played since the game began.
-  long long tick() const { return record_.ticks; }
+  long long tick() const { return scene_ != nullptr ? base_ + scene_->ticks() : record_.ticks; }
   // Why the game cannot be replayed; empty when it can.
   const std::string& unplayable() const { return record_.unplayable; }
   // Whether the game scene is loaded and being recorded.
@@ -75,8 +76,11 @@ class Recorder final : public platform::Recorder, public VideoNotices {
   platform::RandomSource& random_;
   platform::DateSource& date_;
   RecordedGame game_;
-  engine::Record record_;  // its ticks and inFrame are the frame loop's, as they go
-  long long last_ = 0;     // the tick of the last input
+  engine::Record record_;         // its ticks: as the game scene was left
+  long long last_ = 0;            // the tick of the last input
+  const Scene* scene_ = nullptr;  // the game scene, while it is recorded
+  long long base_ = 0;            // the game's frames before this scene
+  bool in_frame_ = false;
   bool recording_ = false;
 };
 

@@ -127,6 +127,8 @@ class Scene final : private platform::Roster {
   AudioNode* AudioById(int id) const;
   CameraNode* CameraById(int id) const;
   int idCount() const { return next_id_; }
+  // The frames played since the scene was built.
+  long long ticks() const { return ticks_; }
   const std::vector<std::unique_ptr<Node>>& nodes() const { return nodes_; }
 
  private:
