@@ -5,6 +5,8 @@
 # SQLite (build/service/service.sqlite), on SERVICE_PORT (8740), until the page's server stops.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# The page is built to call the service it runs beside (a deployment setting: RISVEGLIO_SERVICE).
+export RISVEGLIO_SERVICE="${RISVEGLIO_SERVICE:-http://127.0.0.1:${SERVICE_PORT:-8740}}"
 bash "$root/scripts/build-web.sh"
 "$root/scripts/service.sh" --listen "127.0.0.1:${SERVICE_PORT:-8740}" \
   --database "sqlite:$root/build/service/service.sqlite" &

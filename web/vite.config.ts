@@ -3,10 +3,23 @@
 // is written last, with the list of every file the build emitted, so that it caches all a
 // first visit downloads; the game's texts of each language (src/texts.ts) are not among them.
 import { createHash } from 'node:crypto';
+import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { defineConfig, minifySync, type Plugin } from 'vite';
 // @ts-expect-error: a plain script of ours, without types
 import { iconPng } from './scripts/png.mjs';
+
+// The game service's origin, a deployment setting: RISVEGLIO_SERVICE (say
+// https://service.example), or none. The page's policy lets it fetch from that origin only.
+const serviceOrigin = process.env.RISVEGLIO_SERVICE ? new URL(process.env.RISVEGLIO_SERVICE).origin : '';
+// The achievements' service identifiers, from the deployment settings the game is built with.
+const achievementIds = Object.fromEntries(
+  readFileSync(resolve(import.meta.dirname, '../src/services/data/achievements.ini'), 'utf8')
+    .split('\n')
+    .map((line) => line.trim())
+    .filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split('=').map((part) => part.trim())),
+);
 
 const wasmDir = resolve(process.env.RISVEGLIO_WASM_DIR ?? resolve(import.meta.dirname, '../build/web/web/bridge'));
 
@@ -125,7 +138,7 @@ function securityPolicy(): Plugin {
           "script-src 'self' 'wasm-unsafe-eval'",
           `style-src 'self' ${styles.join(' ')}`.trim(),
           "img-src 'self'",
-          "connect-src 'self'",
+          `connect-src 'self'${serviceOrigin && ` ${serviceOrigin}`}`,
           "worker-src 'self'",
           "manifest-src 'self'",
           "object-src 'none'",
@@ -149,6 +162,10 @@ function compactPage(): Plugin {
 
 export default defineConfig({
   base: './',
+  define: {
+    __RISVEGLIO_SERVICE__: JSON.stringify(serviceOrigin),
+    __RISVEGLIO_ACHIEVEMENT_IDS__: JSON.stringify(achievementIds),
+  },
   resolve: { alias: { '@wasm': wasmDir } },
   server: { fs: { allow: [import.meta.dirname, wasmDir] } },
   build: { target: 'es2022', assetsInlineLimit: 0, modulePreload: false, reportCompressedSize: false },

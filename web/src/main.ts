@@ -20,6 +20,7 @@ import { OneTab } from './tabs';
 import { ENDED_KEY, readEnding, showEndedSave, tellEnding } from './ending';
 import { type Toast, popupKind, silenceToasts, toast, toasts } from './toasts';
 import { offerUpdates } from './update';
+import { OnlineService } from './online';
 import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { fetchTexts, guessLanguage, installTexts, keepOtherLanguage, otherLanguage } from './texts';
 import { Watchdog } from './watchdog';
@@ -33,6 +34,10 @@ const offered = (speed: number) => (SPEEDS.includes(speed) ? speed : 1);
 const GUIDES = ['GameManager.manualePersonaggio', 'GameManager.manualeDecisioni'];
 const MENU_LANGUAGE_KEY = 'risveglio.lingua';
 const NEW_GAME = ['InizioPartita.NuovoGiocoFacile', 'InizioPartita.NuovoGiocoDifficile'];
+const ANSWERS = ['Eventi.Scelta1', 'Eventi.Scelta2', 'Eventi.Scelta3'];
+// The achievements whose unlock went to the game service's outbox.
+const UNLOCKS_SENT_KEY = 'risveglio.servizio.sbloccati';
+const ONLINE_EVERY_MS = 5000;
 // What the player is told of the saved game the page started from.
 const FOUND: Partial<Record<ReturnType<Game['saveFound']>, (notices: Notices) => void>> = {
   previous: (notices) => notices.tell('previousSave'),
@@ -79,7 +84,10 @@ async function start(): Promise<void> {
   // The texts of the language the game is likely in come beside the WebAssembly.
   fetchTexts(guessLanguage((key) => storage.read(key), MENU_LANGUAGE_KEY)).catch(() => {});
   const module = (await createRisveglio({ locateFile: () => wasmUrl })) as Module;
-  const page = pageHost(storage);
+  const online = new OnlineService(__RISVEGLIO_SERVICE__, storage);
+  // A new game plays on the seed of the ticket kept for it, so the service can rank it as
+  // played on its ticket.
+  const page = pageHost(storage, online.ticketSeed());
   const saved = module.savedLanguage(page);
   screens.language = saved || 'ITA';
   // With no saved game the title menu comes up in the language it was left in (see pull).
@@ -127,6 +135,31 @@ async function start(): Promise<void> {
     }
   };
 
+  // The shared board beside the local one, once the service answers (or says it cannot).
+  const showShared = (screen: HTMLElement) => {
+    if (!online.configured) return screens.shared(screen, { status: 'none' });
+    const player = (JSON.parse(storage.read('risveglio.servizio.giocatore') ?? '{}') as { player?: string }).player;
+    void online.board('days').then((board) => screens.shared(screen, { status: board ? 'online' : 'offline', board, sent: online.sent(), player }));
+  };
+  // Unlocks go to the service's outbox as the game makes them, each once.
+  const sendUnlocks = () => {
+    if (!online.configured) return;
+    const sent = new Set(JSON.parse(storage.read(UNLOCKS_SENT_KEY) ?? '[]') as string[]);
+    const fresh = achievements().achievements.filter((a) => a.unlocked && !sent.has(a.constant));
+    for (const a of fresh) {
+      const id = __RISVEGLIO_ACHIEVEMENT_IDS__[a.constant];
+      if (id) online.unlock(id);
+      sent.add(a.constant);
+    }
+    if (fresh.length) storage.write(UNLOCKS_SENT_KEY, JSON.stringify([...sent]));
+  };
+  // After an answer: what share of the verified games chose the same, from the kept copy.
+  const tellShare = () => {
+    const last = journal()?.entries.at(-1);
+    const share = last?.kind === 'answer' && last.choice ? online.shareOf(last.code, last.choice) : null;
+    if (share !== null) toast(`${share} % ${say('chosenLikeYou')}`, 'info');
+  };
+
   // The host's own records (the object -1) are the page's; the others go to the stage.
   let redrawn = false, spoken = false, signedIn = false;
   let week: Week = { spent: false, opens: '' }, weekMoved = false;
@@ -154,7 +187,7 @@ async function start(): Promise<void> {
         seen.achievements = record[2];
         break;
       case 'leaderboardScreens':
-        if (record[2] > seen.leaderboard) screens.leaderboard(achievements());
+        if (record[2] > seen.leaderboard) showShared(screens.leaderboard(achievements()));
         seen.leaderboard = record[2];
         break;
       case 'quit':
@@ -246,9 +279,13 @@ async function start(): Promise<void> {
       });
     } else if (target.dataset.press) {
       // A new game clears the save, and with it the ended game the title spoke of.
-      if (NEW_GAME.includes(target.dataset.press)) storage.write(ENDED_KEY, '');
+      if (NEW_GAME.includes(target.dataset.press)) {
+        storage.write(ENDED_KEY, '');
+        online.gameBegun(page.seed);
+      }
       const answer = game.press(target.dataset.press, target.dataset.arg ?? '');
       if (answer) console.warn(answer);
+      if (online.configured && ANSWERS.includes(target.dataset.press)) tellShare();
     }
     const before = { board: seen.leaderboard, signedIn };
     pull();
@@ -266,6 +303,8 @@ async function start(): Promise<void> {
     const ending = { days: data.day, closing: data.closing };
     tellEnding(ending, screens.language);
     storage.write(ENDED_KEY, JSON.stringify(ending));
+    sendUnlocks();
+    online.ended(game.record());
     menu.querySelector('.game-story')?.remove();
     menu.append(gameStory(data, names, screens.language, again, (news) => toast(say(news), 'info')));
   }));
@@ -317,6 +356,19 @@ async function start(): Promise<void> {
   // Tools (the end-to-end tests, a tester's console) reach the game with ?debug, and run its
   // clock ahead with risveglio.tick(ms): a test waits for game days, not for seconds.
   if (debug) Object.assign(window, { risveglio: { game, stage, music, tick: tickOnDemand(watchdog, step) } });
+
+  // The game service: what waits is sent now and every few seconds, and when the network is back.
+  if (online.configured) {
+    const sendAll = () => watchdog.run(() => {
+      sendUnlocks();
+      void online.flush();
+      void online.refreshChoices();
+    });
+    void online.takeTicket();
+    sendAll();
+    setInterval(sendAll, ONLINE_EVERY_MS);
+    addEventListener('online', sendAll);
+  }
 
   if (import.meta.env.PROD && 'serviceWorker' in navigator) offerUpdates(document.getElementById('frame')!, say);
 }

@@ -1,15 +1,23 @@
 // The page's own screens, standing in for what a phone's services would show: the rewarded
 // "video" (a few seconds of our own animation, skippable, paying only when watched to the
-// end), the achievements and leaderboard of the local game service, and the screen left when
-// the game quits. None of them reaches a network.
+// end), the achievements and leaderboard of the local game service with the shared board
+// beside it (online.ts fetches it), and the screen left when the game quits.
 
 import type { Achievements } from './bridge';
+import type { Entry, Sent, SharedBoard } from './online';
 import { icon } from './controls';
 import { h } from './dom';
 import { type JournalData, type Names, journalTabs } from './journal';
 import { type Language, type Word, achievementName, word } from './words';
 
 const VIDEO_SECONDS = 5;
+
+export interface SharedView {
+  status: 'none' | 'offline' | 'online';
+  board?: SharedBoard | null;
+  sent?: Sent | null;
+  player?: string;
+}
 
 export class Screens {
   private videoShown = false;
@@ -74,15 +82,44 @@ export class Screens {
     screen.prepend(this.closeButton(screen));
   }
 
-  leaderboard(data: Achievements): void {
+  // The local service's best; the shared board's part is filled in by `shared` once it comes.
+  leaderboard(data: Achievements): HTMLElement {
     const title = word('leaderboard', this.language);
     const screen = this.open(
       'list-screen leaderboard-screen',
       title,
       h('div', { class: 'list-head' }, icon('podio'), h('span', {}, title)),
       h('div', { class: 'best' }, icon('calendario'), h('span', { class: 'best-score' }, String(data.best))),
+      h('section', { class: 'shared-board', 'aria-live': 'polite' }),
     );
     screen.prepend(this.closeButton(screen));
+    return screen;
+  }
+
+  // The shared board on an open leaderboard screen: the player's place, the top, the
+  // neighbours, what became of the last game sent; or why there is none.
+  shared(screen: HTMLElement, view: SharedView): void {
+    const section = screen.querySelector('.shared-board');
+    if (!section) return;
+    const say = (name: Word) => word(name, this.language);
+    const rows = (entries: Entry[], mine?: string) =>
+      h('ol', { class: 'board' }, ...entries.map((e) => h('li', { class: e.player === mine ? 'mine' : '', value: String(e.rank) }, h('span', { class: 'rank' }, `${e.rank}.`), h('span', { class: 'days' }, String(e.days)))));
+    const parts: Node[] = [h('h3', {}, say('sharedBoard'))];
+    if (view.status !== 'online') parts.push(h('p', { class: 'service-status' }, say(view.status === 'none' ? 'serviceNone' : 'serviceOffline')));
+    const sent = view.sent;
+    if (sent) {
+      const text = sent.state === 'checking' ? say('sentChecking')
+        : sent.state === 'ranked' ? `${say('sentRanked')} ${sent.days} · ${sent.rank}.`
+        : `${say('sentRefused')} ${sent.error}`;
+      parts.push(h('p', { class: `sent sent-${sent.state}` }, text));
+    }
+    const board = view.board;
+    if (board) {
+      if (board.me) parts.push(h('p', { class: 'my-place' }, `${say('myPlace')}: ${board.me.rank} / ${board.size} · ${board.me.days}`));
+      parts.push(rows(board.top, view.player));
+      if (board.around?.length) parts.push(rows(board.around, view.player));
+    }
+    section.replaceChildren(...parts);
   }
 
   // The game's journal, one tap from the game screen.

@@ -80,12 +80,13 @@ function localDate(now: Date): string {
   return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
 }
 
-export function pageHost(storage: PageStorage): PageHost {
+// The seed: the address's ?seed=, else `offered` (a game service's ticket), else a random one.
+export function pageHost(storage: PageStorage, offered?: number): PageHost {
   const seed = Number(new URLSearchParams(location.search).get('seed'));
   return {
     read: (key) => storage.read(key),
     write: (key, text) => storage.write(key, text),
-    seed: Number.isFinite(seed) && seed > 0 ? seed : Math.floor(Math.random() * 2 ** 52),
+    seed: Number.isFinite(seed) && seed > 0 ? seed : offered ?? Math.floor(Math.random() * 2 ** 52),
     today: localDate(new Date()),
   };
 }
