@@ -26,6 +26,8 @@ function skeleton(): HTMLElement {
       pressButton('InizioPartita.Manuale', undefined, 'menu-item', slot('guida')),
       pressButton('InizioPartita.Exit', undefined, 'menu-item', slot('esci')),
       h('div', { class: 'save-file' }, saveFileButton('export', 'exportSave'), saveFileButton('import', 'importSave')),
+      // Shown when the page has a game service: the day's challenge, one seed for everyone.
+      h('button', { type: 'button', class: 'btn small daily', 'data-page': 'daily', hidden: true }, h('span', { 'data-word': 'dailyChallenge' })),
     ),
     h('div', { class: 'corner' }, slot('corner'), h('button', { type: 'button', class: 'btn round', 'data-page': 'achievements' }, icon('trofeo'))),
     slot('versione'),

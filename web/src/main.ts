@@ -138,8 +138,7 @@ async function start(): Promise<void> {
   // The shared board beside the local one, once the service answers (or says it cannot).
   const showShared = (screen: HTMLElement) => {
     if (!online.configured) return screens.shared(screen, { status: 'none' });
-    const player = (JSON.parse(storage.read('risveglio.servizio.giocatore') ?? '{}') as { player?: string }).player;
-    void online.board('days').then((board) => screens.shared(screen, { status: board ? 'online' : 'offline', board, sent: online.sent(), player }));
+    void online.board('days').then((board) => screens.shared(screen, { status: board ? 'online' : 'offline', board, sent: online.sent(), player: online.player() }));
   };
   // Unlocks go to the service's outbox as the game makes them, each once.
   const sendUnlocks = () => {
@@ -221,6 +220,7 @@ async function start(): Promise<void> {
     weekMoved = false;
     // The page's own controls in a new scene, and their captions in a new language.
     if (redrawn) setSpeed(game.speed());
+    if (redrawn && online.configured) for (const el of root.querySelectorAll<HTMLElement>('[data-page="daily"]')) el.hidden = false;
     if (redrawn || spoken) {
       nameAll(root, screens.language);
       showEndedSave(root, readEnding(storage.read(ENDED_KEY)), screens.language);
@@ -267,6 +267,13 @@ async function start(): Promise<void> {
         pull();
         notices.tell(news);
       }));
+    } else if (target.dataset.page === 'daily') {
+      // The challenge's seed is the page's from its next load: the page loads again with it.
+      void online.takeDaily().then((taken) => {
+        if (!taken) return notices.tell('dailyUnreachable');
+        location.hash = 'daily';
+        location.reload();
+      });
     } else if (target.dataset.page === 'journal') {
       const data = journal();
       if (data) screens.journal(data, names);
@@ -337,6 +344,10 @@ async function start(): Promise<void> {
   game.setSpeed(offered(Number(storage.read(SPEED_KEY))));
   pull();
   FOUND[game.saveFound()]?.(notices);
+  if (location.hash === '#daily') {
+    history.replaceState(null, '', location.pathname + location.search);
+    notices.tell('dailyReady');
+  }
   // Saved whenever the page may go away: hidden (another app, another tab) or closed. Even
   // after the loop stopped, what the core holds is the game's latest.
   document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && keep());

@@ -100,6 +100,14 @@ export class OnlineService {
     if (answer?.status === 201) this.keep.write(KEYS.ticket, JSON.stringify({ game: answer.json.game, seed: answer.json.seed }));
   }
 
+  // Takes the day's challenge as the ticket for the next new game; false when the service
+  // cannot be reached.
+  async takeDaily(): Promise<boolean> {
+    const answer = await this.call('POST', '/v1/games', '{"daily":true}');
+    if (answer?.status !== 201) return false;
+    return this.keep.write(KEYS.ticket, JSON.stringify({ game: answer.json.game, seed: answer.json.seed }));
+  }
+
   // An achievement unlocked, by the deployment settings' identifier.
   unlock(id: string): void {
     this.queue({ method: 'PUT', path: `/v1/achievements/${encodeURIComponent(id)}`, body: '' });
@@ -114,6 +122,11 @@ export class OnlineService {
     this.keep.write(KEYS.game, '');
     this.keep.write(KEYS.sent, JSON.stringify({ state: 'checking' } satisfies Sent));
     this.queue({ method: 'POST', path, body: record, result: true });
+  }
+
+  // This device's player on the service, once made.
+  player(): string | undefined {
+    return parsed<{ player: string }>(this.keep.read(KEYS.player))?.player;
   }
 
   sent(): Sent | null {
