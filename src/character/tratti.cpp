@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/tabella_tratti.h"
-#include "text/interfaccia/lingua_interfaccia.h"
+#include "interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
 

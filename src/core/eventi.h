@@ -21,7 +21,7 @@
 //   frontend/audio_manager.cpp TracciaMusicale (the music status, to the music player)
 //   scene/terra.cpp, scene/cittadine.cpp MostraPianeta, PulisciPianeta (the planet's looks)
 //   character/stilista.cpp   RitrattoDonna (the portrait, for the texts' sex forms)
-//   text/interfaccia/lingua_interfaccia.cpp DidascalieInLingua (the interface captions)
+//   interfaccia/lingua_interfaccia.cpp DidascalieInLingua (the interface captions)
 // The operations defined beside a higher component are how the rules reach it: the world state
 // stays below every component that reads it.
 #pragma once

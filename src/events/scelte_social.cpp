@@ -2,7 +2,7 @@
 #include "core/eventi.h"
 #include "events/compilazione.h"
 #include "events/risoluzione.h"
-#include "text/interfaccia/lingua_interfaccia.h"
+#include "interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/widget.h"
+#include "interfaccia/lingua_menu.h"
 #include "platform/fields.h"
 #include "platform/host.h"
-#include "text/interfaccia/lingua_menu.h"
 
 namespace risveglio {
 

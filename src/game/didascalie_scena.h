@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene.h"
-#include "text/interfaccia/didascalie.h"
+#include "interfaccia/didascalie.h"
 
 namespace risveglio {
 

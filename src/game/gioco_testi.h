@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene.h"
-#include "text/interfaccia/lingua_interfaccia.h"
+#include "interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
 

@@ -12,8 +12,8 @@
 #include "game/gioco_testi.h"
 #include "game/pezzi_scena.h"
 #include "game/scene.h"
+#include "interfaccia/lingua_interfaccia.h"
 #include "journal/diario.h"
-#include "text/interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene.h"
-#include "text/interfaccia/lingua_menu.h"
+#include "interfaccia/lingua_menu.h"
 
 namespace risveglio {
 

@@ -12,7 +12,7 @@
 #include "core/partita_di_prova.h"
 #include "core/partita_salvata.h"
 #include "core/tabella_tratti.h"
-#include "text/interfaccia/lingua_interfaccia.h"
+#include "interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
 namespace {

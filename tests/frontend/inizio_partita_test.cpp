@@ -11,7 +11,7 @@
 #include "frontend/inizio_partita.h"
 #include "game/partita_locale.h"
 #include "game/titolo_menu.h"
-#include "text/interfaccia/lingua_interfaccia.h"
+#include "interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
 namespace {

@@ -8,7 +8,7 @@
 #include "frontend/audio_manager_intro.h"
 #include "frontend/inizio_partita.h"
 #include "game/partita_locale.h"
-#include "text/interfaccia/lingua_menu.h"
+#include "interfaccia/lingua_menu.h"
 
 namespace risveglio {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "text/interfaccia/didascalie.h"
+#include "interfaccia/didascalie.h"
 
 namespace risveglio {
 namespace {

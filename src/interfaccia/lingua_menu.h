@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "interfaccia/didascalie.h"
 #include "platform/component.h"
-#include "text/interfaccia/didascalie.h"
 
 namespace risveglio {
 

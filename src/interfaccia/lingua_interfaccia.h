@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "interfaccia/didascalie.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
-#include "text/interfaccia/didascalie.h"
 
 namespace risveglio {
 

@@ -1,4 +1,4 @@
-#include "text/interfaccia/lingua_interfaccia.h"
+#include "interfaccia/lingua_interfaccia.h"
 
 #include "core/eventi.h"
 #include "core/numeri.h"

@@ -1,6 +1,6 @@
 // The game screen's captions: the change of language, the ambition button, the costs that the
 // spendthrift trait raises.
-#include "text/interfaccia/lingua_interfaccia.h"
+#include "interfaccia/lingua_interfaccia.h"
 
 #include <gtest/gtest.h>
 

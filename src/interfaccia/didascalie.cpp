@@ -1,4 +1,4 @@
-#include "text/interfaccia/didascalie.h"
+#include "interfaccia/didascalie.h"
 
 #include "text/tabelle.h"
 

@@ -1,4 +1,4 @@
-#include "text/interfaccia/lingua_menu.h"
+#include "interfaccia/lingua_menu.h"
 
 #include "platform/host.h"
 

@@ -1,5 +1,5 @@
 // The title screen's captions: the saved language at start, the language button's Traduci.
-#include "text/interfaccia/lingua_menu.h"
+#include "interfaccia/lingua_menu.h"
 
 #include <gtest/gtest.h>
 
