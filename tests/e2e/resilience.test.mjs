@@ -2,7 +2,7 @@
 // the game cannot go on from says so in the game's language and offers a reload.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, dateMoves, fastest, newGame, node, phone, scene, session, site, switchLanguage, text } from './harness.mjs';
+import { browser, control, dateMoves, newGame, node, phone, scene, session, site, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -24,8 +24,8 @@ test('an exception inside one frame is logged, and the clock keeps moving', asyn
   const { context, page } = await phone(browser);
   await page.goto(`${site.url}?debug&seed=5`);
   await scene(page, 0);
+  // At the first speed, so that few days pass while the page's clock is watched.
   await newGame(page);
-  await fastest(page);
   for (const method of ['advance', 'takeFrame']) {
     await breakOnce(page, method, 1, false);
     const date = await text(page, 'BarraAltaScript.data');
