@@ -36,6 +36,8 @@ class MemoryStore : public platform::SettingsStore {
   void Replace(platform::Settings values) { values_ = std::move(values); }
   // From now on nothing reads this store: saves into it are skipped.
   void NothingReadsAgain() { unread_ = true; }
+  // Until the next NothingReadsAgain, a save into it is read (a replay's continuation).
+  void ReadAgain() { unread_ = false; }
   bool Unread() const override { return unread_; }
 
  private:

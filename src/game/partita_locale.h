@@ -37,6 +37,8 @@ class PartitaLocale {
   // The simulator's games: once the game scene runs nothing reads the in-memory store again
   // (no scene is loaded after it), so the game's saves into it are skipped.
   void StoreUnread() { memory_store_.NothingReadsAgain(); }
+  // A replay's: the next save is read again (a continuation loads it).
+  void StoreReadAgain() { memory_store_.ReadAgain(); }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) game_.Frame();
   }

@@ -94,6 +94,10 @@ std::string Digested(const platform::Fields& fields, engine::Game& game) {
   return digest.Hex();
 }
 
+bool Continues(const engine::RecordedInput& input) {
+  return input.kind == Kind::kContinued || input.kind == Kind::kContinuedInFrame;
+}
+
 class Replayer {
  public:
   Replayer(const engine::Record& record, const Limits& limits)
@@ -133,14 +137,20 @@ Result Replayer::Run() {
     if (const std::string* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
   }
   partita_.Load(kScenaGioco);
+  // Only a continuation reads a save back: the saves between them are skipped.
+  partita_.StoreUnread();
   Watch();
   const auto inputs = engine::ReadInputs(record_.inputs);
   if (!inputs) {
     Stop("the record's inputs do not read");
     return std::move(result_);
   }
-  for (const engine::RecordedInput& input : *inputs) {
-    if (!PlayTo(input.tick) || !Give(input)) return std::move(result_);
+  for (std::size_t i = 0; i < inputs->size(); ++i) {
+    const engine::RecordedInput& input = (*inputs)[i];
+    if (!PlayTo(input.tick)) return std::move(result_);
+    // The press before a continuation may be the one that saved and left (the menu).
+    if (i + 1 < inputs->size() && Continues((*inputs)[i + 1])) partita_.StoreReadAgain();
+    if (!Give(input)) return std::move(result_);
     Answers();
   }
   // A record taken during a frame: that frame is played out.
@@ -227,13 +237,18 @@ bool Replayer::Give(const engine::RecordedInput& input) {
 // As the device did: the game saved (during this frame, or now, unless it had left the game
 // scene, saving as it left), then the game scene built again on that save.
 bool Replayer::Continue(bool inFrame) {
+  partita_.StoreReadAgain();
   if (inFrame) {
     if (eventi_ == nullptr) return Stop("a save during a frame while the game scene is not loaded");
+    const std::string before = partita_.store().GetString(kChiaveRegistro);
     Frame();
+    if (partita_.store().GetString(kChiaveRegistro) == before)
+      return Stop("a continuation from a save the game did not take");
   } else if (GameManager* manager = eventi_ != nullptr ? GameManager::instance : nullptr) {
     manager->Salvataggio();
   }
   partita_.Load(kScenaGioco);
+  partita_.StoreUnread();
   Watch();
   if (const std::string& why = partita_.game().recorder().unplayable(); !why.empty())
     return Stop(why);
