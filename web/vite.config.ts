@@ -8,6 +8,8 @@ import { resolve } from 'node:path';
 import { defineConfig, minifySync, type Plugin } from 'vite';
 // @ts-expect-error: a plain script of ours, without types
 import { iconPng } from './scripts/png.mjs';
+// @ts-expect-error: a plain script of ours, without types
+import { SCREENSHOTS } from './scripts/screenshots.mjs';
 
 // The game service's origin, a deployment setting: RISVEGLIO_SERVICE (say
 // https://service.example), or none. The page's policy lets it fetch from that origin only.
@@ -39,8 +41,11 @@ function offlineApp(): Plugin {
       for (const [fileName, size, maskable] of ICONS)
         this.emitFile({ type: 'asset', fileName, source: iconPng(size, maskable) });
       const manifest = {
+        id: './',
         name: 'Risveglio',
         short_name: 'Risveglio',
+        description: 'Un cittadino qualunque si sveglia deciso a salvare il pianeta: un gioco di scelte, eventi e decisioni, in italiano e in inglese.',
+        lang: 'it',
         start_url: './',
         scope: './',
         display: 'standalone',
@@ -48,6 +53,13 @@ function offlineApp(): Plugin {
         background_color: '#0d1b2a',
         theme_color: '#0d1b2a',
         icons: ICONS.map(([src, size, maskable]) => ({ src, sizes: `${size}x${size}`, type: 'image/png', purpose: maskable ? 'maskable' : 'any' })),
+        // The game's own pictures (web/scripts/screenshots.mjs makes them from the build).
+        screenshots: (SCREENSHOTS as [string, number, number, string, string][]).map(([src, width, height, form_factor, label]) => ({ src, sizes: `${width}x${height}`, type: 'image/png', form_factor, label })),
+        // Pressed on the title menu by the page (src/shortcuts.ts).
+        shortcuts: [
+          { name: 'Continua la partita', short_name: 'Continua', url: './?shortcut=continue', icons: [{ src: ICONS[0][0], sizes: '192x192' }] },
+          { name: 'Nuova partita', short_name: 'Nuova', url: './?shortcut=new', icons: [{ src: ICONS[0][0], sizes: '192x192' }] },
+        ],
       };
       this.emitFile({ type: 'asset', fileName: 'manifest.webmanifest', source: JSON.stringify(manifest) });
       // Each language's texts: the page fetches the one in use and keeps it (src/texts.ts).

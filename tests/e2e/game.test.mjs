@@ -152,6 +152,33 @@ test('once visited, the page plays offline', async () => {
   await context.close();
 });
 
+// The install sheet shows the game: what it is, our pictures of it upright and on its side, and
+// shortcuts that land on the title menu's own buttons.
+test('the app installs with a description, its pictures and shortcuts to continue and to a new game', async () => {
+  const manifest = JSON.parse(readFileSync(join(dist, 'manifest.webmanifest'), 'utf8'));
+  assert.ok(manifest.id && manifest.description);
+  assert.deepEqual(manifest.screenshots.map((shot) => shot.form_factor), ['narrow', 'wide']);
+  for (const shot of manifest.screenshots) {
+    const png = readFileSync(join(dist, shot.src));
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, shot.sizes, shot.src);
+  }
+  const { context, page } = await phone(browser);
+  const shortcut = (name) => `${site.url}${manifest.shortcuts.find((s) => s.url.endsWith(`=${name}`)).url.replace('./', '')}`;
+  await page.goto(shortcut('new'));
+  await scene(page, 0);
+  await page.waitForSelector(`${node('InizioPartita.Sesso')}:not([hidden])`);
+  await page.click(control('InizioPartita.AvanzamentoAMenu', '5'));
+  await page.click(control('InizioPartita.NuovoGiocoFacile'));
+  await scene(page, 1, 30000);
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  await page.click(control('GameManager.Menu'));
+  await scene(page, 0);
+  await page.goto(shortcut('continue'));
+  await scene(page, 1);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('the achievements and the best score are the local game service\'s', async () => {
   const { context, page } = await phone(browser);
   await page.goto(`${site.url}?debug`);

@@ -65,8 +65,9 @@ export function session() {
   });
 }
 
-export async function launch() {
-  return driver.launch({ env: await silentOutput() });
+// `reducedMotion`: the browser tells its pages the reader asked for less motion.
+export async function launch({ reducedMotion = false } = {}) {
+  return driver.launch({ env: await silentOutput(), reducedMotion });
 }
 
 // A browser profile of that size with one tab, its storage empty; more tabs on the same

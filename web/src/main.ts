@@ -25,6 +25,7 @@ import { PageStorage, SPEED_KEY, keepStorage, pageHost } from './storage';
 import { fetchTexts, guessLanguage, installTexts, keepOtherLanguage, otherLanguage } from './texts';
 import { Watchdog } from './watchdog';
 import { type Language, PAGE_LANG, type Word, achievementName, word } from './words';
+import { followShortcut } from './shortcuts';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
@@ -361,6 +362,7 @@ async function start(): Promise<void> {
   keepTime(watchdog, step);
   document.body.dataset.ready = 'true';
   root.removeAttribute('aria-busy');
+  followShortcut(root);
   performance.mark('risveglio-interactive');
   // A later visit keeps the other language for offline play (the first has no service worker yet).
   keepOtherLanguage(() => screens.language);

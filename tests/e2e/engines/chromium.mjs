@@ -7,16 +7,20 @@ import { installed } from './tools.mjs';
 const require = createRequire(join(import.meta.dirname, '../../../web/package.json'));
 const { chromium } = require('playwright-core');
 
-export function launch({ env }) {
-  return chromium.launch({
+// Asked for less motion, every page of the browser is (Playwright's emulation stands over
+// Chromium's own switch).
+export async function launch({ env, reducedMotion }) {
+  const browser = await chromium.launch({
     executablePath: installed('chromium', 'Chromium'),
     env: { ...process.env, ...env },
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
   });
+  if (reducedMotion) browser.reducedMotion = 'reduce';
+  return browser;
 }
 
 export async function sized(browser, options) {
-  const context = await browser.newContext({ deviceScaleFactor: 1, ...options });
+  const context = await browser.newContext({ deviceScaleFactor: 1, reducedMotion: browser.reducedMotion, ...options });
   context.on('page', watch);
   return { context, page: await context.newPage() };
 }

@@ -9,7 +9,7 @@ import { installed, keys } from './tools.mjs';
 const require = createRequire(join(import.meta.dirname, '../../../web/package.json'));
 const puppeteer = require('puppeteer-core');
 
-export async function launch({ env }) {
+export async function launch({ env, reducedMotion }) {
   const executablePath = installed('firefox-esr', 'Firefox ESR');
   return puppeteer.launch({
     browser: 'firefox',
@@ -17,6 +17,7 @@ export async function launch({ env }) {
     executablePath,
     headless: true,
     env: { ...process.env, ...env },
+    extraPrefsFirefox: reducedMotion ? { 'ui.prefersReducedMotion': 1 } : {},
   });
 }
 

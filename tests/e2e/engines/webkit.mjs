@@ -43,13 +43,15 @@ const watch = (inits) => `if (!window.__risveglioWatch) {
   ${inits.map((init) => `(() => {\n${init}\n})();`).join('\n')}
 }`;
 
-export async function launch({ env }) {
+export async function launch({ env, reducedMotion }) {
   installed('xvfb-run', 'xvfb-run (Debian package xvfb)');
   installed('WebKitWebDriver', 'WebKitWebDriver (Debian package webkit2gtk-driver)');
   if (!MINIBROWSER) throw new Error('WebKitGTK MiniBrowser is not installed: run scripts/setup.sh');
   const config = mkdtempSync(join(tmpdir(), 'risveglio-webkit-'));
   mkdirSync(join(config, 'gtk-3.0'));
   writeFileSync(join(config, 'gtk-3.0/gtk.css'), NARROW_CHROME);
+  // WebKitGTK tells its pages the reader wants less motion when GTK's animations are off.
+  if (reducedMotion) writeFileSync(join(config, 'gtk-3.0/settings.ini'), '[Settings]\ngtk-enable-animations=false\n');
   const running = new Set();
   const stopAll = () => running.forEach((stop) => stop());
   atExit(stopAll);
