@@ -166,6 +166,7 @@ std::string WebGame::TakeFrame() {
   now_.achievementScreens = games_.achievementScreens();
   now_.leaderboardScreens = games_.leaderboardScreens();
   now_.signedIn = games_.SignedIn();
+  now_.unlocks = int(games_.unlocked().size());
   FollowWeek();
   const HostState& now = now_;
   frame_ = "[";
@@ -187,6 +188,7 @@ std::string WebGame::TakeFrame() {
   host("achievementScreens", shown_.achievementScreens, now.achievementScreens, number);
   host("leaderboardScreens", shown_.leaderboardScreens, now.leaderboardScreens, number);
   host("signedIn", shown_.signedIn, now.signedIn, flag);
+  host("unlocks", shown_.unlocks, now.unlocks, number);
   if (full || shown_.weekSpent != now.weekSpent || shown_.weekOpens != now.weekOpens) {
     OpenRecord(frame_, -1, "week");
     frame_ += now.weekSpent ? ",true," : ",false,";

@@ -58,10 +58,11 @@ class WebGame {
   // host's own state, the object -1, when it changed: scene (the loaded scene's index: the
   // page starts again, a full snapshot follows), quit, video (a video is showing), language
   // ("ITA" or "ENG"), achievementScreens and leaderboardScreens (how many times the game asked
-  // for them so far), signedIn (the game service's player), week (whether this week's decision
-  // is spent, and the day the next one opens, "dd/MM/yyyy", empty outside a game), popup (an info
-  // pop-up asked for: its kind, 1 red, 2 yellow, any other green, and its text; one record each, in
-  // order) and log (a line of the diagnostic log, one record each).
+  // for them so far), unlocks (how many achievements are unlocked), signedIn (the game service's
+  // player), week (whether this week's decision is spent, and the day the next one opens,
+  // "dd/MM/yyyy", empty outside a game), popup (an info pop-up asked for: its kind, 1 red, 2
+  // yellow, any other green, and its text; one record each, in order) and log (a line of the
+  // diagnostic log, one record each).
   //   [[-1,"video",true],[12,"rotation",0,359.9,0]]
   std::string TakeFrame();
   // A new game of the same player, from the end of this one: the title menu, then a new game
@@ -114,7 +115,7 @@ class WebGame {
   struct HostState {
     int scene = -1;
     bool quit = false, video = false, english = false;
-    int achievementScreens = 0, leaderboardScreens = 0;
+    int achievementScreens = 0, leaderboardScreens = 0, unlocks = 0;
     bool signedIn = false;
     bool weekSpent = false;
     std::string weekOpens;

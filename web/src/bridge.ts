@@ -35,7 +35,8 @@ export interface NodeState {
 
 // One record of a frame (web/bridge/changes.h): an object's id, what changed, its new value.
 // The id -1 is the host itself: scene (a new scene: the records of every object follow),
-// quit, video, language, achievementScreens, leaderboardScreens, signedIn, week (this week's
+// quit, video, language, achievementScreens, leaderboardScreens, unlocks (how many achievements
+// are unlocked), signedIn, week (this week's
 // decision spent, the day the next opens), popup (an info pop-up: its kind, 1 red, 2 yellow,
 // other green, and its text), log (a diagnostic line).
 export type ChangeRecord =
@@ -50,7 +51,7 @@ export type ChangeRecord =
   | [id: number, property: 'popup', kind: number, text: string]
   | [id: number, property: 'text' | 'picture' | 'material' | 'track' | 'log', value: string]
   | [id: number, property: 'language', value: Language]
-  | [id: number, property: 'fontSize' | 'value' | 'size' | 'scene' | 'achievementScreens' | 'leaderboardScreens', value: number];
+  | [id: number, property: 'fontSize' | 'value' | 'size' | 'scene' | 'achievementScreens' | 'leaderboardScreens' | 'unlocks', value: number];
 
 export interface Achievements {
   achievements: { key: string; constant: string; unlocked: boolean }[];
