@@ -1,8 +1,8 @@
-// The page follows its reader: text grows with their default font size, and asked for less
-// motion it keeps still, with nothing that flickers.
+// The page follows its reader: text grows with their default font size, asked for less motion
+// it keeps still, with nothing that flickers, and what they earn is told at once.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, launch, node, scene, session, settle, site, sized, storeSave } from './harness.mjs';
+import { SIZES, browser, control, launch, node, play, scene, session, settle, site, sized, storeSave } from './harness.mjs';
 
 const [small] = SIZES;
 const READY = { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], denaro: ['float', 9000] };
@@ -48,6 +48,25 @@ for (const size of [small, { name: 'tall', viewport: { width: 390, height: 844 }
     await context.close();
   });
 }
+
+test('a trait gained and an achievement unlocked each get a banner', async () => {
+  const { context, page } = await sized(browser, small);
+  await page.goto(`${site.url}?debug`);
+  await scene(page, 0);
+  // Political competence at 60: the next event block gives the politician trait and its achievement.
+  await storeSave(page, { ...READY, comppol: ['float', 60] });
+  await page.reload();
+  await scene(page, 0);
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  await play(page, { until: '.banner' });
+  const told = await page.locator('.banner').allTextContents();
+  assert.equal(told.length, 2, told.join(' | '));
+  assert.ok(told.includes('Tratto ottenuto: Politicante'), told.join(' | '));
+  assert.match(told.find((t) => t.startsWith('Obiettivo')) ?? '', /^Obiettivo sbloccato: \S/);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
 
 // Every animation running now: its duration and how many times it repeats.
 const running = () => document.getAnimations().filter((a) => a.playState === 'running').map((a) => {

@@ -8,6 +8,7 @@ import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot
 import { announceWindow } from './announce';
 import { showRequirements } from './ambitions';
 import { showTip } from './tips';
+import { banner } from './banners';
 import { toast, toastBand } from './toasts';
 import { language, nameControl } from './names';
 import { type Word, word } from './words';
@@ -63,7 +64,13 @@ const VIDEOS: [string, string][] = [['soldi', 'soldi'], ['followers', 'followers
 let globeTurn = new Turning(-0.1);
 let airTurn = new Turning(-0.08);
 
+// While the scene's first frame is applied: what it shows was there before (a saved game's
+// traits), not gained now.
+let arriving = false;
+
 function skeleton(): HTMLElement {
+  arriving = true;
+  queueMicrotask(() => (arriving = false));
   globeTurn = new Turning(-0.1);
   airTurn = new Turning(-0.08);
   const screen = h(
@@ -292,10 +299,19 @@ function tellWindow(view: View): void {
   if (body) showTip('event', body, body.querySelector('.answers'));
 }
 
-// A trait gained is explained in the character panel, the first time.
-function tipOnTrait(view: View, _stage: Stage, property: ChangeRecord[1]): void {
+// A trait gained is told by a banner with its name, and explained in the character panel the
+// first time.
+function traitGained(view: View, stage: Stage, property: ChangeRecord[1]): void {
   const panel = view.el.closest('.character');
-  if (property === 'active' && view.state.active && panel) showTip('trait', panel, panel.querySelector('.identity'));
+  const { active, picture } = view.state;
+  // A slot shows a trait once it is on and has its badge, in either order.
+  if ((property !== 'active' && property !== 'picture') || !active || !picture || view.el.dataset.told === picture || !panel) return;
+  view.el.dataset.told = picture;
+  showTip('trait', panel, panel.querySelector('.identity'));
+  if (arriving) return;
+  const caption = LEGEND.find(([, badge]) => badge === picture)?.[0];
+  const name = (caption && stage.byName.get(`LinguaInterfaccia.${caption}`)?.state.text?.split(':')[0]) || '';
+  banner(view.el.closest('.game-screen'), `${word('traitGained', language())}${name ? `: ${name}` : ''}`);
 }
 
 // The globe's look follows its material; its lands, and the cities on it, follow its turn.
@@ -381,7 +397,7 @@ const places: Record<string, Place> = {
   'Eventi.Ambizione': { slot: 'ambition', press: 'SchedaAmbizioni.AppariScompari', cls: 'ambition-button', update: (view) => nameControl(view.el) },
   'LinguaInterfaccia.Tratti': { slot: 'tratti-button', press: 'SchedaAmbizioni.TrattiVisibili', build: labelButton('pill', 'tratti') },
   GameManager: { slot: 'stats', build: statsBlock },
-  ...Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`GameManager.tratto${i + 1}`, { slot: 'traits', cls: 'trait', update: tipOnTrait }])),
+  ...Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`GameManager.tratto${i + 1}`, { slot: 'traits', cls: 'trait', update: traitGained }])),
   'GameManager.Movimento': { slot: 'traits', cls: 'trait badge' },
   'GameManager.Governo': { slot: 'traits', cls: 'trait badge' },
   'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair week-gated' }, h('div', { class: 'option' }, slot('amb-inf'), h('span', { class: 'option-name', 'data-word': 'influencer' }), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge'), h('p', { class: 'progress', 'data-option': 'influencer' })), h('div', { class: 'option' }, slot('amb-pol'), h('span', { class: 'option-name', 'data-word': 'politician' }), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge'), h('p', { class: 'progress', 'data-option': 'politician' })))), update: (view, stage) => showRequirements(view.el, stage) },

@@ -26,6 +26,7 @@ import { fetchTexts, guessLanguage, installTexts, keepOtherLanguage, otherLangua
 import { Watchdog } from './watchdog';
 import { type Language, PAGE_LANG, type Word, achievementName, word } from './words';
 import { followShortcut } from './shortcuts';
+import { banner } from './banners';
 import './style.css';
 
 const SPEEDS = [1, 2, 4];
@@ -107,7 +108,7 @@ async function start(): Promise<void> {
     document.body.dataset.track = audio.track;
     document.body.dataset.playing = String(audio.playing);
   }, JSON.parse(game.ranges()) as Ranges);
-  const seen = { achievements: 0, leaderboard: 0 };
+  const seen = { achievements: 0, leaderboard: 0, unlocks: -1, unlocked: new Set<string>() };
   const achievements = () => JSON.parse(game.achievements()) as Achievements;
   const journal = () => JSON.parse(game.journal()) as JournalData | null;
   const names: Names = {
@@ -189,6 +190,15 @@ async function start(): Promise<void> {
       case 'leaderboardScreens':
         if (record[2] > seen.leaderboard) showShared(screens.leaderboard(achievements()));
         seen.leaderboard = record[2];
+        break;
+      case 'unlocks':
+        // Each achievement unlocked now gets a banner; those of earlier games do not.
+        if (seen.unlocks >= 0 && record[2] > seen.unlocks) {
+          for (const a of achievements().achievements.filter((a) => a.unlocked && !seen.unlocked.has(a.key)))
+            banner(root.querySelector('.game-screen'), `${say('achievementUnlocked')}: ${achievementName(a.constant, screens.language)}`);
+        }
+        seen.unlocks = record[2];
+        seen.unlocked = new Set(achievements().achievements.filter((a) => a.unlocked).map((a) => a.key));
         break;
       case 'quit':
         if (record[2]) screens.goodbye();

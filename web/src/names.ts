@@ -32,6 +32,9 @@ const CONTROLS: Record<string, Word> = {
   'page:journal': 'journal',
 };
 
+// The ambition button once an ambition is taken, by its picture: named for the career.
+const CAREERS: Record<string, Word> = { AMBINFLUENCER: 'influencer', AMBPOLITICO: 'politician' };
+
 // Toggles: pressed while the button shows this picture.
 const PRESSED_BY: Record<string, string> = {
   'Eventi.PausaStart': 'PausaSprite',
@@ -83,6 +86,8 @@ export function nameControl(el: HTMLElement, language = current): void {
   if (el.querySelector('.caption')?.textContent?.trim()) return set(el, 'aria-label', null);
   let name = word(known, language);
   if (control === 'page:speed') name += ` ${el.textContent ?? ''}`;
+  const career = control === 'SchedaAmbizioni.AppariScompari' ? CAREERS[el.dataset.picture ?? ''] : undefined;
+  if (career) name += `: ${word(career, language)}`;
   set(el, 'aria-label', name);
   const pressedBy = PRESSED_BY[control];
   if (pressedBy) set(el, 'aria-pressed', String(el.dataset.picture === pressedBy));

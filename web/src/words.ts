@@ -99,6 +99,7 @@ const WORDS = {
   older: ['voci più vecchie riassunte', 'older entries summed up'],
   noChange: ['nessun effetto', 'no effect'],
   traitGained: ['Tratto ottenuto', 'Trait gained'],
+  achievementUnlocked: ['Obiettivo sbloccato', 'Achievement unlocked'],
   traitLost: ['Tratto perso', 'Trait lost'],
   ambitionTaken: ['Ambizione scelta', 'Ambition taken'],
   achievement: ['Obiettivo', 'Achievement'],
