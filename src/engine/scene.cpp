@@ -100,12 +100,15 @@ void Scene::Start() {
   started_ = true;
   unstarted_ = false;
   // Indexing, because a component may make copies (and so add components) while it starts.
+  bool ticks = false;
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (components_[i].started) continue;
     components_[i].started = true;
+    ticks = ticks || components_[i].ticks;
     components_[i].component->Start();
   }
-  CollectTicking();
+  // A copy's components mostly have no Update (an info pop-up): the frame's list stays.
+  if (ticks) CollectTicking();
 }
 
 void Scene::CollectTicking() {
@@ -221,8 +224,11 @@ void Scene::DestroyCopy(int root) {
       return owned.owner == root && owned.component.get() == pending.component;
     });
   });
+  const bool ticked = std::any_of(components_.begin(), components_.end(), [&](const Owned& owned) {
+    return owned.owner == root && owned.ticks;
+  });
   std::erase_if(components_, [&](const Owned& owned) { return owned.owner == root; });
-  CollectTicking();
+  if (ticked) CollectTicking();
   std::erase_if(animators_, [&](const OwnedAnimator& owned) { return owned.owner == root; });
   // Children come after their parent, so going backwards frees a node only once no node left
   // to check has it on its parent chain.
