@@ -5,6 +5,7 @@
 // a step that changes nothing on the page then asks the browser to render nothing, and a hidden
 // page is not stepped, as with frames. Game time is the real time between steps either way.
 
+import { restTurnings } from './art/turning';
 import type { Watchdog } from './watchdog';
 
 const QUICK_MS = 1000 / 60;
@@ -26,6 +27,10 @@ export function keepTime(watchdog: Watchdog, step: Step): void {
   const pace = (rest: boolean) => {
     if (timer !== undefined && rest === resting) return;
     resting = rest;
+    // The compositor's own motion rests with the clock: the turning bodies move at its steps,
+    // the smoke stands (style.css).
+    restTurnings(rest);
+    document.body.toggleAttribute('data-resting', rest);
     clearInterval(timer);
     timer = setInterval(tick, rest ? RESTING_MS : QUICK_MS);
   };

@@ -2,6 +2,9 @@
 // moves by a compositor animation over one whole turn, so the page writes nothing while they
 // move. The game's own angle, heard whenever it changes, only corrects the animations when they
 // drift from it (a slow tab, a change of speed); the title screen holds them still instead.
+// While the page's clock rests (the game's clock stands still) the animations stand too, and
+// each of the resting clock's few steps a second sets them to the game's angle: the body turns
+// as the game turns it, and the compositor draws a few frames a second instead of sixty.
 
 // What a part shows at a turn of the body (degrees): where it stands and whether it shows.
 export type Pose = (turn: number) => { transform: string; shown: boolean };
@@ -11,6 +14,16 @@ const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
 // Transform keyframes per turn: between two, a part moves on a straight line, at most a few
 // hundredths of a pixel off its circle.
 const STEPS = 120;
+
+// Every turning body, for the resting clock.
+const turnings: Turning[] = [];
+let resting = false;
+
+export function restTurnings(rest: boolean): void {
+  if (rest === resting) return;
+  resting = rest;
+  for (const turning of turnings) turning.rest();
+}
 
 export class Turning {
   private readonly parts: [el: HTMLElement, pose: Pose][] = [];
@@ -23,6 +36,14 @@ export class Turning {
   // `degreesPerTick`: how far the game turns the body in one tick (negative: the game's sense).
   constructor(private readonly degreesPerTick: number) {
     this.periodMs = (360 / Math.abs(degreesPerTick)) * TICK_MS;
+    turnings.push(this);
+  }
+
+  rest(): void {
+    for (const animation of this.animations) {
+      if (resting) animation.pause();
+      else animation.play();
+    }
   }
 
   // A part made after the others already move joins them where they are.
@@ -54,6 +75,10 @@ export class Turning {
       for (const animation of this.animations) animation.playbackRate = speed;
     }
     const want = this.timeAt(turn);
+    if (resting) {
+      for (const animation of this.animations) animation.currentTime = want;
+      return;
+    }
     const now = Number(this.animations[0].currentTime ?? 0);
     const off = Math.abs(((want - now) % this.periodMs + this.periodMs * 1.5) % this.periodMs - this.periodMs / 2);
     // Each page frame runs a whole number of ticks, so the game is up to `speed` ticks behind.
@@ -87,6 +112,7 @@ export class Turning {
     for (const animation of made) {
       animation.currentTime = time;
       animation.playbackRate = this.speed;
+      if (resting) animation.pause();
       this.animations.push(animation);
     }
   }
