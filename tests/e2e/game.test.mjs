@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { test } from 'node:test';
-import { browser, control, dist, fastest, newGame, node, phone, play, scene, serve, session, site, skipIn, switchLanguage, text, tick } from './harness.mjs';
+import { browser, control, dist, fastest, hold, newGame, node, phone, play, scene, serve, session, site, skipIn, switchLanguage, text, tick } from './harness.mjs';
 
 session();
 
@@ -97,6 +97,7 @@ test('the game is saved, and continued after a reload', async () => {
   await fastest(page);
   const start = await text(page, 'BarraAltaScript.data');
   await play(page, { moves: 'BarraAltaScript.data' });
+  await hold(page);
   await page.click(control('SpostamentoSchede.ApriChiudi'));
   await page.click(control('GameManager.Menu'));
   await scene(page, 0);

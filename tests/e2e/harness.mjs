@@ -227,6 +227,41 @@ export async function text(page, name) {
   return (await page.locator(node(name)).first().innerText()).trim();
 }
 
+// The game's event windows that are open.
+export const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
+
+// Answers the open windows (the first answer), and whatever follows them, until none is left
+// (with ?debug).
+export async function answerWindows(page) {
+  for (let answered = 0; await page.locator(windows).count(); answered++) {
+    assert.ok(answered < 10, 'the windows keep opening');
+    const multiple = await page.locator(node('Eventi.Evento')).isVisible();
+    await page.click(multiple ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
+    // What follows an answer opens a few frames after it.
+    await tick(page, 250);
+  }
+}
+
+// Pauses the game with no window open (with ?debug), so that none opens over what the test
+// presses next: the page's own clock runs on while a test works, and at ×4 a day is gone in
+// moments. The pause is pressed in the same turn of the page that finds no window open.
+export async function hold(page) {
+  const pause = (sel) => {
+    if (document.querySelector(sel.windows)) return false;
+    if (!document.querySelector(sel.paused)) document.querySelector(sel.pause).click();
+    return true;
+  };
+  const sel = { windows, paused: `${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`, pause: control('Eventi.PausaStart') };
+  for (let tries = 0; !(await page.evaluate(pause, sel)); tries++) {
+    assert.ok(tries < 10, 'the windows keep opening');
+    await answerWindows(page);
+  }
+  await page.waitForSelector(sel.paused, { timeout: 5000 });
+  // A window the last day had already asked for still opens.
+  await tick(page, 250);
+  await answerWindows(page);
+}
+
 // The game's speed through the details panel's speed button (x1, x2, x4).
 export async function fastest(page) {
   await page.click(control('SpostamentoSchede.ApriChiudi'));

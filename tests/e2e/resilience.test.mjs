@@ -2,7 +2,7 @@
 // the game cannot go on from says so in the game's language and offers a reload.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, dateMoves, newGame, node, phone, scene, session, site, switchLanguage, text } from './harness.mjs';
+import { browser, control, dateMoves, hold, newGame, node, phone, scene, session, site, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -34,14 +34,10 @@ test('an exception inside one frame is logged, and the clock keeps moving', asyn
   }
   assert.equal(page.errors.filter((e) => /a broken frame/.test(e)).length, 2, page.errors.join('\n'));
   assert.equal(await page.locator('.question').count(), 0);
-  // The controls still answer (once the windows the days opened are answered).
-  const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
-  for (let answered = 0; await page.locator(windows).count(); answered++) {
-    assert.ok(answered < 10, 'the windows keep opening');
-    await page.click(`${control('Eventi.Scelta1')}:visible, ${control('Eventi.SceltaSola')}:visible`);
-  }
-  await page.click('[data-press="Eventi.PausaStart"]');
-  await page.waitForSelector('[data-node="Eventi.btn_pausa"][data-picture="PausaSprite"]', { timeout: 5000 });
+  // The controls still answer: held with no window open, the pause button runs the clock again.
+  await hold(page);
+  await page.click(control('Eventi.PausaStart'));
+  await page.waitForSelector(`${node('Eventi.btn_pausa')}:not([data-picture="PausaSprite"])`, { timeout: 5000 });
   await context.close();
 });
 
