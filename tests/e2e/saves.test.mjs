@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
-import { browser, control, dateMoves, fastest, newGame, node, notice, phone, scene, session, site, skipIn, switchLanguage, text } from './harness.mjs';
+import { browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, scene, session, site, skipIn, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -70,8 +70,9 @@ test('a storage the browser keeps from the page: the game plays on and says so',
   await context.close();
 });
 
-// Back to the title menu, which saves the game.
+// Back to the title menu, which saves the game (with ?debug: the game is held first).
 async function toMenu(page) {
+  await hold(page);
   await page.click(control('SpostamentoSchede.ApriChiudi'));
   await page.click(control('GameManager.Menu'));
   await scene(page, 0);
@@ -81,7 +82,7 @@ const stored = (page) => page.evaluate(() => Object.fromEntries(Object.keys(loca
 
 test('a tampered latest save falls back to the one before it, which is kept', async () => {
   const { context, page } = await phone(browser);
-  await page.goto(`${site.url}?seed=9`);
+  await page.goto(`${site.url}?seed=9&debug`);
   await scene(page, 0);
   await newGame(page);
   await fastest(page);
@@ -119,7 +120,7 @@ test('a save that cannot be read at all is never written over by the game starte
   ];
   for (const { name, save, alert, status, kept } of cases) {
     const { context, page } = await phone(browser);
-    await page.goto(`${site.url}?seed=9`);
+    await page.goto(`${site.url}?seed=9&debug`);
     await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, save]);
     await page.reload();
     await scene(page, 0);
@@ -190,7 +191,7 @@ test('two tabs on one save: the second is told and takes the game over, the firs
   await dateMoves(first, await text(first, 'BarraAltaScript.data'));
 
   const second = await context.newPage();
-  await second.goto(`${site.url}?seed=13`);
+  await second.goto(`${site.url}?seed=13&debug`);
   // The second tab speaks the saved game's language before it plays.
   await second.waitForSelector('.question.elsewhere', { timeout: 10000 });
   assert.deepEqual(await second.locator('.question.elsewhere p, .question.elsewhere button').allInnerTexts(), ['The game is open in another tab.', 'Play here']);
@@ -260,7 +261,7 @@ const DOWNLOADED = skipIn({ firefox: 'reads the file through Playwright\'s downl
 
 test('a game exported to a file is continued from it on a fresh profile; a file that is no save of this game is refused with a message', DOWNLOADED, async () => {
   const { context, page } = await phone(browser);
-  await page.goto(`${site.url}?seed=17`);
+  await page.goto(`${site.url}?seed=17&debug`);
   await scene(page, 0);
   await newGame(page);
   await fastest(page);
