@@ -121,6 +121,8 @@ test('a save that cannot be read at all is never written over by the game starte
   for (const { name, save, alert, status, kept } of cases) {
     const { context, page } = await phone(browser);
     await page.goto(`${site.url}?seed=9&debug`);
+    // Reloaded once it is up: a reload while it still fetches its core is logged as a failure.
+    await scene(page, 0);
     await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, save]);
     await page.reload();
     await scene(page, 0);
