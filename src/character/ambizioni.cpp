@@ -48,10 +48,12 @@ void PrendiAmbizione(Eventi& ev, std::string_view codice) {
     if (carriera.codice != codice) continue;
     if (ev.*carriera.presa) {
       ev.CreaInformazioni(ev.Dizionario("giaambizione"), TipoPopup::Giallo);
+      if (Testimone* testimone = Testimone::instance) testimone->Rifiutata(ev);
       return;
     }
     if (ev.*carriera.requisito < 1) {
       ev.CreaInformazioni(ev.Dizionario("requisiti"), TipoPopup::Rosso);
+      if (Testimone* testimone = Testimone::instance) testimone->Rifiutata(ev);
       Mostra(ev.SchedaAmbizione, false);
       return;
     }

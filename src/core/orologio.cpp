@@ -123,12 +123,15 @@ void Eventi::BloccoEventi() {
   if (GameManager::instance) GameManager::instance->Salvataggio();
   ore = 0;
   if (Toxic < 99 && !(Evento && Evento->active())) EstraiEvento();
+  Testimone* testimone = Testimone::instance;
+  if (testimone) testimone->PrimaDeiLimiti(*this);
   LimiteInt();
+  if (testimone) testimone->DopoILimiti(*this);
 
   if (comppol >= 50 && TRPOL == 0 && carriera_politica == 0) {
     if (GameManager::instance) GameManager::instance->TrattoAcquisito("TRPOL");
     TRPOL = 1;
-    if (Testimone* testimone = Testimone::instance) testimone->Tratto(*this, "TRPOL", true);
+    if (testimone) testimone->Tratto(*this, "TRPOL", true);
     CreaInformazioni(Dizionario("politicante+"), TipoPopup::Verde);
     Sblocca("Politicante");
   }

@@ -25,8 +25,15 @@ class Testimone : public platform::Registered<Testimone> {
   // key its texts are read under (base + "_T", base + "_1", ...).
   virtual void Risposta(const Eventi& ev, int scelta) = 0;
   virtual void Seguito(std::string_view contesto, std::string_view testi) = 0;
-  // A decision of the week, once its date has come.
+  // A decision of the week, once its date has come; then, if its requirements (or those of an
+  // ambition) refuse it, that it was refused.
   virtual void Decisione(const Eventi& ev, std::string_view codice) = 0;
+  virtual void Rifiutata(const Eventi& ev) = 0;
+  // A rewarded video's reward, before it is paid.
+  virtual void Video(const Eventi& ev, std::string_view valuta) = 0;
+  // Around the bounds check, so that what it brings back is its own and no press's.
+  virtual void PrimaDeiLimiti(const Eventi& ev) = 0;
+  virtual void DopoILimiti(const Eventi& ev) = 0;
   virtual void Tratto(const Eventi& ev, std::string_view codice, bool preso) = 0;
   virtual void Ambizione(const Eventi& ev, std::string_view codice) = 0;
   // A row of the achievement table, each time it is reported.

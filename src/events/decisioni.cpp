@@ -219,6 +219,7 @@ void Eventi::Decisione(std::string_view codice) {
       if (requisito.soddisfatto == nullptr) break;
       if (requisito.soddisfatto(*this, costo)) continue;
       CreaInformazioni(Dizionario(requisito.messaggio), TipoPopup::Rosso);
+      if (Testimone* testimone = Testimone::instance) testimone->Rifiutata(*this);
       PausaStart();
       return;
     }

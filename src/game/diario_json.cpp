@@ -72,8 +72,13 @@ std::string VoceJson(const Voce& voce, const Eventi* testi) {
     default:
       break;
   }
+  if (voce.genere == Genere::Decisione && voce.scelta == 1) {
+    Membro(json, "refused");
+    json += "true";
+  }
   if (voce.genere == Genere::Evento || voce.genere == Genere::Risposta ||
-      voce.genere == Genere::Decisione) {
+      voce.genere == Genere::Decisione || voce.genere == Genere::Video ||
+      voce.genere == Genere::Limiti) {
     Membro(json, "effects");
     json += '{';
     for (const Effetto& effetto : voce.effetti) {

@@ -13,13 +13,22 @@ bool Visibile(const platform::Image* finestra) {
   return finestra && finestra->active();
 }
 
-// The clock runs again: not paused, and no window is left to answer.
+// The clock runs again: not paused, and no window is left to answer. What happens before that
+// and is not the press's (a video watched while paused) closes the press itself.
 bool OrologioInCorsa(const Eventi& ev) {
   return !ev.Pausa && !Visibile(ev.Evento) && !Visibile(ev.EventoSingolo);
 }
 
-bool HaEffetti(Genere genere) {
-  return genere == Genere::Evento || genere == Genere::Risposta || genere == Genere::Decisione;
+// What may be a turning point of the game: what the player answered or decided, and what an
+// event drew by itself.
+bool Svolta(const Voce& voce) {
+  return voce.genere == Genere::Evento || voce.genere == Genere::Risposta ||
+         (voce.genere == Genere::Decisione && voce.scelta == 0);
+}
+
+bool Stessa(const Voce& a, const Voce& b) {
+  return a.genere == b.genere && a.giorno == b.giorno && a.codice == b.codice &&
+         a.scelta == b.scelta && a.testi == b.testi;
 }
 
 }  // namespace
@@ -67,6 +76,42 @@ void Diario::Decisione(const Eventi& ev, std::string_view codice) {
   in_attesa_ = true;
 }
 
+void Diario::Rifiutata(const Eventi&) {
+  if (voci_.empty() || voci_.back().genere != Genere::Decisione) return;
+  voci_.back().scelta = 1;
+  cambiato_ = true;
+  // A refused decision changed nothing of its own: its measure ends here.
+  std::erase_if(aperte_, [this](const Aperta& aperta) { return aperta.numero == numero_ - 1; });
+  in_attesa_ = Aperte();
+}
+
+void Diario::Video(const Eventi& ev, std::string_view valuta) {
+  // A video is watched with no window open: what was under way is over.
+  Misura(ev, false);
+  Nuova(Genere::Video, ev.GiornoDiGioco, valuta);
+  aperte_.push_back({numero_ - 1, Fotografa(ev)});
+  in_attesa_ = true;
+  video_ = true;
+}
+
+void Diario::PrimaDeiLimiti(const Eventi& ev) {
+  prima_dei_limiti_ = Fotografa(ev);
+}
+
+void Diario::DopoILimiti(const Eventi& ev) {
+  const Istantanea dopo = Fotografa(ev);
+  if (dopo == prima_dei_limiti_) return;
+  // What the bounds brought back is theirs: the presses under way measure from after them.
+  const auto dopoILimiti = [&](Aperta& aperta) {
+    for (std::size_t i = 0; i < kNumeroCampi; ++i)
+      aperta.prima[i] += dopo[i] - prima_dei_limiti_[i];
+  };
+  std::for_each(aperte_.begin(), aperte_.end(), dopoILimiti);
+  std::for_each(aperti_eventi_.begin(), aperti_eventi_.end(), dopoILimiti);
+  Voce& voce = Nuova(Genere::Limiti, ev.GiornoDiGioco, "LimiteInt");
+  Chiudi(voce, prima_dei_limiti_, dopo);
+}
+
 void Diario::Tratto(const Eventi& ev, std::string_view codice, bool preso) {
   Nuova(Genere::Tratto, ev.GiornoDiGioco, codice, preso ? 1 : 0);
 }
@@ -99,7 +144,9 @@ void Diario::Assesta(const Eventi& ev) {
     in_attesa_ = false;
     return;
   }
-  if (ev.GameOver || OrologioInCorsa(ev)) Misura(ev, false);
+  // A video's reward is paid between two frames: the next one measures it, paused or not.
+  if (ev.GameOver || OrologioInCorsa(ev) || video_) Misura(ev, false);
+  video_ = false;
 }
 
 Voce& Diario::Nuova(Genere genere, int giorno, std::string_view codice, int scelta) {
@@ -172,7 +219,9 @@ Voce* Diario::Cerca(long long numero) {
 
 void Diario::ConsideraSvolta(const Voce& voce) {
   const double peso = Peso(voce);
-  if (!HaEffetti(voce.genere) || peso <= 0) return;
+  if (!Svolta(voce) || peso <= 0) return;
+  // Each once: a press measured again replaces its earlier measure.
+  std::erase_if(svolte_, [&voce](const Voce& altra) { return Stessa(altra, voce); });
   const auto dove = std::find_if(svolte_.begin(), svolte_.end(),
                                  [peso](const Voce& altra) { return Peso(altra) < peso; });
   if (dove == svolte_.end() && svolte_.size() == kSvolte) return;
@@ -190,6 +239,7 @@ void Diario::Svuota() {
   aperti_eventi_.clear();
   aperte_.clear();
   in_attesa_ = false;
+  video_ = false;
   storia_.Svuota();
   righe_.clear();
   lunghezze_.clear();

@@ -44,6 +44,10 @@ class Diario final : public platform::Component,
   void Risposta(const Eventi& ev, int scelta) override;
   void Seguito(std::string_view contesto, std::string_view testi) override;
   void Decisione(const Eventi& ev, std::string_view codice) override;
+  void Rifiutata(const Eventi& ev) override;
+  void Video(const Eventi& ev, std::string_view valuta) override;
+  void PrimaDeiLimiti(const Eventi& ev) override;
+  void DopoILimiti(const Eventi& ev) override;
   void Tratto(const Eventi& ev, std::string_view codice, bool preso) override;
   void Ambizione(const Eventi& ev, std::string_view codice) override;
   void Traguardo(std::size_t riga) override;
@@ -60,7 +64,7 @@ class Diario final : public platform::Component,
   long long numero() const { return numero_; }
   // Entries no longer kept in full, by kind.
   const std::array<long long, kNomiGeneri.size()>& riassunto() const { return riassunto_; }
-  // The answers, decisions and drawn outcomes that moved the world most, most first.
+  // The answers, decisions and drawn outcomes that moved the world most, each once, most first.
   const std::vector<Voce>& svolte() const { return svolte_; }
   // The achievements of this game, as rows of kAchievements.
   const std::bitset<std::size(kAchievements)>& traguardi() const { return traguardi_; }
@@ -98,6 +102,8 @@ class Diario final : public platform::Component,
   // The follow-up window last opened, and the key of its texts.
   std::string seguito_, testi_seguito_;
   Storia storia_;
+  Istantanea prima_dei_limiti_{};
+  bool video_ = false;  // a video's reward is under way
   // The saved lines of the first `scritte_` entries, none of them still under way: a save
   // writes only the entries that are new since the last one.
   mutable std::string righe_;

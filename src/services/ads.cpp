@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/eventi.h"
+#include "core/testimone.h"
 #include "platform/fields.h"
 #include "platform/host.h"
 
@@ -39,7 +40,10 @@ void Ads::RequestRewardVideo() {
 void Ads::HandleRewardBasedVideoReward(double amount) {
   // The whole part, kept in range: the amount comes from outside the game.
   rewardAdmount = int(std::clamp(amount, double(INT_MIN), double(INT_MAX)));
-  if (Eventi::instance) Eventi::instance->CacciaISoldi(richiesta);
+  Eventi* ev = Eventi::instance;
+  if (ev == nullptr) return;
+  if (Testimone* testimone = Testimone::instance) testimone->Video(*ev, richiesta);
+  ev->CacciaISoldi(richiesta);
 }
 
 void Ads::HandleRewardBasedVideoClosed() {

@@ -113,20 +113,31 @@ for (const size of PHONES) {
         await pressThrough(page, control(panel));
         await page.waitForSelector(opened, { timeout: 2000 }).catch(() => {});
       }
-      await pressThrough(page, open);
+      // A window the clock opened at the moment of the press takes it: pressed again.
+      for (let n = 0; !(await page.locator(close).count()) && n < 5; n++) {
+        await pressThrough(page, open);
+        await page.waitForSelector(close, { timeout: 2000 }).catch(() => {});
+      }
       const date = await text(page, 'BarraAltaScript.data');
       const day = await page.evaluate(() => JSON.parse(window.risveglio.game.journal()).day);
+      const events = await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count();
       // Four seconds of the page's clock at 4x: ten game days, were the clock running.
       await tick(page, 4000);
       assert.equal(await text(page, 'BarraAltaScript.data'), date, `the date moved under ${open}`);
       assert.equal(await page.evaluate(() => JSON.parse(window.risveglio.game.journal()).day), day);
-      assert.equal(await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count(), 0);
+      assert.equal(await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count(), events, `an event opened under ${open}`);
       await page.click(close);
-      if (panel) await pressThrough(page, `${opened} ${control(panel)}`);
-      await page.waitForFunction((selector) => !document.querySelector(selector), opened);
+      for (let n = 0; panel && (await page.locator(opened).count()) && n < 5; n++) {
+        await pressThrough(page, `${opened} ${control(panel)}`);
+        await page.waitForFunction((selector) => !document.querySelector(selector), opened, { timeout: 2000 }).catch(() => {});
+      }
     }
-    // Closed, time runs on.
-    await dateMoves(page, await text(page, 'BarraAltaScript.data'));
+    // Closed, time runs on (an event it opens holds it again, once the day has moved).
+    while (await page.locator(windows).count())
+      await page.click((await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
+    const closed = await text(page, 'BarraAltaScript.data');
+    await tick(page, 2000);
+    assert.notEqual(await text(page, 'BarraAltaScript.data'), closed);
     assert.deepEqual(page.errors, []);
     await context.close();
   });
@@ -158,6 +169,33 @@ test('only offered speeds: a skipped intro keeps 1x, a stored 8 reads as 1x', as
   assert.equal(await page.locator('.speed-value').first().textContent(), '×1');
   await fastest(page);
   assert.equal(await page.evaluate(() => window.risveglio.game.speed()), 4);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('the journal tells a refused ambition as refused, and a video as a video', async () => {
+  const { context, page } = await continued(PHONES[0], { denaro: ['float', 2000] });
+  await page.click(control('SpostamentoSchedaPersonaggio.ApriChiudi'));
+  await pressThrough(page, node('Eventi.Ambizione'));
+  await pressThrough(page, control('Eventi.Decisione', 'AMPOL'));
+  await page.click(`.panels > .panel.side[data-on-click="true"] ${control('SpostamentoSchedaPersonaggio.ApriChiudi')}`);
+  await page.click(control('Eventi.PausaStart'));
+  await pressThrough(page, control('SpostamentoSchedaDecisioni.ApriChiudi'));
+  await pressThrough(page, control('Ads.ShowRewardVideo', 'soldi'));
+  // Watched to its end, the video pays between two frames.
+  await page.waitForFunction(() => JSON.parse(window.risveglio.game.journal()).entries.some((entry) => entry.kind === 'video'), null, { timeout: 15000 });
+  const entries = await page.evaluate(() => JSON.parse(window.risveglio.game.journal()).entries);
+  const ambition = entries.find((entry) => entry.kind === 'decision' && entry.code === 'AMPOL');
+  assert.equal(ambition?.refused, true);
+  assert.deepEqual(ambition.effects, {});
+  const video = entries.find((entry) => entry.kind === 'video');
+  assert.equal(video?.code, 'soldi');
+  assert.equal(video.effects.denaro, 2000);
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('.panels > .panel.side[data-on-click="true"]'));
+  await page.click('[data-page="journal"]');
+  assert.ok(await page.locator('.journal-screen .decided.bad').count(), 'the refusal is not told');
+  assert.ok(await page.locator('.journal-screen .happening-line.video').count(), 'the video is not told');
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -58,6 +58,67 @@ TEST(Diario, AnAnswerCountsItsFollowUpsUntilTheClockRunsAgain) {
   EXPECT_EQ(diario.voci().back().testi, "EVRAND1_SC2");
 }
 
+// While the player's pause holds the clock, an ambition refused and one taken, then videos:
+// each entry is what its own cause changed, and only what the player did can be a turning point.
+TEST(Diario, EachChangeIsCreditedToItsOwnCause) {
+  Eventi ev;
+  Diario diario;
+  ev.Pausa = true;
+  ev.GiornoDiGioco = 18;
+  diario.Decisione(ev, "AMPOL");
+  diario.Rifiutata(ev);
+  diario.Decisione(ev, "AMINF");
+  ev.AMINF = true;
+  diario.Video(ev, "followers");
+  ev.followers += 500;
+  diario.Video(ev, "soldi");
+  ev.denaro += 2000;
+  diario.Assesta(ev);  // the next frame measures the video, though the clock is paused
+  EXPECT_FALSE(diario.InAttesa());
+
+  ASSERT_EQ(diario.voci().size(), 4u);
+  const Voce& rifiutata = diario.voci()[0];
+  EXPECT_EQ(rifiutata.codice, "AMPOL");
+  EXPECT_EQ(rifiutata.scelta, 1);
+  EXPECT_TRUE(rifiutata.effetti.empty());
+  const Voce& presa = diario.voci()[1];
+  EXPECT_EQ(presa.scelta, 0);
+  ASSERT_EQ(presa.effetti.size(), 1u);
+  EXPECT_EQ(Di(presa, "AMINF")->variazione, 1);
+  const Voce& follower = diario.voci()[2];
+  EXPECT_EQ(follower.genere, Genere::Video);
+  ASSERT_EQ(follower.effetti.size(), 1u);
+  EXPECT_EQ(Di(follower, "followers")->variazione, 500);
+  EXPECT_EQ(Di(diario.voci()[3], "denaro")->variazione, 2000);
+  EXPECT_TRUE(diario.svolte().empty());  // a flag weighs nothing; videos are no turning point
+}
+
+// The bounds check's clamp is an entry of its own, and not part of the answer under way.
+TEST(Diario, TheBoundsCheckIsItsOwnEntry) {
+  Eventi ev;
+  Diario diario;
+  ev.Pausa = true;
+  ev.followers = 9800;
+  ev.EventoAttivo = "EVSOC7";
+  diario.Risposta(ev, 2);
+  ev.followers += 400;
+  diario.PrimaDeiLimiti(ev);
+  ev.LimiteInt();
+  diario.DopoILimiti(ev);
+  diario.PrimaDeiLimiti(ev);
+  ev.LimiteInt();  // nothing to bring back: no entry
+  diario.DopoILimiti(ev);
+  ev.Pausa = false;
+  diario.Assesta(ev);
+
+  ASSERT_EQ(diario.voci().size(), 2u);
+  EXPECT_EQ(Di(diario.voci()[0], "followers")->variazione, 400);
+  EXPECT_EQ(diario.voci()[1].genere, Genere::Limiti);
+  EXPECT_EQ(Di(diario.voci()[1], "followers")->variazione, -200);
+  ASSERT_EQ(diario.svolte().size(), 1u);
+  EXPECT_EQ(diario.svolte().front().genere, Genere::Risposta);
+}
+
 TEST(Diario, KeepsTheLastEntriesTheTurningPointsAndEachAchievementOnce) {
   Eventi ev;
   Diario diario;

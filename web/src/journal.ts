@@ -9,10 +9,12 @@ import { type Language, type Word, fieldName, word } from './words';
 
 export interface JournalEntry {
   day: number;
-  kind: 'event' | 'answer' | 'decision' | 'trait' | 'ambition' | 'achievement' | 'ending';
+  kind: 'event' | 'answer' | 'decision' | 'trait' | 'ambition' | 'achievement' | 'ending' | 'video' | 'bounds';
   code: string;
   choice?: number;
   gained?: boolean;
+  // A decision its requirements refused.
+  refused?: boolean;
   effects?: Record<string, number>;
   title?: string;
   answer?: string;
@@ -56,13 +58,20 @@ function signed(change: number): string {
   return `${rounded > 0 ? '+' : ''}${rounded}`;
 }
 
-export function effectList(effects: Record<string, number> | undefined, language: Language): HTMLElement | null {
-  const shown = Object.entries(effects ?? {}).filter(([field, change]) => fieldName(field, language) && Math.round(change * 100) !== 0);
+// The names of the traits a game has met, by code, from its journal's trait entries.
+export type TraitNames = Record<string, string>;
+export const traitNames = (entries: JournalEntry[]): TraitNames => Object.fromEntries(entries.filter((entry) => entry.kind === 'trait' && entry.name).map((entry) => [entry.code, entry.name!]));
+
+// A change of a statistic in the game's colours; a trait's counter, by the trait's name.
+export function effectList(effects: Record<string, number> | undefined, language: Language, traits: TraitNames = {}): HTMLElement | null {
+  const name = (field: string) => fieldName(field, language) ?? traits[field] ?? null;
+  const shown = Object.entries(effects ?? {}).filter(([field, change]) => name(field) && Math.round(change * 100) !== 0);
   if (!shown.length) return null;
+  const kind = (field: string, change: number) => (field in traits && !fieldName(field, language) ? 'trait' : better(field, change) ? 'good' : 'bad');
   return h(
     'ul',
     { class: 'effects' },
-    ...shown.map(([field, change]) => h('li', { class: `effect ${better(field, change) ? 'good' : 'bad'}` }, h('span', { class: 'effect-name' }, fieldName(field, language)!), ' ', h('span', { class: 'effect-value' }, signed(change)))),
+    ...shown.map(([field, change]) => h('li', { class: `effect ${kind(field, change)}` }, h('span', { class: 'effect-name' }, name(field)!), ' ', h('span', { class: 'effect-value' }, signed(change)))),
   );
 }
 
@@ -73,8 +82,8 @@ interface Happening {
   lines: HTMLElement[];
 }
 
-function line(cls: string, text: string, effects?: Record<string, number>, language: Language = 'ITA'): HTMLElement {
-  return h('div', { class: `happening-line ${cls}` }, h('span', { class: 'line-text' }, text), effectList(effects, language));
+function line(cls: string, text: string, effects?: Record<string, number>, language: Language = 'ITA', traits: TraitNames = {}): HTMLElement {
+  return h('div', { class: `happening-line ${cls}` }, h('span', { class: 'line-text' }, text), effectList(effects, language, traits));
 }
 
 function happenings(data: JournalData, names: Names, language: Language): Happening[] {
@@ -87,25 +96,33 @@ function happenings(data: JournalData, names: Names, language: Language): Happen
     return current;
   };
   const within = (day: number) => (current && current.day === day ? current : begin(day, ''));
+  const traits = traitNames(data.entries);
   for (const entry of data.entries) {
     switch (entry.kind) {
       case 'event': {
         const happening = begin(entry.day, entry.title || entry.code);
-        if (effectList(entry.effects, language)) happening.lines.push(line('outcome', '', entry.effects, language));
+        if (effectList(entry.effects, language, traits)) happening.lines.push(line('outcome', '', entry.effects, language, traits));
         break;
       }
       case 'decision': {
         const happening = begin(entry.day, entry.title || names.decision(entry.code));
-        if (entry.effects && Object.keys(entry.effects).length) happening.lines.push(line('decided', '', entry.effects, language));
+        if (entry.refused) happening.lines.push(line('decided bad', say('decisionRefused')));
+        else if (effectList(entry.effects, language, traits)) happening.lines.push(line('decided', '', entry.effects, language, traits));
         break;
       }
       case 'answer': {
         const happening = within(entry.day);
         if (!happening.title) happening.title = entry.title || entry.code;
-        happening.lines.push(line('answer', entry.answer || `${entry.choice}`, entry.effects, language));
-        if (!effectList(entry.effects, language)) happening.lines.at(-1)!.append(h('span', { class: 'effect-none' }, say('noChange')));
+        happening.lines.push(line('answer', entry.answer || `${entry.choice}`, entry.effects, language, traits));
+        if (!effectList(entry.effects, language, traits)) happening.lines.at(-1)!.append(h('span', { class: 'effect-none' }, say('noChange')));
         break;
       }
+      case 'video':
+        within(entry.day).lines.push(line('video', say('videoReward'), entry.effects, language, traits));
+        break;
+      case 'bounds':
+        within(entry.day).lines.push(line('bounds', say('bounds'), entry.effects, language, traits));
+        break;
       case 'trait':
         within(entry.day).lines.push(line(entry.gained ? 'trait good' : 'trait bad', `${say(entry.gained ? 'traitGained' : 'traitLost')}: ${entry.name || entry.code}`));
         break;
@@ -230,8 +247,10 @@ export function gameStory(data: JournalData, names: Names, language: Language, n
   const how = data.closing || (ending ? endingText(ending, language) : say('ended'));
   const share = h('button', { type: 'button', class: 'btn menu-item share' }, say('share'));
   share.addEventListener('click', () => void shareStory(`${say('shareLine')} ${data.day}. ${how}`, data.history, language).then((news) => news && tell(news)));
-  const turning = data.turningPoints.map((entry) =>
-    h('li', { class: 'turning-point' }, h('span', { class: 'happening-day' }, `${say('day')} ${entry.day}`), ' ', h('span', { class: 'line-text' }, [entry.title, entry.answer].filter(Boolean).join(': ') || names.decision(entry.code)), effectList(entry.effects, language)),
+  const traits = traitNames(data.entries);
+  // The turning points in the order the game met them.
+  const turning = [...data.turningPoints].sort((a, b) => a.day - b.day).map((entry) =>
+    h('li', { class: 'turning-point' }, h('span', { class: 'happening-day' }, `${say('day')} ${entry.day}`), ' ', h('span', { class: 'line-text' }, [entry.title, entry.answer].filter(Boolean).join(': ') || names.decision(entry.code)), effectList(entry.effects, language, traits)),
   );
   return h(
     'div',
