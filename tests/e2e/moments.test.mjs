@@ -4,7 +4,7 @@
 // still under every full screen of ours; only offered speeds are ever set or kept.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, dateMoves, fastest, node, scene, session, site, sized, storeSave, text, tick } from './harness.mjs';
+import { browser, control, dateMoves, fastest, node, play, scene, session, site, sized, storeSave, text, tick } from './harness.mjs';
 
 session();
 
@@ -55,7 +55,7 @@ for (const size of PHONES) {
   test(`an ending is read in full, then its story opens with it (${size.name})`, async () => {
     // The influencer's ending is this seed's first draw; the best of its endings.
     const { context, page } = await continued(size, { AMINF: ['int', 1], CORTEO: ['int', 1], bolla: ['float', 80], compinq: ['float', 60], aria: ['float', 40], acqua: ['float', 40], terra: ['float', 40] }, 53);
-    await page.waitForSelector(`${single}:not([hidden])`, { timeout: 20000 });
+    await play(page, { until: `${single}:not([hidden])`, limit: 20000 });
     // The game is over beneath the window, and the end menu waits for its OK.
     await page.waitForFunction(() => window.risveglio.stage.byName.get('Eventi.MenuFinale').state.active === true, null, { timeout: 10000 });
     assert.equal(await page.locator(`${node('Eventi.MenuFinale')}:not([hidden])`).count(), 0);
