@@ -6,9 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/check-format.sh
-[ -d web/node_modules ] || (cd web && npm ci --no-audit --no-fund)
-(cd web && npx tsc --noEmit)
 jobs=$(nproc)
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
+# The page's types, against the contract the debug build just wrote from the core.
+[ -d web/node_modules ] || (cd web && npm ci --no-audit --no-fund)
+(cd web && npx tsc --noEmit)
 ctest --preset debug -j "$jobs"

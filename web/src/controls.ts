@@ -2,6 +2,7 @@
 
 import { art } from './art/index';
 import { h, slot } from './dom';
+import type { ControlName } from './generated/contract';
 
 export function icon(name: string, cls = 'pic'): HTMLElement {
   const el = h('span', { class: cls });
@@ -12,7 +13,7 @@ export function icon(name: string, cls = 'pic'): HTMLElement {
 
 // A control of the scene that no object of the scene stands for (the event window's choices,
 // the decisions): a plain button calling it.
-export function pressButton(control: string, arg: string | undefined, cls: string, ...children: (Node | string)[]): HTMLButtonElement {
+export function pressButton(control: ControlName, arg: string | undefined, cls: string, ...children: (Node | string)[]): HTMLButtonElement {
   return h('button', { type: 'button', class: `btn ${cls}`, 'data-press': control, 'data-arg': arg }, ...children);
 }
 

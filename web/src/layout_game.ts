@@ -13,7 +13,8 @@ import { toast, toastBand } from './toasts';
 import { language, nameControl } from './names';
 import { type Word, word } from './words';
 import type { ChangeRecord, NodeState } from './bridge';
-import type { Place, SceneLayout, Stage, View } from './stage';
+import type { ControlName } from './generated/contract';
+import type { Member, Places, SceneLayout, Stage, View } from './stage';
 
 // The decisions panel: each decision's code, its caption and its cost caption.
 const DECISIONS: [code: string, caption: string, cost?: string][] = [
@@ -32,7 +33,8 @@ const DECISIONS: [code: string, caption: string, cost?: string][] = [
 ];
 
 // The statistics: slider, caption and the captions of its two ends; their ranges are the game's.
-const STATS: [slider: string, caption: string, ends?: [string, string]][] = [
+type Caption = Member<'LinguaInterfaccia'>;
+const STATS: [slider: Member<'GameManager'>, caption: Caption, ends?: [Caption, Caption]][] = [
   ['aria', 'aria'],
   ['acqua', 'acqua'],
   ['terra', 'terra'],
@@ -138,14 +140,14 @@ function part(el: HTMLElement, name: string, role: string): HTMLElement {
   return el;
 }
 
-const close = (control: string) => pressButton(control, undefined, 'round close', icon('chiudi'));
+const close = (control: ControlName) => pressButton(control, undefined, 'round close', icon('chiudi'));
 // A number beside the picture of what it counts, the picture named for it (names.ts).
 const chip = (iconName: string, name: Word) => () => {
   const picture = icon(iconName);
   picture.dataset.says = name;
   return h('div', { class: 'chip' }, picture, h('span', { class: 'caption' }));
 };
-const guide = (control: string) => pressButton(control, undefined, 'round', icon('guida'));
+const guide = (control: ControlName) => pressButton(control, undefined, 'round', icon('guida'));
 
 function decisionsPanel(): HTMLElement {
   return panel(
@@ -229,7 +231,7 @@ function eventWindow(single: boolean): () => HTMLElement {
           { class: 'answers' },
           ...(single
             ? [pressButton('Eventi.SceltaSola', undefined, 'answer', slot('scelta-unica'))]
-            : [1, 2, 3].map((n) => pressButton(`Eventi.Scelta${n}`, undefined, 'answer', slot(`scelta${n}`)))),
+            : ([1, 2, 3] as const).map((n) => pressButton(`Eventi.Scelta${n}`, undefined, 'answer', slot(`scelta${n}`)))),
         ),
       ),
     );
@@ -238,7 +240,7 @@ function eventWindow(single: boolean): () => HTMLElement {
 // The end of the game and the two ways out, named in words; the story of the game goes under
 // them (journal.ts).
 function endMenu(): HTMLElement {
-  const way = (control: string, iconName: string, name: Word) =>
+  const way = (control: ControlName, iconName: string, name: Word) =>
     h('div', { class: 'way' }, pressButton(control, undefined, 'round big-round', icon(iconName), h('span', { class: 'caption visually-hidden', 'data-word': name })), h('span', { 'aria-hidden': 'true', 'data-word': name }));
   return h(
     'div',
@@ -355,7 +357,7 @@ function industry(n: number): () => HTMLElement {
   };
 }
 
-const places: Record<string, Place> = {
+const places: Places = {
   // Top bar.
   BarraAltaScript: { slot: 'topbar', build: () => h('div', { class: 'bar' }, slot('bar-left', 'bar-left'), slot('bar-right', 'bar-right')) },
   // Each number of the bar is read with what it counts.
@@ -482,7 +484,7 @@ function showStat(view: View, stage: Stage): void {
 }
 
 // The help lines of the two guides, each beside the icon of what it explains.
-const HELP: [string, string][] = [
+const HELP: [Caption, string][] = [
   ['SpiegStat', 'personaggio'], ['SpiegaTratti', 'tratti'], ['SpiegaAmb', 'AMBINFLUENCER'],
   ['SpiegaStatus', 'pianeta'], ['SpiegaRitratto', 'faccia_maschio'], ['SpiegaDenaro', 'moneta'],
   ['SpiegaTempo', 'calendario'], ['SpiegaIndustrie', 'IndustriaMezzo'], ['SpiegaToxic', 'BarraAltaScript.Teschio'],
@@ -492,9 +494,9 @@ const HELP: [string, string][] = [
   ['SpiegaToxic2', 'BarraAltaScript.Teschio'],
 ];
 // The portrait's layers, one on top of the other in the order the scene makes them.
-for (const part of ['faccia', 'maglia', 'testa', 'testaDonna', 'barba', 'oratore', 'amico', 'beone', 'corrotto', 'vandalo',
-  'influencer', 'marchiato', 'Meme', 'politicante', 'sopravvissuto', 'spendaccione', 'venduto'])
-  places[`Stilista.${part}`] = { cls: 'layer' };
+const PORTRAIT: Member<'Stilista'>[] = ['faccia', 'maglia', 'testa', 'testaDonna', 'barba', 'oratore', 'amico', 'beone', 'corrotto', 'vandalo',
+  'influencer', 'marchiato', 'Meme', 'politicante', 'sopravvissuto', 'spendaccione', 'venduto'];
+for (const part of PORTRAIT) places[`Stilista.${part}`] = { cls: 'layer' };
 for (const [slider, caption, ends] of STATS) {
   places[`GameManager.${slider}`] = { slot: `gauge-${slider}`, build: meter(slider), update: showStat };
   places[`LinguaInterfaccia.${caption}`] = { slot: `caption-${caption}` };

@@ -5,6 +5,7 @@ import { Turning } from './art/turning';
 import { h } from './dom';
 import { dialog, icon, panel, pressButton, slot } from './controls';
 import { nameControl } from './names';
+import type { ControlName } from './generated/contract';
 import type { SceneLayout } from './stage';
 import type { Word } from './words';
 
@@ -39,7 +40,7 @@ function skeleton(): HTMLElement {
 // The saved game carried to and from a file: the page's own buttons, captioned in the game's language.
 const saveFileButton = (page: string, caption: Word) => h('button', { type: 'button', class: 'btn small', 'data-page': page }, h('span', { 'data-word': caption }));
 
-const close = (control: string) => pressButton(control, undefined, 'round close', icon('chiudi'));
+const close = (control: ControlName) => pressButton(control, undefined, 'round close', icon('chiudi'));
 
 export const titleLayout: SceneLayout = {
   skeleton,

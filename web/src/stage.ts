@@ -8,13 +8,14 @@
 import type { ChangeRecord, Kind, NodeState, Ranges, Rgba } from './bridge';
 import { h } from './dom';
 import { art } from './art/index';
+import type { ControlName, NodeName } from './generated/contract';
 
 export interface Place {
   // The slot the element goes into; by default its parent's element, else the scene's own.
   slot?: string;
   cls?: string;
   // Pressing the element calls this control, with this argument.
-  press?: string;
+  press?: ControlName;
   arg?: string;
   // A slider the player moves (else a gauge, whose range the game gives).
   input?: { min: number; max: number; step: number };
@@ -27,9 +28,17 @@ export interface Place {
   update?: (view: View, stage: Stage, property: ChangeRecord[1]) => void;
 }
 
+// Where each object of a scene goes, by the names the core gives them (a name the core does not
+// have does not compile).
+export type Places = Partial<Record<NodeName, Place>>;
+// The objects of one component, by the part of their name after its own ("aria" of
+// "GameManager.aria").
+type Fields<Name, Component extends string> = Name extends `${Component}.${infer Field}` ? Field : never;
+export type Member<Component extends string> = Fields<NodeName, Component>;
+
 export interface SceneLayout {
   skeleton: () => HTMLElement;
-  places: Record<string, Place>;
+  places: Places;
   // Whether the game's clock stands still (paused, or a window waiting for an answer).
   clockStopped?: (stage: Stage) => boolean;
 }
@@ -133,7 +142,7 @@ export class Stage {
   }
 
   private create(state: NodeState): View {
-    const known = this.layout?.places[placeName(state.name)];
+    const known = this.layout?.places[placeName(state.name) as NodeName];
     const place = known ?? {};
     const el = place.build ? place.build(state) : this.plain(state, place);
     el.dataset.node = state.name;
