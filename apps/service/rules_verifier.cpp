@@ -18,6 +18,7 @@ std::variant<Replayed, ReplayRefused> RulesVerifier::Replay(std::string_view rec
                                                             int dayLimit) const {
   replay::Limits limits;
   limits.days = dayLimit;
+  limits.newGame = true;
   replay::Result result = replay::Replay(record, limits);
   if (!result.error.empty()) return ReplayRefused{result.error, result.day};
   if (result.days > result.ticks / kFramesPerDay + 1)

@@ -197,7 +197,7 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"AMPOL",            Scrivi<&Eventi::ampol>,                  LeggiBandiera<&Eventi::ampol, &Eventi::AMPOL>, kBandiera},
   {"MOV",              Scrivi<&Eventi::mov>,                    LeggiBandiera<&Eventi::mov, &Eventi::MOV, kMovimento>, kBandiera},
   ChiaveDi<Stat::industrieEnergia>(),
-  {"sesso",            Scrivi<&Stilista::bool_sesso>,           nullptr},  // Stilista's start
+  {kChiaveSesso,       Scrivi<&Stilista::bool_sesso>,           nullptr},  // Stilista's start
   {"capelli",          Scrivi<&Stilista::bool_capelli>,         nullptr},  // Stilista's start
   {"barba",            Scrivi<&Stilista::bool_barba>,           nullptr},  // Stilista's start
   {"toxic",            Scrivi<&Eventi::Toxic>,                  Rileggi<&Eventi::Toxic>, {0, Eventi::kToxicMassima}},
@@ -213,8 +213,8 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"AUDIOSINO",        Scrivi<&AudioManager::RecordAudio>,      nullptr},  // AudioManager's start
   {"Diario",           ScriviDiario<&Testimone::SalvaVoci>,     nullptr},  // the journal's start
   {"DiarioStoria",     ScriviDiario<&Testimone::SalvaStoria>,   nullptr},  // the journal's start
-  {"Difficolta",       nullptr,                                 Rileggi<&Eventi::Difficult>, {1, 2}},  // the title menu's
-  {"LINGUA",           nullptr,                                 LeggiLingua},                  // the title menu's
+  {kChiaveDifficolta,  nullptr,                                 Rileggi<&Eventi::Difficult>, {1, 2}},  // the title menu's
+  {kChiaveLingua,      nullptr,                                 LeggiLingua},                  // the title menu's
   {kChiaveCasuale,     ScriviCasuale,                           nullptr},  // the host's
   {kChiaveRegistro,    ScriviRegistro,                          nullptr},  // the host's
 };

@@ -54,6 +54,13 @@ std::span<const ChiaveSalvata> PartitaSalvata();
 inline constexpr std::string_view kChiaveData = "DataAttuale", kChiaveCasuale = "Casuale",
                                   kChiaveRegistro = "Registro";
 
+// The keys the title menu writes when it begins a new game, once it has emptied the store: all a
+// new game holds when its game scene first loads. Any other key would start it part played.
+inline constexpr std::string_view kChiaveLingua = "LINGUA", kChiaveSesso = "sesso",
+                                  kChiaveDifficolta = "Difficolta";
+inline constexpr std::string_view kChiaviNuovaPartita[] = {kChiaveLingua, kChiaveSesso,
+                                                           kChiaveDifficolta};
+
 // Whether `valore`, read from `chiave`, is within the limits of its row (a key without a row:
 // any finite value). Every reader of a saved number asks this, here or at its own start.
 bool NeiLimiti(std::string_view chiave, double valore);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/partita_salvata.h"
 #include "core/widget.h"
 #include "interfaccia/lingua_menu.h"
 #include "platform/fields.h"
@@ -70,9 +71,9 @@ void InizioPartita::NuovoGiocoDifficile() {
 void InizioPartita::IniziaPartita(int livello) {
   platform::SettingsStore& store = host().store;
   store.DeleteAll();
-  store.SetString("LINGUA", CodiceLingua());
-  store.SetInt("sesso", sessualita);
-  store.SetInt("Difficolta", livello);
+  store.SetString(kChiaveLingua, CodiceLingua());
+  store.SetInt(kChiaveSesso, sessualita);
+  store.SetInt(kChiaveDifficolta, livello);
   // Durable at once: a player who quits during the intro still finds the new game.
   store.Save();
   Mostra(caricamento, true);

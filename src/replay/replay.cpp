@@ -8,6 +8,7 @@
 #include "core/barra_alta.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
+#include "core/partita_salvata.h"
 #include "engine/json.h"
 #include "engine/record.h"
 #include "game/partita_locale.h"
@@ -327,6 +328,13 @@ Result ReplayHere(std::string_view text, const Limits& limits) {
     refused.error = "another core version: " + record->core;
     return refused;
   }
+  if (limits.newGame)
+    for (const auto& entry : record->store)
+      if (std::ranges::find(kChiaviNuovaPartita, entry.first) == std::end(kChiaviNuovaPartita)) {
+        refused.error =
+            "the record does not begin a new game: its start store holds " + entry.first;
+        return refused;
+      }
   return Replayer(*record, limits).Run();
 }
 

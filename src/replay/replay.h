@@ -10,9 +10,9 @@
 // ending, the best score sent, the achievements earned and a digest of the world state, or,
 // when it cannot replay the record, why and the game day it stopped on: a record that does not
 // read, one of another core version, a press or slide that names nothing in the game scene or
-// comes while the game scene is not loaded, the limits of work passed. The limits bound the
-// work a record can ask for. With `daily`, the digest after each game day is kept too, so two
-// replays can be compared day by day.
+// comes while the game scene is not loaded, the limits of work passed, with `newGame` a start
+// store that does not begin a new game. The limits bound the work a record can ask for. With
+// `daily`, the digest after each game day is kept too, so two replays can be compared day by day.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,9 @@ struct Limits {
   long long ticks = 5'000'000;  // frames of the game scene: ten years of play take ~400,000
   int days = 20 * 366;
   bool daily = false;  // keep the digest after each game day
+  // Refuse a record whose start store holds more than the title menu writes for a new game: a
+  // game begun part played, or with easier statistics, ranks nowhere.
+  bool newGame = false;
 };
 
 struct Result {

@@ -28,7 +28,8 @@ TEST(Replay, PlaysAGameContinuedAfterReloadsToTheSameState) {
   const std::string record = g.partita().game().recorder().Record();
   const Eventi& ev = *Eventi::instance;
 
-  const replay::Result result = replay::Replay(record, {.daily = true});
+  // Begun at the title menu: a new game, whatever its continuations.
+  const replay::Result result = replay::Replay(record, {.daily = true, .newGame = true});
   ASSERT_EQ(result.error, "");
   EXPECT_GT(result.days, 150);
   EXPECT_EQ(result.days, ev.GiornoDiGioco);

@@ -101,6 +101,11 @@ TEST_P(ReplayTest, ForgedRecordsAreRefusedWithTheDayTheyDiffer) {
        Replace(played.record, "risveglio-save 1\\nend 0\\n",
                "risveglio-save 1\\n\\\"GIORNO\\\" int 3000\\nend 1\\n"),
        422, "new game"},
+      {"a new game begun with cleaner air",
+       Replace(played.record, "risveglio-save 1\\nend 0\\n",
+               "risveglio-save 1\\n\\\"LINGUA\\\" string \\\"ITA\\\"\\n\\\"aria\\\" float "
+               "100\\nend 2\\n"),
+       422, "holds aria"},
   };
   for (const Case& forged : cases) {
     Reply refused = service_->Call("POST", "/v1/results", forged.record, token);
