@@ -41,6 +41,12 @@ for (const size of SIZES) {
     await scene(page, 1, 5000);
     await still('game screen');
 
+    // Space pauses and says so in words: the panels below are looked at with the clock
+    // stopped, so that no event window opens over them and takes the focus.
+    await page.keyboard.press('Space');
+    await page.waitForSelector(`${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`);
+    assert.match(await page.locator(node('Eventi.TxtPausa')).innerText(), /IN PAUSA/);
+
     // Tab reaches nothing of the closed panels.
     for (let n = 0; n < 30; n++) {
       await page.keyboard.press('Tab');
@@ -65,13 +71,10 @@ for (const size of SIZES) {
     assert.ok(await page.evaluate((sel) => document.activeElement.matches(sel), control('SpostamentoSchede.ApriChiudi')), 'focus back on the tab');
     await still('menu panel');
 
-    // Space pauses and says so in words; Space again runs the clock.
-    await page.keyboard.press('Space');
-    await page.waitForSelector(`${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`);
-    assert.match(await page.locator(node('Eventi.TxtPausa')).innerText(), /IN PAUSA/);
-    assert.equal(await page.locator(node('SpostamentoSchede')).getAttribute('data-on-click'), 'false', 'Space pressed nothing else');
+    // Space again runs the clock, and presses nothing else (the focused tab stays shut).
     await page.keyboard.press('Space');
     await page.waitForSelector(`${node('Eventi.TxtPausa')}[hidden]`, { state: 'attached' });
+    assert.equal(await page.locator(node('SpostamentoSchede')).getAttribute('data-on-click'), 'false', 'Space pressed nothing else');
 
     // An event: focus on its first answer, Escape does not answer it, a number key does.
     await play(page, { until: windows });
