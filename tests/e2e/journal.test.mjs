@@ -5,7 +5,7 @@
 // each is pictured at 360×640.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, fastest, newGame, node, play, scene, session, shoot, site, sized, storeSave, switchLanguage, tick, violations } from './harness.mjs';
+import { SIZES, browser, control, fastest, hold, newGame, node, play, scene, session, shoot, site, sized, storeSave, switchLanguage, tick, violations } from './harness.mjs';
 
 const small = SIZES.find((size) => size.name === 'phone');
 
@@ -109,6 +109,7 @@ test('the charts draw the world over a few game weeks, with a day\'s value on a 
     else if ((await journal(page)).history.day.length >= 22) break;
     await tick(page, 250);
   }
+  await hold(page);
   await page.click('[data-page="journal"]');
   await page.click('.journal-tab[data-tab="charts"]');
   const lines = await page.locator('.chart-line').evaluateAll((els) => els.map((el) => el.getAttribute('points').split(' ').length));
