@@ -3,7 +3,7 @@
 // the pop-ups clear of what the player must read or press, and the rules of READABLE on each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, node, scene, session, settle, shoot, site, sized, storeSave, violations } from './harness.mjs';
+import { SIZES, answerWindows, browser, control, hold, node, scene, session, settle, shoot, site, sized, storeSave, violations } from './harness.mjs';
 
 session();
 
@@ -61,16 +61,6 @@ async function covered(page) {
   });
 }
 
-// Answers the open windows, and whatever follows them, until none is left.
-async function answerAll(page) {
-  const windows = `${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`;
-  for (let answered = 0; await page.locator(windows).count(); answered++) {
-    assert.ok(answered < 10, 'the windows keep opening');
-    const multiple = await page.locator(node('Eventi.Evento')).isVisible();
-    await page.click(multiple ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
-  }
-}
-
 for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
   test(`no axe-core violation on any screen (${size.name})`, async () => {
     const { context, page } = await sized(browser, size);
@@ -87,7 +77,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
       if (closeWith) await page.click(closeWith);
     };
 
-    await page.goto(site.url);
+    await page.goto(`${site.url}?debug`);
     await scene(page, 0);
     await check('title');
     await open(control('InizioPartita.Manuale'), 'title-guide', control('Manuale.Chiudi'));
@@ -101,7 +91,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     if (size.hasTouch) await page.locator(node('InizioPartita.Intro')).tap();
     else await page.click(node('InizioPartita.Intro'));
     await scene(page, 1, 3000);
-    await page.click(control('Eventi.PausaStart'));
+    await hold(page);
     await check('game');
 
     await open(control('SpostamentoSchedaPersonaggio.ApriChiudi'), 'character');
@@ -128,7 +118,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     assert.equal(await covered(page), 0, 'a pop-up covers the event window');
     // The first event's tip, put away for good: the next window opens without it.
     await page.click('.tip[data-tip="event"] button');
-    await answerAll(page);
+    await answerWindows(page);
     await page.click(`${node('SpostamentoSchedaDecisioni')} .panel-head .close`);
 
     // The single window, from a procession in a game that can decide at once.
