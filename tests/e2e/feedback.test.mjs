@@ -3,7 +3,7 @@
 // the press and a press in it explained, a skipped video that says it paid nothing.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, node, phone, scene, session, site, storeSave } from './harness.mjs';
+import { browser, control, hold, node, phone, scene, session, site, storeSave } from './harness.mjs';
 
 session();
 
@@ -11,7 +11,7 @@ const toasts = (page) => page.$$eval('.toast', (els) => els.map((el) => el.textC
 
 test('what a choice did stays readable, and a press that does nothing says why', async () => {
   const { context, page } = await phone(browser);
-  await page.goto(site.url);
+  await page.goto(`${site.url}?debug`);
   await scene(page, 0);
   await storeSave(page, { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], aria: ['float', 37], followers: ['float', 5000] });
   await page.evaluate(() => localStorage.setItem('risveglio.velocita', '4'));
@@ -40,9 +40,7 @@ test('what a choice did stays readable, and a press that does nothing says why',
   });
   assert.equal(clear, 0, 'the pop-up covers the window');
   await page.click(control('Eventi.Scelta1'));
-  for (let n = 0; n < 10 && (await page.locator(`${node('Eventi.Evento')}:not([hidden]), ${node('Eventi.EventoSingolo')}:not([hidden])`).count()); n++)
-    await page.click(`${control('Eventi.Scelta1')}:visible, ${control('Eventi.SceltaSola')}:visible`);
-  await page.click(control('Eventi.PausaStart'));
+  await hold(page);
   await page.waitForTimeout(6000);
   assert.ok((await toasts(page)).includes(cost), 'the pop-up went before its time');
 
