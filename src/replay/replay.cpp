@@ -330,7 +330,8 @@ Result ReplayHere(std::string_view text, const Limits& limits) {
   }
   if (limits.newGame)
     for (const auto& entry : record->store)
-      if (std::ranges::find(kChiaviNuovaPartita, entry.first) == std::end(kChiaviNuovaPartita)) {
+      if (std::find(std::begin(kChiaviNuovaPartita), std::end(kChiaviNuovaPartita), entry.first) ==
+          std::end(kChiaviNuovaPartita)) {
         refused.error =
             "the record does not begin a new game: its start store holds " + entry.first;
         return refused;
