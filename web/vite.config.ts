@@ -163,24 +163,6 @@ function securityPolicy(): Plugin {
   };
 }
 
-// The WebAssembly and the texts of the language a first visit plays in are asked for with the
-// page itself, not once its script has run and asked: on a slow phone they are most of the wait
-// for the title menu. The page's own fetches take them from there (same credentials).
-function preloadCore(): Plugin {
-  return {
-    name: 'risveglio-preload-core',
-    apply: 'build',
-    transformIndexHtml: {
-      order: 'post',
-      handler(_html, context) {
-        const files = Object.keys(context.bundle ?? {}).filter((f) => /^assets\/(risveglio-[^/]*\.wasm|testi-ITA-[^/]*\.bin)$/.test(f));
-        if (files.length !== 2) throw new Error(`no WebAssembly or Italian texts to preload: ${JSON.stringify(files)}`);
-        return files.map((f) => ({ tag: 'link', attrs: { rel: 'preload', href: `./${f}`, as: 'fetch', crossorigin: 'anonymous' }, injectTo: 'head' as const }));
-      },
-    },
-  };
-}
-
 // The page without its comments and the blanks between its tags, which show nothing.
 function compactPage(): Plugin {
   return {
@@ -199,5 +181,5 @@ export default defineConfig({
   resolve: { alias: { '@wasm': wasmDir } },
   server: { fs: { allow: [import.meta.dirname, wasmDir] } },
   build: { target: 'es2022', assetsInlineLimit: 0, modulePreload: false, reportCompressedSize: false },
-  plugins: [securityPolicy(), preloadCore(), compactPage(), offlineApp()],
+  plugins: [securityPolicy(), compactPage(), offlineApp()],
 });
