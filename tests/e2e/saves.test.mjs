@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
-import { browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, scene, session, site, skipIn, switchLanguage, text } from './harness.mjs';
+import { answerWindows, browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, play, scene, session, site, skipIn, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -185,7 +185,7 @@ test('a decision taken and the page closed at once is there on return, whatever 
 
 test('two tabs on one save: the second is told and takes the game over, the first stops saving and says so, nothing is lost', async () => {
   const { context, page: first } = await phone(browser);
-  await first.goto(`${site.url}?seed=13`);
+  await first.goto(`${site.url}?seed=13&debug`);
   await scene(first, 0);
   await switchLanguage(first);
   await newGame(first);
@@ -198,8 +198,9 @@ test('two tabs on one save: the second is told and takes the game over, the firs
   await second.waitForSelector('.question.elsewhere', { timeout: 10000 });
   assert.deepEqual(await second.locator('.question.elsewhere p, .question.elsewhere button').allInnerTexts(), ['The game is open in another tab.', 'Play here']);
   assert.equal(await second.evaluate(() => document.body.dataset.ready), undefined, 'it does not play meanwhile');
-  // The first goes on playing until it is taken over.
-  await dateMoves(first, await text(first, 'BarraAltaScript.data'));
+  // The first goes on playing until it is taken over (its date stands while a window is open).
+  await answerWindows(first);
+  await play(first, { moves: 'BarraAltaScript.data' });
   await second.click('.question.elsewhere button');
   await first.waitForSelector('.question.lost', { timeout: 5000 });
   assert.equal(await first.locator('.question.lost p').innerText(), 'The game is now open in another tab: this one no longer saves. Reload it to play here.');
