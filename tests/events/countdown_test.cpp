@@ -312,7 +312,7 @@ TEST(CountdownElezioni, WinningTheElectionsInThePartyLeadsToGovernment) {
   prova::Verifica(
       g, Stato("EVPOL13", Insieme({Con(Stat::bolla, 60), Con(&Eventi::PRO)})), {0},
       [](Eventi& e) { e.FinalCountdown("T", "D", "won", "lost", "", Eventi::SfondoPolitica); },
-      {{{3, "You rise to Government"}}});
+      {{{3, "You enter government"}}});
   EXPECT_TRUE(ev->GOVERNO);
   EXPECT_EQ(g.Nodo("Eventi.Ambizione").text(), "Term of office: 0");
   EXPECT_TRUE(g.Nodo("GameManager.Governo").active());

@@ -76,7 +76,7 @@ TEST_F(Vocabolario, APopupShowsItsLinesInTheOrderItNames) {
        Riga{"TRMAR", " + 1"}, Popup{Giallo}});
   EXPECT_THAT(g.Popups(), ElementsAre(Mostrato{3, "Sphere of knowledge + 3\nFollowers + 100"},
                                       Mostrato{2,
-                                               "Water Status + 10\nIndustry & Energy improved\n\n"
+                                               "Water Status + 10\nIndustry & Energy improve\n\n"
                                                "Marked Trait + 1"}));
   EXPECT_EQ(ev->industrieEnergia, 32);
 }
