@@ -183,9 +183,9 @@ TEST_F(Messaggi, EachPopUpOnScreenShowsItsOwnTextInThePlayersForms) {
 TEST_F(Messaggi, AnEnglishGameShowsEnglishTitlesAndLabels) {
   NuovaPartita("ENG", kDonna);
   EXPECT_THAT(Fai("widget GameManager.prossimadecisione"), HasSubstr("\"Next decision after "));
-  EXPECT_THAT(Fai("widget Cittadine.dettagli"), HasSubstr("\"High details\""));
+  EXPECT_THAT(Fai("widget Cittadine.dettagli"), HasSubstr("\"High detail\""));
   Fai("slide Cittadine.dettaglio 0");
-  EXPECT_THAT(Fai("widget Cittadine.dettagli"), HasSubstr("\"Low details\""));
+  EXPECT_THAT(Fai("widget Cittadine.dettagli"), HasSubstr("\"Low detail\""));
   Fai("press Decisione DECOM");
   Fai("roll 10");
   Fai("press Eventi.Scelta1");

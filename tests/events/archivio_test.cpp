@@ -115,7 +115,7 @@ TEST_F(Archivio, EveryCodeOpensItsWindowWithItsTextsPictureAndBounds) {
       }
       EXPECT_TRUE(g.Nodo("Eventi.Evento").active());
       EXPECT_EQ(g.Nodo("Eventi.Evento").picture(), atteso.sfondo);
-      EXPECT_EQ(Testo("Eventi.TitoloMultiplo"), "Day n. 7 " + Discorso(codice + "_T"));
+      EXPECT_EQ(Testo("Eventi.TitoloMultiplo"), "Day 7 " + Discorso(codice + "_T"));
       if (atteso.finestra == Atteso::kTre) {
         EXPECT_EQ(Testo("Eventi.DescrizioneMultipla"), Discorso(codice + "_D"));
         for (int n = 1; n <= 3; ++n)

@@ -30,7 +30,7 @@ TEST_F(Finestre, TitlesOfTheEventWindowCarryTheDayPrefixAndTheSingleWindowNone) 
     g.Nodo("Eventi.Evento").SetActive(false);
     ev->SceltaEvento("Evening with friends", "d", "a", "b", "c", Eventi::SfondoBar);
     EXPECT_EQ(Testo("Eventi.TitoloMultiplo"),
-              "Day n. " + std::to_string(giorno) + " Evening with friends");
+              "Day " + std::to_string(giorno) + " Evening with friends");
   }
   ev->FinalCountdown("Wireless beer", "d", "", "", "", Eventi::SfondoBar);
   EXPECT_EQ(Testo("Eventi.TitoloUnico"), "Wireless beer");

@@ -157,7 +157,7 @@ TEST_F(Vocabolario, AThreeChoiceFollowUpSetsItsContextAndShowsTheTextsOfItsBase)
   EXPECT_TRUE(g.Nodo("Eventi.Evento").active());
   EXPECT_EQ(g.Nodo("Eventi.Evento").picture(), "SfondoTV");
   EXPECT_EQ(g.Nodo("Eventi.TitoloMultiplo").text(),
-            "Day n. 3 " + ev->DiscorsiTraduzione("EVDIB1_SC1_T"));
+            "Day 3 " + ev->DiscorsiTraduzione("EVDIB1_SC1_T"));
   EXPECT_EQ(g.Nodo("Eventi.TestoScelta3").text(), ev->DiscorsiTraduzione("EVDIB1_SC1_3"));
 }
 

@@ -35,7 +35,7 @@ TEST(InstallaLingua, TheBuildsFileReadsAsTheCompiledTexts) {
   const std::vector<std::string> compilati = Inglese();
   ASSERT_EQ(InstallaLingua("ENG", FileDellaLingua("ENG")), "");
   EXPECT_EQ(Inglese(), compilati);
-  EXPECT_EQ(Cerca(Tabella::Dizionario, "Giorno", "ENG", {}), "Day n. ");
+  EXPECT_EQ(Cerca(Tabella::Dizionario, "Giorno", "ENG", {}), "Day ");
   EXPECT_EQ(InstallaLingua("ITA", FileDellaLingua("ITA")), "");
   EXPECT_EQ(Cerca(Tabella::Dizionario, "Giorno", "ITA", {}), "Giorno n. ");
   EXPECT_TRUE(LinguaPresente("ITA"));

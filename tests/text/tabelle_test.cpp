@@ -42,7 +42,7 @@ TEST(Cerca, LanguageAndKeyMustMatchExactly) {
       {"terra", "FRA", ""},
       {"", "ITA", ""},
       {"Giorno", "ITA", "Giorno n. "},
-      {"Giorno", "ENG", "Day n. "},
+      {"Giorno", "ENG", "Day "},
   };
   for (const auto& c : casi)
     EXPECT_EQ(Cerca(Dizionario, c.chiave, c.lingua, {}), c.atteso)

@@ -49,7 +49,7 @@ inline constexpr TestoFisso kFrasi[] = {
      "Sei indagata per vandalismo"},
     {"TRINDAV-", "Non sei più indagato per vandalismo",
      "You're no longer under investigation for vandalism", "Non sei più indagata per vandalismo"},
-    {"Giorno", "Giorno n. ", "Day n. "},
+    {"Giorno", "Giorno n. ", "Day "},
     {"ProssimaDecisione", "Prossima decisione dopo il ", "Next decision after "},
     {"Mandato", "Mandato: ", "Term of office: "},
     {"Finito", "La tua avventura è durata 365 giorni di gioco", "Your adventure lasted 365 days"},
@@ -88,9 +88,9 @@ inline constexpr TestoFisso kFrasi[] = {
     {"noconseguenze", "Nessuna conseguenza fortunatamente", "Fortunately, no consequences"},
     {"cultura", "La tua conoscenza sale", "Your knowledge grows"},
     {"caganessuno", "Non ti calcola nessuno", "Nobody notices you"},
-    {"DettagliBassi", "Dettagli bassi", "Low details"},
-    {"DettagliMedi", "Dettagli medi", "Medium details"},
-    {"DettagliAlti", "Dettagli alti", "High details"},
+    {"DettagliBassi", "Dettagli bassi", "Low detail"},
+    {"DettagliMedi", "Dettagli medi", "Medium detail"},
+    {"DettagliAlti", "Dettagli alti", "High detail"},
 };
 
 // Short texts of the text tables, as stored.
