@@ -149,7 +149,7 @@ inline constexpr TestoFisso kTitoli[] = {
     {"EVCOM24_T", "Cotto e surgelato", "Cooked and frozen"},
     {"EVDIB1_T", "Dibattito in TV", "TV debate"},
     {"EVGIU1_T", "Inquisizione", "Inquisition"},
-    {"EVGIU2_T", "La violenza è una soluzione?", "Is violence a solution?"},
+    {"EVGIU2_T", "La violenza è una soluzione?", "Is violence the answer?"},
     {"EVMAF1_T", "La mano tesa", "The outstretched hand"},
     {"EVMAF2_T", "Il postino suona sempre 2 volte", "The postman always rings twice"},
     {"EVMAF3_T", "L'altro lato della medaglia", "The other side of the coin"},
