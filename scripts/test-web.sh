@@ -16,6 +16,12 @@ cmake --build "$root/build/debug" -j"$(nproc)" --target replay_days >/dev/null
 node "$root/tests/replay/same_in_wasm.mjs" "$root/build/debug/tests/replay_days" \
   "$root/build/web/web/bridge/risveglio_replay_days.js"
 
+# The page once more, built for a game service at a placeholder origin that the service's
+# end-to-end test writes its own service's origin over, and that service.
+cmake --build "$root/build/debug" -j"$(nproc)" --target risveglio-service >/dev/null
+(cd "$root/web" && RISVEGLIO_SERVICE=http://service.invalid npx vite build --logLevel warn \
+  --outDir "$root/build/web-online" --emptyOutDir)
+
 cd "$root/web"
 
 results="$root/build/e2e"

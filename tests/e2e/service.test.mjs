@@ -1,0 +1,126 @@
+// The page against the real game service on SQLite: a game played to its end while the service
+// is down, its unlocks and its record kept, then sent when the service comes back, replayed,
+// ranked, and the rank shown on the leaderboard screen.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { extname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { control, launch, newGame, node, phone, scene, serve } from './harness.mjs';
+
+// The page built for a service at this placeholder origin (scripts/test-web.sh), and the service.
+const PLACEHOLDER = 'http://service.invalid';
+const built = resolve(import.meta.dirname, '../../build/web-online');
+const binary = resolve(import.meta.dirname, '../../build/debug/apps/service/risveglio-service');
+
+const freePort = () => new Promise((done) => {
+  const probe = createServer().listen(0, '127.0.0.1', () => {
+    const { port } = probe.address();
+    probe.close(() => done(port));
+  });
+});
+
+// A copy of the page that calls the service at `origin`: its script and its policy name it.
+function pageFor(origin, folder) {
+  cpSync(built, folder, { recursive: true });
+  const walk = (dir) => readdirSync(dir, { withFileTypes: true }).forEach((entry) => {
+    const path = join(dir, entry.name);
+    if (entry.isDirectory()) return walk(path);
+    if (['.br', '.gz'].includes(extname(path))) return rmSync(path);
+    if (['.html', '.js'].includes(extname(path))) writeFileSync(path, readFileSync(path, 'utf8').replaceAll(PLACEHOLDER, origin));
+  });
+  walk(folder);
+}
+
+async function startService(listen, database) {
+  const service = spawn(binary, ['--listen', listen, '--database', `sqlite:${database}`], { stdio: 'ignore' });
+  for (let tries = 0; tries < 100; tries++) {
+    const healthy = await fetch(`http://${listen}/v1/health`).then((r) => r.ok, () => false);
+    if (healthy) return service;
+    await new Promise((wait) => setTimeout(wait, 100));
+  }
+  service.kill();
+  throw new Error('the service did not start');
+}
+
+// How each engine logs a call to a service that is down.
+const UNREACHABLE = /^Failed to load resource: net::ERR_CONNECTION_REFUSED$|^Cross-Origin Request Blocked: .* \(Reason: CORS request did not succeed\)/;
+
+let folder, site, browser, service;
+before(async () => {
+  if (!existsSync(join(built, 'index.html')) || !existsSync(binary)) throw new Error('no page built for a service, or no service: run scripts/test-web.sh');
+  folder = mkdtempSync(join(tmpdir(), 'risveglio-service-e2e-'));
+  const port = await freePort();
+  pageFor(`http://127.0.0.1:${port}`, join(folder, 'page'));
+  site = await serve(join(folder, 'page'));
+  site.listen = `127.0.0.1:${port}`;
+  browser = await launch();
+});
+after(async () => {
+  service?.kill();
+  await browser?.close();
+  site?.server.close();
+  if (folder) rmSync(folder, { recursive: true, force: true });
+});
+
+// Plays on, in the page, until the game is over: each window answered with its second answer
+// (the toxic road, over in some five hundred days), the page's clock run ahead meanwhile.
+async function playToTheEnd(page) {
+  const ended = await page.evaluate(() => {
+    const shown = (name) => document.querySelector(`[data-node="${name}"]:not([hidden])`);
+    const press = (name) => document.querySelector(`[data-press="${name}"]`)?.click();
+    for (let spent = 0; spent < 3000000; spent += 250) {
+      if (window.risveglio.stage.byName.get('Eventi.MenuFinale').state.active) return true;
+      // An answer the player cannot pay for is not offered: the next one is taken then.
+      const open = (name) => document.querySelector(`[data-press="${name}"]:not(:disabled)`);
+      const answer = ['Eventi.Scelta2', 'Eventi.Scelta3', 'Eventi.Scelta1'].find(open);
+      if (shown('Eventi.Evento') && answer) press(answer);
+      else if (shown('Eventi.EventoSingolo')) press('Eventi.SceltaSola');
+      window.risveglio.tick(250);
+    }
+    return [...document.querySelectorAll('[data-node]:not([hidden])')].filter((el) => el.closest('.windows, .popups')).map((el) => el.dataset.node).join(' ');
+  });
+  assert.equal(ended, true, 'the game did not end');
+}
+
+test('a game ended offline is sent when the service is back, replayed, ranked and shown', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(`${site.url}?debug`);
+  await scene(page, 0);
+  await newGame(page);
+  await playToTheEnd(page);
+  // The ending's window, then the end menu: the record and the unlocks wait to be sent.
+  if (await page.locator(control('Eventi.SceltaSola')).isVisible()) await page.click(control('Eventi.SceltaSola'));
+  await page.waitForSelector(`${node('Eventi.MenuFinale')}:not([hidden]) .game-story`);
+  const waiting = () => page.evaluate(() => JSON.parse(localStorage.getItem('risveglio.servizio.invii') ?? '[]'));
+  const kept = await waiting();
+  assert.ok(kept.some((call) => call.path === '/v1/results'), JSON.stringify(kept.map((call) => call.path)));
+  assert.ok(kept.some((call) => call.path.startsWith('/v1/achievements/')), 'no unlock kept');
+
+  service = await startService(site.listen, join(folder, 'service.sqlite'));
+  await page.waitForFunction(() => JSON.parse(localStorage.getItem('risveglio.servizio.invii') ?? '[]').length === 0, null, { timeout: 20000 });
+  const sent = await page.evaluate(() => JSON.parse(localStorage.getItem('risveglio.servizio.esito')));
+  assert.equal(sent.state, 'ranked', JSON.stringify(sent));
+  assert.equal(sent.rank, 1);
+
+  // On the service: the unlocks the game made offline, and the board.
+  const player = await page.evaluate(() => JSON.parse(localStorage.getItem('risveglio.servizio.giocatore')));
+  const me = await (await fetch(`http://${site.listen}/v1/players/me`, { headers: { Authorization: `Bearer ${player.token}` } })).json();
+  assert.ok(me.achievements.length >= 1 && me.achievements.every((a) => a.confirmed), JSON.stringify(me.achievements));
+  assert.equal(me.best.days.days, sent.days);
+
+  // The leaderboard screen shows the shared board with the player's rank.
+  await page.click('.game-story .new-game');
+  await scene(page, 1);
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  await page.click(control('AchievementManagement.ShowLeaderBoard'));
+  if (!(await page.locator('.leaderboard-screen').count())) await page.click(control('AchievementManagement.ShowLeaderBoard'));
+  await page.waitForSelector('.leaderboard-screen .my-place', { timeout: 10000 });
+  assert.match(await page.locator('.leaderboard-screen .my-place').innerText(), new RegExp(`: 1 / 1 · ${sent.days}$`));
+  assert.equal(await page.locator('.leaderboard-screen .sent-ranked').count(), 1);
+  // The calls refused while the service was down are the browser's to log, the page's to keep.
+  assert.deepEqual(page.errors.filter((error) => !UNREACHABLE.test(error)), []);
+  await context.close();
+});
