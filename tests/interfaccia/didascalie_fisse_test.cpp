@@ -67,7 +67,7 @@ constexpr DidascaliaFissa kFisse[] = {
     {"LinguaInterfaccia.Requisito_politicante", "Richiesto:", "Requirement:"},
     // Decisions panel.
     {"LinguaInterfaccia.DEBAR", "Al bar con gli amici", "At the bar with friends"},
-    {"LinguaInterfaccia.DECOM", "Tieni un comizio", "Have a meeting"},
+    {"LinguaInterfaccia.DECOM", "Tieni un comizio", "Hold a meeting"},
     {"LinguaInterfaccia.DECOR", "Organizza un corteo", "Organize a procession"},
     {"LinguaInterfaccia.DEMOV", "Forma un movimento", "Form a movement"},
     {"LinguaInterfaccia.DEVER", "Giornata verde", "Green Day"},
