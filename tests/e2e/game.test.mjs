@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import { test } from 'node:test';
-import { browser, control, dist, fastest, hold, newGame, node, phone, play, scene, serve, session, site, skipIn, switchLanguage, text, tick } from './harness.mjs';
+import { browser, control, dist, fastest, hold, newGame, node, phone, play, scene, serve, session, site, skipIn, store, stored, switchLanguage, text, tick } from './harness.mjs';
 
 session();
 
@@ -101,7 +101,7 @@ test('the game is saved, and continued after a reload', async () => {
   await page.click(control('SpostamentoSchede.ApriChiudi'));
   await page.click(control('GameManager.Menu'));
   await scene(page, 0);
-  const save = await page.evaluate(() => localStorage.getItem('risveglio.save'));
+  const save = await stored(page, 'risveglio.save');
   assert.match(save, /^risveglio-save 1\n/);
   const saved = save.match(/^"DataAttuale" string "(\d{4})-(\d\d)-(\d\d)"$/m);
   assert.ok(saved, 'the save holds the game date');
@@ -191,7 +191,7 @@ test('the achievements and the best score are the local game service\'s', async 
 
   // A best score kept from an earlier game shows on the leaderboard; the first press only signs
   // in, as the rules say, and the page says to press again.
-  await page.evaluate(() => localStorage.setItem('risveglio.servizi', 'risveglio-save 1\n"best score" string "42"\n"unlocked" string ""\nend 2\n'));
+  await store(page, 'risveglio.servizi', 'risveglio-save 1\n"best score" string "42"\n"unlocked" string ""\nend 2\n');
   await page.reload();
   await scene(page, 0);
   await newGame(page);

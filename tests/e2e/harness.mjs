@@ -160,11 +160,54 @@ export async function violations(page) {
   return found.map((v) => `${v.id} ×${v.nodes.length}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(' | ')}`);
 }
 
+// The Chromium browser on a profile folder that outlives it (engines/chromium.mjs: lasting);
+// the other engines' drivers start their browsers on profiles of their own.
+export async function lasting(folder) {
+  if (!driver.lasting) throw new Error(`no lasting profiles in ${engine}`);
+  return driver.lasting(folder, { env: await silentOutput() }, SIZES[0]);
+}
+
+// The page's stored values as the page keeps them, in its IndexedDB: `stored(page)` all of them
+// by key, `stored(page, key)` one (null when none); `store(page, key, text)` writes one, as it
+// would be found on the next visit (the page reads them when it opens). `stored` waits for
+// what the page is writing to be on the disk first.
+export async function stored(page, key) {
+  // What the page has written, once it is on the disk.
+  await page.waitForSelector('body:not([data-writing])', { timeout: 10000 });
+  const values = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('risveglio', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('valori');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction('valori', 'readonly').objectStore('valori');
+      const keys = store.getAllKeys(), texts = store.getAll();
+      texts.onsuccess = () => {
+        open.result.close();
+        resolve(Object.fromEntries(keys.result.map((k, i) => [k, texts.result[i]]).filter(([k]) => String(k).startsWith('risveglio.'))));
+      };
+    };
+  }));
+  return key === undefined ? values : values[key] ?? null;
+}
+export async function store(page, key, text) {
+  await page.evaluate(([name, value]) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('risveglio', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('valori');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('valori', 'readwrite');
+      transaction.objectStore('valori').put(value, name);
+      transaction.oncomplete = () => resolve(open.result.close());
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }), [key, text]);
+}
+
 // A saved game as the game writes it, from entries { KEY: [type, value] }. Store it from the title
-// screen: a game in play saves itself over it when the page goes.
+// screen, then reload: a game in play saves itself over it when the page goes.
 export async function storeSave(page, entries) {
   const lines = Object.entries(entries).map(([key, [type, value]]) => `${JSON.stringify(key)} ${type} ${type === 'string' ? JSON.stringify(value) : value}`);
-  await page.evaluate((text) => localStorage.setItem('risveglio.save', text), `risveglio-save 1\n${lines.join('\n')}\nend ${lines.length}\n`);
+  await store(page, 'risveglio.save', `risveglio-save 1\n${lines.join('\n')}\nend ${lines.length}\n`);
 }
 
 export const node = (name) => `[data-node="${name}"]`;

@@ -160,6 +160,11 @@ test('a lost game ends on its story, and one tap starts a new game', async () =>
   await page.waitForFunction(() => document.body.dataset.scene === '1' && JSON.parse(window.risveglio.game.journal() ?? 'null')?.day === 0, null, { timeout: 30000 });
   assert.equal(await page.locator(story).count(), 0);
   assert.deepEqual((await journal(page)).entries, []);
+  // The save now holds the new game, which the title does not call ended.
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  await page.click(control('GameManager.Menu'));
+  await scene(page, 0);
+  assert.equal(await page.locator('.ended-save').isVisible(), false);
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -1,10 +1,11 @@
 // Saves that survive the browser: real storage refusing writes (full) or any access (blocked),
 // told to the player in the game's language while the game plays on; a save that cannot be read
-// falling back to the one before it, and never written over.
+// falling back to the one before it, and never written over; a browser without IndexedDB
+// playing on its local storage, and saying what that risks; an import that asks first.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
-import { answerWindows, browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, play, scene, session, site, skipIn, switchLanguage, text } from './harness.mjs';
+import { answerWindows, browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, play, scene, session, site, skipIn, store, stored as storedValues, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -22,8 +23,8 @@ test('a full storage is told once, and the save gets through once space returns'
   await newGame(page);
   await fastest(page);
   await page.evaluate(() => {
-    window.realSetItem = Storage.prototype.setItem;
-    Storage.prototype.setItem = () => {
+    window.realPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => {
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     };
   });
@@ -33,11 +34,11 @@ test('a full storage is told once, and the save gets through once space returns'
   await page.waitForTimeout(5500);
   assert.equal(refusals.length, 1, refusals.join('\n'));
 
-  await page.evaluate(() => (Storage.prototype.setItem = window.realSetItem));
+  await page.evaluate(() => (IDBObjectStore.prototype.put = window.realPut));
   const freed = iso(await text(page, 'BarraAltaScript.data'));
   await page.waitForFunction(() => document.querySelector('.notice[role="alert"]').textContent === '', null, { timeout: 10000 });
   assert.equal(await notice(page, 'status'), 'I progressi sono di nuovo salvati.');
-  const saved = savedDate(await page.evaluate((key) => localStorage.getItem(key), SAVE));
+  const saved = savedDate(await storedValues(page, SAVE));
   assert.ok(saved >= freed, `${saved} holds the game of ${freed}`);
 
   await page.reload();
@@ -49,13 +50,20 @@ test('a full storage is told once, and the save gets through once space returns'
   await context.close();
 });
 
-test('a storage the browser keeps from the page: the game plays on and says so', async () => {
+// The storage is replaced before the page's own script runs, which WebKitWebDriver cannot do.
+const BEFORE_THE_PAGE = skipIn({ webkit: 'WebKitWebDriver runs no script before the page\'s own' });
+
+test('a storage the browser keeps from the page: the game plays on and says so', BEFORE_THE_PAGE, async () => {
   const { context, page } = await phone(browser);
-  await page.addInitScript(() => Object.defineProperty(window, 'localStorage', {
-    get() {
-      throw new DOMException('Access is denied for this document.', 'SecurityError');
-    },
-  }));
+  await page.addInitScript(() => {
+    for (const name of ['localStorage', 'indexedDB']) {
+      Object.defineProperty(window, name, {
+        get() {
+          throw new DOMException('Access is denied for this document.', 'SecurityError');
+        },
+      });
+    }
+  });
   await page.goto(`${site.url}?seed=7`);
   await scene(page, 0);
   assert.equal(await notice(page, 'alert'), 'I progressi non si possono salvare: il browser non lascia conservare dati a questa pagina. Il gioco continua.');
@@ -78,7 +86,7 @@ async function toMenu(page) {
   await scene(page, 0);
 }
 
-const stored = (page) => page.evaluate(() => Object.fromEntries(Object.keys(localStorage).filter((k) => k.startsWith('risveglio.save')).map((k) => [k, localStorage.getItem(k)])));
+const stored = async (page) => Object.fromEntries(Object.entries(await storedValues(page)).filter(([key]) => key.startsWith(SAVE)));
 
 test('a tampered latest save falls back to the one before it, which is kept', async () => {
   const { context, page } = await phone(browser);
@@ -91,10 +99,8 @@ test('a tampered latest save falls back to the one before it, which is kept', as
   const good = (await stored(page))[SAVE];
   // Someone moved the date on and the document no longer adds up.
   const tampered = `${good.replace(/"DataAttuale" string "[\d-]+"/, '"DataAttuale" string "2099-01-01"')}"denaro" float 99999\n`;
-  await page.evaluate(([key, previous, latest]) => {
-    localStorage.setItem(`${key}.precedente`, previous);
-    localStorage.setItem(key, latest);
-  }, [SAVE, good, tampered]);
+  await store(page, `${SAVE}.precedente`, good);
+  await store(page, SAVE, tampered);
 
   await page.reload();
   await scene(page, 0);
@@ -123,7 +129,7 @@ test('a save that cannot be read at all is never written over by the game starte
     await page.goto(`${site.url}?seed=9&debug`);
     // Reloaded once it is up: a reload while it still fetches its core is logged as a failure.
     await scene(page, 0);
-    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, save]);
+    await store(page, SAVE, save);
     await page.reload();
     await scene(page, 0);
     assert.deepEqual([await notice(page, 'alert'), await notice(page, 'status')], [alert, status], name);
@@ -137,10 +143,6 @@ test('a save that cannot be read at all is never written over by the game starte
     await context.close();
   }
 });
-
-// The storage manager is replaced before the page's own script runs, which WebKitWebDriver
-// cannot do.
-const BEFORE_THE_PAGE = skipIn({ webkit: 'WebKitWebDriver runs no script before the page\'s own' });
 
 test('a decision taken and the page closed at once is there on return, whatever the browser does with persistent storage', BEFORE_THE_PAGE, async () => {
   const cases = [
@@ -216,6 +218,20 @@ test('two tabs on one save: the second is told and takes the game over, the firs
   await Promise.all([first.waitForEvent('close'), first.close({ runBeforeUnload: true })]);
   await toMenu(second);
   assert.ok(savedDate((await stored(second))[SAVE]) >= later);
+  assert.deepEqual([...first.errors, ...second.errors], []);
+  await context.close();
+});
+
+test('a tab waiting for the game plays at once when the tab that had it closes', async () => {
+  const { context, page: first } = await phone(browser);
+  await first.goto(`${site.url}?seed=13`);
+  await scene(first, 0);
+  const second = await context.newPage();
+  await second.goto(`${site.url}?seed=13`);
+  await second.waitForSelector('.question.elsewhere', { timeout: 10000 });
+  await Promise.all([first.waitForEvent('close'), first.close({ runBeforeUnload: true })]);
+  await second.waitForFunction(() => document.body.dataset.ready === 'true' && !document.querySelector('.question'), null, { timeout: 10000 });
+  await scene(second, 0);
   assert.deepEqual([...first.errors, ...second.errors], []);
   await context.close();
 });
@@ -306,6 +322,82 @@ test('a game exported to a file is continued from it on a fresh profile; a file 
   await other.click(control('InizioPartita.Continua'));
   await scene(other, 1);
   assert.ok(iso(await text(other, 'BarraAltaScript.data')) >= savedDate(file));
+
+  // An import over a game in play asks first, naming it; "no" keeps it, as the game ended
+  // that the title speaks of. The file now has an editor's line ends.
+  await toMenu(other);
+  await store(other, 'risveglio.finita', JSON.stringify({ days: 41, closing: '' }));
+  await other.reload();
+  await scene(other, 0);
+  const kept = (await stored(other))[SAVE];
+  const asked = async () => {
+    const [chooser] = await Promise.all([other.waitForEvent('filechooser'), other.click('[data-page="import"]')]);
+    await chooser.setFiles({ name: 'risveglio.salvataggio', mimeType: 'text/plain', buffer: Buffer.from(file.replaceAll('\n', '\r\n')) });
+    await other.waitForSelector('.ask-screen');
+    return other.locator('.ask-screen .ask-text').innerText();
+  };
+  const day = kept.match(/^"GIORNO" int (\d+)$/m)[1], date = savedDate(kept).split('-').reverse().join('/');
+  assert.equal(await asked(), `Importare questo salvataggio sostituisce la partita salvata: Giorno ${day}, ${date}.`);
+  await other.click('.ask-screen [data-escape]');
+  assert.equal((await stored(other))[SAVE], kept);
+  assert.ok(await other.locator('.ended-save').isVisible());
+  // "Yes", once the game it replaces is exported: the import goes on, the replaced game is the
+  // previous save, and the title no longer calls the game ended.
+  await asked();
+  const [replaced] = await Promise.all([other.waitForEvent('download'), other.click('.ask-screen .ask-first')]);
+  assert.equal(await readFile(await replaced.path(), 'utf8'), kept);
+  await other.click('.ask-screen .primary');
+  await other.waitForFunction(() => document.querySelector('.notice[role="status"]').textContent.startsWith('Salvataggio importato'));
+  assert.deepEqual([(await stored(other))[SAVE], (await stored(other))[`${SAVE}.precedente`]], [file, kept]);
+  assert.equal(await other.locator('.ended-save').isVisible(), false);
   assert.deepEqual(other.errors, []);
   await fresh.context.close();
 });
+
+const DROPPED = 'Il salvataggio non si legge ed è più grande di ogni salvataggio del gioco (2,5 MB): è stato scartato.';
+const FRAGILE = 'Questo browser conserva i progressi solo alla buona: possono andare persi se il browser viene chiuso.';
+const withoutIndexedDB = (page) => page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+
+test('without IndexedDB the game is kept in the local storage, and the player is told what that risks', BEFORE_THE_PAGE, async () => {
+  const { context, page } = await phone(browser);
+  await withoutIndexedDB(page);
+  await page.goto(`${site.url}?seed=9`);
+  await scene(page, 0);
+  assert.equal(await notice(page, 'status'), FRAGILE);
+  await newGame(page);
+  await fastest(page);
+  await dateMoves(page, await text(page, 'BarraAltaScript.data'));
+  await toMenu(page);
+  assert.ok(savedDate(await page.evaluate((key) => localStorage.getItem(key), SAVE)));
+  await page.reload();
+  await scene(page, 0);
+  assert.ok(await page.locator(node('InizioPartita.btn_Continua')).isVisible());
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// A damaged value far larger than any save cannot be a game to keep, and the local storage
+// has no room for a second copy of it.
+for (const local of [false, true]) {
+  test(`a damaged save of 4 M characters is dropped and saving goes on (${local ? 'local storage' : 'IndexedDB'})`, local ? BEFORE_THE_PAGE : {}, async () => {
+    const { context, page } = await phone(browser);
+    if (local) await withoutIndexedDB(page);
+    await page.goto(`${site.url}?seed=9`);
+    await scene(page, 0);
+    const damaged = await page.evaluate(() => `risveglio-save 1\n"x" string "${'x'.repeat(4_000_000)}`);
+    if (local) await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, damaged]);
+    else await store(page, SAVE, damaged);
+    await page.reload();
+    await scene(page, 0);
+    assert.equal(await notice(page, 'status'), local ? `${DROPPED} ${FRAGILE}` : DROPPED);
+    await newGame(page);
+    await fastest(page);
+    await dateMoves(page, await text(page, 'BarraAltaScript.data'));
+    await toMenu(page);
+    const save = local ? await page.evaluate((key) => localStorage.getItem(key), SAVE) : await storedValues(page, SAVE);
+    assert.ok(savedDate(save), 'the new game is saved');
+    assert.equal(await notice(page, 'alert'), '');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}

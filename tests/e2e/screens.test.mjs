@@ -3,7 +3,7 @@
 // the pop-ups clear of what the player must read or press, and the rules of READABLE on each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, answerWindows, browser, control, hold, node, scene, session, settle, shoot, site, sized, storeSave, violations } from './harness.mjs';
+import { SIZES, answerWindows, browser, control, hold, node, scene, session, settle, shoot, site, sized, storeSave, stored, violations } from './harness.mjs';
 
 session();
 
@@ -157,12 +157,12 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     await check('title-ended');
 
     // NUOVA over a saved game asks first: "no" keeps the save, "yes" goes on to a new game.
-    const save = await page.evaluate(() => localStorage.getItem('risveglio.save'));
+    const save = await stored(page, 'risveglio.save');
     await page.click(control('InizioPartita.NuovoGioco'));
     assert.equal(await page.locator(node('InizioPartita.Sesso')).isVisible(), false);
     await check('title-ask');
     await page.click('.ask-screen [data-escape]');
-    assert.equal(await page.evaluate(() => localStorage.getItem('risveglio.save')), save);
+    assert.equal(await stored(page, 'risveglio.save'), save);
     assert.equal(await page.locator('.ask-screen').count(), 0);
     await page.click(control('InizioPartita.NuovoGioco'));
     await page.click('.ask-screen .primary');

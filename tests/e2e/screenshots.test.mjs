@@ -2,7 +2,7 @@
 // side: the title, the game, an open event and the end menu (build/e2e-shots/<engine>/).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, fastest, newGame, node, play, scene, session, shoot, site, sized } from './harness.mjs';
+import { SIZES, browser, control, fastest, newGame, node, play, scene, session, shoot, site, sized, store, stored } from './harness.mjs';
 
 const [small] = SIZES;
 
@@ -29,7 +29,7 @@ test('the title, the game, an event and the end menu, photographed', async () =>
   await page.click(control('SpostamentoSchede.ApriChiudi'));
   await page.click(control('GameManager.Menu'));
   await scene(page, 0);
-  await page.evaluate(() => localStorage.setItem('risveglio.save', localStorage.getItem('risveglio.save').replace(/^"toxic" (\w+) .*$/m, '"toxic" $1 100')));
+  await store(page, 'risveglio.save', (await stored(page, 'risveglio.save')).replace(/^"toxic" (\w+) .*$/m, '"toxic" $1 100'));
   await page.reload();
   await scene(page, 0);
   await page.click(control('InizioPartita.Continua'));

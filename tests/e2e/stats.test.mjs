@@ -2,7 +2,7 @@
 // gives (followers run to 10000, the others to 100), from a saved game continued.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, phone, scene, session, site } from './harness.mjs';
+import { browser, control, phone, scene, session, site, store } from './harness.mjs';
 
 session();
 
@@ -21,7 +21,7 @@ test('a gauge shows its statistic as a share of the range the game gives it', as
   const { context, page } = await phone(browser);
   await page.goto(site.url);
   await scene(page, 0);
-  await page.evaluate((save) => localStorage.setItem('risveglio.save', save), SAVE);
+  await store(page, 'risveglio.save', SAVE);
   await page.reload();
   await scene(page, 0);
   await page.click(control('InizioPartita.Continua'));

@@ -26,6 +26,7 @@ EMSCRIPTEN_BINDINGS(risveglio) {
       .function("saveFound", &web::WebGame::SaveFound)
       .function("exportSave", &web::WebGame::ExportSave)
       .function("importSave", &web::WebGame::ImportSave)
+      .function("checkSave", &web::WebGame::CheckSave)
       .function("achievements", &web::WebGame::Achievements)
       .function("journal", &web::WebGame::Journal)
       .function("ranges", &web::WebGame::Ranges)

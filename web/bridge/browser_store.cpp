@@ -27,6 +27,8 @@ BrowserStore::BrowserStore(emscripten::val page, std::string key)
     }
     if (LaterVersion(*latest)) {
       found_ = Found::kLaterVersion;
+    } else if (latest->size() > engine::kLargestSave) {
+      found_ = Found::kDropped;
     } else {
       unreadable_ = *latest;
       found_ = Found::kUnreadable;
@@ -35,7 +37,7 @@ BrowserStore::BrowserStore(emscripten::val page, std::string key)
   if (const std::optional<std::string> previous = Read(key_ + kPrevious)) {
     if (auto settings = engine::DecodeSave(*previous)) {
       Replace(std::move(*settings));
-      if (found_ != Found::kLaterVersion) found_ = Found::kPrevious;
+      if (found_ != Found::kLaterVersion && found_ != Found::kDropped) found_ = Found::kPrevious;
     }
   }
 }

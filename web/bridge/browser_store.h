@@ -8,7 +8,10 @@
 // Three values per store: KEY holds the latest save, KEY.precedente the one before it, and
 // KEY.illeggibile a document found in KEY that could not be read (damaged), moved there
 // before anything is written over it. When KEY cannot be read the store starts from
-// KEY.precedente. A later version's save is never written over: the store then saves nothing.
+// KEY.precedente. A damaged document larger than any save (kLargestSave) is no save to keep:
+// it is dropped, never set aside, so that it cannot stand in the way of saving (the browser's
+// storage may have no room for two copies of it). A later version's save is never written
+// over: the store then saves nothing.
 #pragma once
 
 #include <emscripten/val.h>
@@ -23,7 +26,7 @@ namespace web {
 class BrowserStore final : public engine::MemoryStore {
  public:
   // What the store started from.
-  enum class Found { kNothing, kLatest, kPrevious, kUnreadable, kLaterVersion };
+  enum class Found { kNothing, kLatest, kPrevious, kUnreadable, kDropped, kLaterVersion };
 
   // `page` has read(key) -> string or null and write(key, text) -> bool.
   BrowserStore(emscripten::val page, std::string key);

@@ -264,8 +264,11 @@ std::string WebGame::ExportSave() const {
   return engine::EncodeSave(store_.values());
 }
 
-std::string WebGame::ImportSave(const std::string& document) {
-  auto settings = engine::DecodeSave(document);
+namespace {
+
+// What ImportSave answers for `document`, with the settings it holds when it is taken.
+std::string Importable(const std::string& document, std::optional<platform::Settings>& settings) {
+  settings = engine::DecodeSave(document);
   if (!settings) {
     const std::optional<int> version = engine::SaveVersion(document);
     return version && *version > engine::kSaveFormatVersion ? "later" : "foreign";
@@ -277,6 +280,19 @@ std::string WebGame::ImportSave(const std::string& document) {
   if (const std::string* code = std::get_if<std::string>(&language->second);
       code && (*code == "ITA" || *code == "ENG") && !text::LinguaPresente(*code))
     return *code;
+  return {};
+}
+
+}  // namespace
+
+std::string WebGame::CheckSave(const std::string& document) const {
+  std::optional<platform::Settings> settings;
+  return Importable(document, settings);
+}
+
+std::string WebGame::ImportSave(const std::string& document) {
+  std::optional<platform::Settings> settings;
+  if (std::string answer = Importable(document, settings); !answer.empty()) return answer;
   store_.Replace(std::move(*settings));
   store_.Save();
   game_.Load(risveglio::kScenaTitolo);
@@ -291,6 +307,8 @@ std::string WebGame::SaveFound() const {
       return "previous";
     case BrowserStore::Found::kUnreadable:
       return "unreadable";
+    case BrowserStore::Found::kDropped:
+      return "dropped";
     case BrowserStore::Found::kLaterVersion:
       return "later";
     case BrowserStore::Found::kNothing:

@@ -80,7 +80,8 @@ class WebGame {
   // it is over; true once the storage holds it all.
   bool SaveNow();
   // What the saved game started from: "latest", "previous" (the latest save did not read),
-  // "unreadable", "later" (a later version's save, never written over) or "nothing".
+  // "unreadable", "dropped" (damaged and larger than any save: not kept), "later" (a later
+  // version's save, never written over) or "nothing".
   std::string SaveFound() const;
   // The saved game as a document (save_format.h), empty when there is no game to continue.
   std::string ExportSave() const;
@@ -89,6 +90,8 @@ class WebGame {
   // version's save), "foreign" (not a save of this game), or "ITA" or "ENG": the save's
   // language, whose texts must be installed first.
   std::string ImportSave(const std::string& document);
+  // What ImportSave would answer for `document`, taking nothing.
+  std::string CheckSave(const std::string& document) const;
   // The achievements (table order) with their service identifiers and whether unlocked, and
   // the best score: {"achievements":[{"key":"Novizio","constant":"…","unlocked":true},…],
   // "best":42}

@@ -95,7 +95,9 @@ export interface Game {
   exportSave(): string;
   // A language's code: the save's language, whose texts must be installed first.
   importSave(document: string): '' | 'later' | 'foreign' | Language;
-  saveFound(): 'latest' | 'previous' | 'unreadable' | 'later' | 'nothing';
+  // What importSave would answer, taking nothing.
+  checkSave(document: string): '' | 'later' | 'foreign' | Language;
+  saveFound(): 'latest' | 'previous' | 'unreadable' | 'dropped' | 'later' | 'nothing';
 }
 
 export interface Module {

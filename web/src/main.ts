@@ -13,7 +13,7 @@ import { listenToKeys } from './keys';
 import { Layers } from './layers';
 import { nameAll, nameControl } from './names';
 import { Notices } from './notices';
-import { exportSave, importSave } from './save_file';
+import { exportSave, importSave, savedGame } from './save_file';
 import { Screens } from './screens';
 import { Stage } from './stage';
 import { OneTab } from './tabs';
@@ -41,11 +41,7 @@ const ANSWERS = ['Eventi.Scelta1', 'Eventi.Scelta2', 'Eventi.Scelta3'];
 const UNLOCKS_SENT_KEY = 'risveglio.servizio.sbloccati';
 const ONLINE_EVERY_MS = 5000;
 // What the player is told of the saved game the page started from.
-const FOUND: Partial<Record<ReturnType<Game['saveFound']>, (notices: Notices) => void>> = {
-  previous: (notices) => notices.tell('previousSave'),
-  unreadable: (notices) => notices.tell('unreadableSave'),
-  later: (notices) => notices.warn('laterSave'),
-};
+const FOUND: Partial<Record<ReturnType<Game['saveFound']>, Word>> = { previous: 'previousSave', unreadable: 'unreadableSave', dropped: 'droppedSave' };
 const debug = new URLSearchParams(location.search).has('debug');
 
 const root = document.getElementById('app')!;
@@ -68,24 +64,32 @@ const keep = () => {
     console.error('Risveglio: the game could not be saved:', error);
   }
 };
-const tabs = new OneTab(keep, () => {
+// This tab no longer plays: another took the game over.
+const lost = () => {
   storage.writable = false;
   watchdog.halt();
   notices.ask('lost', 'lost', 'reload', () => location.reload());
-});
+};
+const tabs = new OneTab(() => {
+  keep();
+  return storage.written();
+}, lost);
 const storage = new PageStorage({
   failed: (trouble) => notices.warn('saveFailed', trouble),
   recovered: () => {
     notices.clearWarning();
     notices.tell('saveRecovered');
   },
+  overtaken: lost,
   retry: () => watchdog.run(() => running?.flush()),
 });
 
 async function start(): Promise<void> {
+  const loading = createRisveglio({ locateFile: () => wasmUrl });
+  await storage.open();
   // The texts of the language the game is likely in come beside the WebAssembly.
   fetchTexts(guessLanguage((key) => storage.read(key), MENU_LANGUAGE_KEY)).catch(() => {});
-  const module = (await createRisveglio({ locateFile: () => wasmUrl })) as Module;
+  const module = (await loading) as Module;
   const online = new OnlineService(__RISVEGLIO_SERVICE__, storage);
   // A new game plays on the seed of the ticket kept for it, so the service can rank it as
   // played on its ticket.
@@ -100,6 +104,8 @@ async function start(): Promise<void> {
   });
   // The game is read from the storage only once this tab has it, after any other saved it.
   await tabs.claim((takeOver) => notices.ask('elsewhere', 'elsewhere', 'playHere', takeOver));
+  notices.dismiss('elsewhere');
+  await storage.claim();
   const game = new module.Game(page);
   running = game;
   const music = new Music();
@@ -115,9 +121,11 @@ async function start(): Promise<void> {
     decision: (code) => decisionCaption(stage, code) ?? (code === 'AMINF' ? say('influencer') : code === 'AMPOL' ? say('politician') : code),
     achievement: (key) => achievementName(achievements().achievements.find((a) => a.key === key)?.constant ?? key, screens.language),
   };
+  // Every way a game starts clears the ended game the title spoke of.
+  const forgetEnding = () => storage.write(ENDED_KEY, '');
   // A new game of the same player from the end of this one, as the title menu starts one.
   const again = () => watchdog.run(() => {
-    storage.write(ENDED_KEY, '');
+    forgetEnding();
     const answer = game.again();
     if (answer) console.warn(answer);
     pull();
@@ -125,6 +133,14 @@ async function start(): Promise<void> {
   // While one of the page's full screens or the game's guides is open, the game's clock
   // stands still: nothing happens beneath what the player reads.
   const held = () => layer.childElementCount > 0 || GUIDES.some((name) => stage.byName.get(name)?.state.active === true);
+
+  // An import over a saved game asks first, naming the game it replaces, which can be
+  // exported before (it is also kept as the previous save).
+  const confirmImport = (take: () => void) => {
+    const replaced = savedGame(game.exportSave());
+    if (!replaced) return take();
+    screens.ask('importOver', 'yesImport', 'keepSave', take, `${say('day')} ${replaced.day}, ${replaced.date}.`, ['exportFirst', () => notices.tell(exportSave(game, page.today))]);
+  };
 
   const setSpeed = (wanted: number) => {
     const speed = offered(wanted);
@@ -274,7 +290,9 @@ async function start(): Promise<void> {
     } else if (target.dataset.page === 'export') {
       notices.tell(exportSave(game, page.today));
     } else if (target.dataset.page === 'import') {
-      importSave(game, texts, (news) => watchdog.run(() => {
+      importSave(game, texts, confirmImport, (news) => watchdog.run(() => {
+        // An imported game is one that goes on, whatever ended before it.
+        if (news === 'imported') forgetEnding();
         pull();
         notices.tell(news);
       }));
@@ -298,7 +316,7 @@ async function start(): Promise<void> {
     } else if (target.dataset.press) {
       // A new game clears the save, and with it the ended game the title spoke of.
       if (NEW_GAME.includes(target.dataset.press)) {
-        storage.write(ENDED_KEY, '');
+        forgetEnding();
         online.gameBegun(page.seed);
       }
       const answer = game.press(target.dataset.press, target.dataset.arg ?? '');
@@ -354,7 +372,10 @@ async function start(): Promise<void> {
 
   game.setSpeed(offered(Number(storage.read(SPEED_KEY))));
   pull();
-  FOUND[game.saveFound()]?.(notices);
+  const found = game.saveFound();
+  if (found === 'later') notices.warn('laterSave');
+  const news = [FOUND[found], storage.fragile && storage.writable ? 'fragileSave' : undefined].filter((said): said is Word => said !== undefined);
+  if (news.length) notices.tell(...news);
   if (location.hash === '#daily') {
     history.replaceState(null, '', location.pathname + location.search);
     notices.tell('dailyReady');

@@ -48,6 +48,13 @@ export class Notices {
     this.status.textContent = this.news.map(this.say).join(' ');
   }
 
+  // Takes the question `cls` away unanswered (what it asked about came to pass by itself).
+  dismiss(cls: string): void {
+    if (!this.frame.querySelector(`.question.${cls}`)) return;
+    this.frame.querySelector('.question')?.remove();
+    for (const el of this.covered) el.inert = false;
+  }
+
   // Covers the game (the elements `covered`) until the button is pressed; the game behind it takes no input.
   ask(cls: string, text: Word, answer: Word, then: () => void): void {
     this.frame.querySelector('.question')?.remove();

@@ -19,18 +19,27 @@ export function exportSave(game: Game, today: string): Word {
   return 'exported';
 }
 
-// Asks the player for a file and hands it to the game; `done` hears what to tell the player. A
-// save in the language not in use waits for `texts` to install that language's texts (false
-// when they cannot be had: it is not imported then).
-export function importSave(game: Game, texts: (language: Language) => Promise<boolean>, done: (news: Word) => void): void {
+// The day and date of the game a save document holds, as the top bar shows them.
+export function savedGame(document: string): { day: number; date: string } | null {
+  const day = document.match(/^"GIORNO" int (-?\d+)$/m)?.[1];
+  const date = document.match(/^"DataAttuale" string "(\d+)-(\d+)-(\d+)"$/m);
+  return day && date ? { day: Number(day), date: `${date[3]}/${date[2]}/${date[1]}` } : null;
+}
+
+// Asks the player for a file and hands it to the game once `confirm` calls `take` (the page
+// asks before a saved game is replaced); `done` hears what to tell the player. A save in the
+// language not in use waits for `texts` to install that language's texts (false when they
+// cannot be had: it is not imported then).
+export function importSave(game: Game, texts: (language: Language) => Promise<boolean>, confirm: (take: () => void) => void, done: (news: Word) => void): void {
   const input = h('input', { type: 'file', accept: '.salvataggio,text/plain' });
   input.addEventListener('change', async () => {
     const file = input.files?.[0];
     if (!file) return;
     const text = file.size <= LARGEST_BYTES ? await file.text() : '';
-    let answer = text ? game.importSave(text) : 'foreign';
-    if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer))) answer = game.importSave(text);
-    done(IMPORTED[answer]);
+    let answer = text ? game.checkSave(text) : 'foreign';
+    if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer))) answer = game.checkSave(text);
+    if (answer) return done(IMPORTED[answer]);
+    confirm(() => done(IMPORTED[game.importSave(text)]));
   });
   input.click();
 }

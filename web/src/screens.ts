@@ -129,9 +129,11 @@ export class Screens {
     screen.prepend(this.closeButton(screen));
   }
 
-  // A question with two answers; "no" is also what Escape says.
-  ask(question: Word, yes: Word, no: Word, then: () => void): void {
-    const text = h('p', { class: 'ask-text' }, word(question, this.language));
+  // A question with two answers; "no" is also what Escape says. `detail` follows the question;
+  // `first` is something to do before answering, which leaves the question open.
+  ask(question: Word, yes: Word, no: Word, then: () => void, detail = '', first?: [Word, () => void]): void {
+    const said = `${word(question, this.language)}${detail && ` ${detail}`}`;
+    const text = h('p', { class: 'ask-text' }, said);
     const answer = (name: Word, cls: string, escape: boolean, after?: () => void) => {
       const button = h('button', { type: 'button', class: `btn menu-item ${cls}`, 'data-escape': escape }, word(name, this.language));
       button.addEventListener('click', () => {
@@ -140,7 +142,13 @@ export class Screens {
       });
       return button;
     };
-    const screen = this.open('ask-screen', word(question, this.language), text, h('div', { class: 'ask-answers' }, answer(no, '', true), answer(yes, 'primary', false, then)));
+    const answers = h('div', { class: 'ask-answers' }, answer(no, '', true), answer(yes, 'primary', false, then));
+    if (first) {
+      const button = h('button', { type: 'button', class: 'btn menu-item ask-first' }, word(first[0], this.language));
+      button.addEventListener('click', first[1]);
+      answers.prepend(button);
+    }
+    const screen = this.open('ask-screen', said, text, answers);
   }
 
   goodbye(): void {

@@ -1,8 +1,11 @@
 // One tab plays the game at a time, through the browser's Web Locks: the tab that holds the
-// lock plays and saves. A tab opened while another holds it asks the player first; taking the
-// game over asks the holder to save and let go, and takes the lock from a holder that does not
-// answer in time (a tab frozen in the background, which saved when it was hidden). A browser
-// without Web Locks lets every tab play, the last to save winning.
+// lock plays and saves. A tab opened while another holds it asks the player first, and plays
+// at once if the other closes meanwhile; taking the game over asks the holder to save and let
+// go, and takes the lock from a holder that does not answer in time (a tab frozen in the
+// background, which saved when it was hidden). A holder that wakes after losing the lock may
+// still believe it holds it: the storage refuses its writes (storage.ts), whatever it does.
+// A browser without Web Locks lets every tab play; the last one opened saves, and the others
+// are told they no longer do.
 
 const LOCK = 'risveglio.partita';
 const CHANNEL = 'risveglio.schede';
@@ -13,22 +16,24 @@ export class OneTab {
   private release = () => {};
   private readonly channel = 'BroadcastChannel' in window ? new BroadcastChannel(CHANNEL) : null;
 
-  // `yielding` saves the game before this tab lets it go; `lost` then tells the player.
-  constructor(private readonly yielding: () => void, private readonly lost: () => void) {
-    if (this.channel) this.channel.onmessage = () => this.held && this.giveUp(true);
+  // `yielding` saves the game before this tab lets it go, resolving once it is written; `lost`
+  // then tells the player.
+  constructor(private readonly yielding: () => Promise<void>, private readonly lost: () => void) {
+    if (this.channel) this.channel.onmessage = () => this.held && void this.giveUp(true);
   }
 
   // Resolves once this tab holds the game; while another tab does, `busy(takeOver)` asks the
-  // player, who takes the game over by calling takeOver.
+  // player, who takes the game over by calling takeOver, unless the other tab closes first.
   async claim(busy: (takeOver: () => void) => void): Promise<void> {
     if (!navigator.locks) return;
     if (await this.request({ ifAvailable: true })) return;
-    await new Promise<void>((takeOver) => busy(takeOver));
-    const polite = new AbortController();
-    const timer = setTimeout(() => polite.abort(), YIELD_MS);
-    const asked = this.request({ signal: polite.signal });
+    const waiting = new AbortController();
+    const freed = this.request({ signal: waiting.signal });
+    const pressed = new Promise<boolean>((takeOver) => busy(() => takeOver(false)));
+    if (await Promise.race([freed, pressed])) return;
+    const timer = setTimeout(() => waiting.abort(), YIELD_MS);
     this.channel?.postMessage('cedi');
-    const granted = await asked;
+    const granted = await freed;
     clearTimeout(timer);
     if (!granted) await this.request({ steal: true });
   }
@@ -44,13 +49,14 @@ export class OneTab {
           return new Promise<void>((release) => (this.release = release));
         })
         // Aborted while waiting (not granted), or taken by another tab while held.
-        .catch(() => (this.held ? this.giveUp(false) : answer(false)));
+        .catch(() => (this.held ? void this.giveUp(false) : answer(false)));
     });
   }
 
-  private giveUp(asked: boolean): void {
+  private async giveUp(asked: boolean): Promise<void> {
     this.held = false;
-    if (asked) this.yielding();
+    // The lock goes only once the save is written, so that the next tab reads it.
+    if (asked) await this.yielding();
     this.release();
     this.lost();
   }

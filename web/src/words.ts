@@ -31,6 +31,8 @@ const WORDS = {
   refused: ['il browser ha rifiutato. Riprovo tra poco.', 'the browser refused. Trying again shortly.'],
   previousSave: ["L'ultimo salvataggio non si legge: si continua da quello precedente.", 'The latest save could not be read: Continue picks up from the one before it.'],
   unreadableSave: ['Il salvataggio non si legge. Resta conservato a parte: una nuova partita non lo cancella.', 'The saved game could not be read. It is kept aside: a new game does not erase it.'],
+  droppedSave: ['Il salvataggio non si legge ed è più grande di ogni salvataggio del gioco (2,5 MB): è stato scartato.', 'The saved game could not be read and is larger than any save of the game (2.5 MB): it was discarded.'],
+  fragileSave: ['Questo browser conserva i progressi solo alla buona: possono andare persi se il browser viene chiuso.', 'This browser keeps progress only loosely: it may be lost if the browser is closed.'],
   laterSave: ['Il salvataggio viene da una versione più nuova del gioco: ricarica la pagina per aggiornarla. Fino ad allora non si salva nulla.', 'The saved game comes from a newer version of the game: reload the page to update it. Until then nothing is saved.'],
   elsewhere: ["La partita è aperta in un'altra scheda.", 'The game is open in another tab.'],
   playHere: ['Gioca qui', 'Play here'],
@@ -40,6 +42,9 @@ const WORDS = {
   exported: ['Salvataggio esportato in un file.', 'Save exported to a file.'],
   nothingToExport: ["Non c'è ancora una partita da esportare.", 'There is no game to export yet.'],
   imported: ['Salvataggio importato: premi Continua per riprendere la partita.', 'Save imported: press Continue to pick the game up.'],
+  importOver: ['Importare questo salvataggio sostituisce la partita salvata:', 'Importing this save replaces the saved game:'],
+  yesImport: ['Sì, importa', 'Yes, import'],
+  exportFirst: ['Esportala prima in un file', 'Export it to a file first'],
   importForeign: ['Questo file non è un salvataggio di Risveglio.', 'This file is not a Risveglio save.'],
   importLater: ['Questo salvataggio viene da una versione più nuova del gioco: ricarica la pagina per aggiornarla, poi riprova.', 'This save comes from a newer version of the game: reload the page to update it, then try again.'],
   // The language the player switches to (always the other one) could not be downloaded.
