@@ -93,7 +93,7 @@ async function dropOldTexts() {
 // The page asks for the other language to be kept, on a visit after the first.
 self.addEventListener('message', (event) => {
   const file = TEXTS[event.data?.keepTexts];
-  if (file) event.waitUntil(caches.open(TEXTS_CACHE).then(async (cache) => (await cache.match(file)) || cache.add(file)).catch(() => {}));
+  if (file) event.waitUntil(caches.open(TEXTS_CACHE).then(async (cache) => (await cache.match(file, { ignoreVary: true })) || cache.add(file)).catch(() => {}));
 });
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(keepTexts).then(() => self.skipWaiting()));

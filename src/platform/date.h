@@ -26,6 +26,11 @@ inline void PutDigits(std::string& out, unsigned value, int width) {
   for (int i = width - 1; i >= 0; --i, value /= 10) digits[i] = char('0' + value % 10);
   out.append(digits, width);
 }
+// A year in four digits, or five past 9999 (never cut to its last four).
+inline void PutYear(std::string& out, std::chrono::year year) {
+  const int value = int(year);
+  PutDigits(out, unsigned(value), value > 9999 ? 5 : 4);
+}
 }  // namespace detail
 
 // "dd/MM/yyyy", the form every label shows.
@@ -36,16 +41,16 @@ inline std::string FormatLabelDate(Date date) {
   out += '/';
   detail::PutDigits(out, unsigned(ymd.month()), 2);
   out += '/';
-  detail::PutDigits(out, unsigned(int(ymd.year())), 4);
+  detail::PutYear(out, ymd.year());
   return out;
 }
 
 // The short date text the save and the next-decision field hold: ISO "yyyy-MM-dd", the same in
-// every locale, so it is written and parsed by one rule.
+// every locale, so it is written and parsed by one rule. A year past 9999 takes a fifth digit.
 inline std::string FormatShortDate(Date date) {
   const std::chrono::year_month_day ymd(date);
   std::string out;
-  detail::PutDigits(out, unsigned(int(ymd.year())), 4);
+  detail::PutYear(out, ymd.year());
   out += '-';
   detail::PutDigits(out, unsigned(ymd.month()), 2);
   out += '-';
@@ -54,7 +59,10 @@ inline std::string FormatShortDate(Date date) {
 }
 
 inline std::optional<Date> ParseShortDate(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::size_t digits = text.size() - 6;  // of the year: four, or five past 9999
+  if ((text.size() != 10 && text.size() != 11) || text[digits] != '-' || text[digits + 3] != '-')
+    return std::nullopt;
+  if (digits == 5 && text[0] == '0') return std::nullopt;
   auto number = [&](std::size_t from, std::size_t count) -> int {
     int value = 0;
     for (std::size_t i = from; i < from + count; ++i) {
@@ -63,8 +71,8 @@ inline std::optional<Date> ParseShortDate(std::string_view text) {
     }
     return value;
   };
-  const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
-  if (y < 0 || m < 0 || d < 0) return std::nullopt;
+  const int y = number(0, digits), m = number(digits + 1, 2), d = number(digits + 4, 2);
+  if (y < 0 || m < 0 || d < 0 || y > int(std::chrono::year::max())) return std::nullopt;
   const std::chrono::year_month_day ymd{std::chrono::year(y), std::chrono::month(unsigned(m)),
                                         std::chrono::day(unsigned(d))};
   if (!ymd.ok()) return std::nullopt;

@@ -31,5 +31,8 @@ test('the policy refuses inline scripts and handlers, eval and other origins, an
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
   assert.match(policy, /(^|; )script-src 'self' 'wasm-unsafe-eval'(;|$)/);
   assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
+  // No other site may frame the game: the server says so, as the page cannot.
+  const served = await fetch(site.url);
+  assert.deepEqual([served.headers.get('content-security-policy'), served.headers.get('x-frame-options')], ["frame-ancestors 'none'", 'DENY']);
   await context.close();
 });

@@ -6,18 +6,18 @@ import { browser, control, dateMoves, hold, newGame, node, phone, scene, session
 
 session();
 
-// Makes the game's `method` throw `times` times in a row (Infinity: always), as a fault in the
-// core or the renderer would.
-async function breakOnce(page, method, times, wasm) {
-  await page.evaluate(([name, left, trap]) => {
+// Makes the game's `method` throw `times` times (Infinity: always), as a fault in the core or
+// the renderer would: in a row, or with every `stride`-th call going through between them.
+async function breakOnce(page, method, times, wasm, stride = 0) {
+  await page.evaluate(([name, left, trap, every]) => {
     const game = window.risveglio.game;
     const real = game[name].bind(game);
-    let count = left;
+    let count = left, calls = 0;
     game[name] = (...args) => {
-      if (count-- > 0) throw trap ? new WebAssembly.RuntimeError('unreachable') : new Error('a broken frame');
+      if (++calls % every !== 0 && count-- > 0) throw trap ? new WebAssembly.RuntimeError('unreachable') : new Error('a broken frame');
       return real(...args);
     };
-  }, [method, times, wasm]);
+  }, [method, times, wasm, stride || Infinity]);
 }
 
 test('an exception inside one frame is logged, and the clock keeps moving', async () => {
@@ -44,14 +44,15 @@ test('an exception inside one frame is logged, and the clock keeps moving', asyn
 test('a failure the game cannot go on from shows a message with a reload, in the game\'s language', async () => {
   const cases = [
     { name: 'every frame failing', method: 'takeFrame', times: Infinity, wasm: false, english: false },
+    { name: 'two frames in three failing', method: 'takeFrame', times: Infinity, wasm: false, english: false, stride: 3 },
     { name: 'the core trapping', method: 'advance', times: 1, wasm: true, english: true },
   ];
-  for (const { name, method, times, wasm, english } of cases) {
+  for (const { name, method, times, wasm, english, stride } of cases) {
     const { context, page } = await phone(browser);
     await page.goto(`${site.url}?debug`);
     await scene(page, 0);
     if (english) await switchLanguage(page);
-    await breakOnce(page, method, times, wasm);
+    await breakOnce(page, method, times, wasm, stride);
     await page.waitForSelector('.question.broken', { timeout: 5000 });
     const message = await page.evaluate(() => ({
       text: document.querySelector('.question.broken').textContent,

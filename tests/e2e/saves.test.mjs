@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
-import { answerWindows, browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, play, scene, session, site, skipIn, store, stored as storedValues, switchLanguage, text } from './harness.mjs';
+import { answerWindows, browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, play, scene, session, site, skipIn, store, storeSave, stored as storedValues, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -401,3 +401,21 @@ for (const local of [false, true]) {
     await context.close();
   });
 }
+
+test('stored settings out of the range the game gives them are taken as unset', async () => {
+  const { context, page } = await phone(browser);
+  await page.goto(`${site.url}?seed=9`);
+  await scene(page, 0);
+  await storeSave(page, { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1] });
+  await store(page, 'risveglio.velocita', '8');
+  await store(page, 'risveglio.finita', JSON.stringify({ days: 1e308, closing: '' }));
+  await page.reload();
+  await scene(page, 0);
+  assert.equal(await page.locator('.ended-save').isVisible(), false);
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+  await page.click(control('SpostamentoSchede.ApriChiudi'));
+  assert.equal(await page.locator('.speed-value').innerText(), '×1');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -51,6 +51,9 @@ export function handler(dist, sent = () => {}) {
     response.writeHead(200, {
       'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
       'cache-control': 'no-cache',
+      // No other site may frame the game (a policy in the page cannot say so).
+      'content-security-policy': "frame-ancestors 'none'",
+      'x-frame-options': 'DENY',
       vary: 'Accept-Encoding, User-Agent',
       ...(best.name !== 'identity' && { 'content-encoding': best.name }),
     });

@@ -7,6 +7,8 @@ import type { Language } from './words';
 import { word } from './words';
 
 export const ENDED_KEY = 'risveglio.finita';
+// The game's day counter is a 32-bit integer.
+const MOST_DAYS = 2 ** 31 - 1;
 
 export interface Ending {
   days: number;
@@ -20,10 +22,12 @@ export function tellEnding(ending: Ending, language: Language): void {
   announce(`${word('gameOver', language)}. ${how} ${word('daysLasted', language)}: ${ending.days}. ${word('score', language)}: ${ending.days}.`, true);
 }
 
+// The ending stored, when it is one a game could have had: a stored value may be anything.
 export function readEnding(text: string | null): Ending | null {
   try {
-    const ending = JSON.parse(text ?? 'null') as Ending | null;
-    return ending && typeof ending.days === 'number' ? ending : null;
+    const ending = JSON.parse(text ?? 'null') as Partial<Ending> | null;
+    const { days, closing } = ending ?? {};
+    return Number.isInteger(days) && days! >= 0 && days! <= MOST_DAYS && typeof closing === 'string' ? { days: days!, closing } : null;
   } catch {
     return null;
   }

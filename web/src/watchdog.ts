@@ -1,10 +1,13 @@
 // Keeps the page alive through failures: a frame or a handler that throws is logged and the
 // game goes on. A failure it cannot go on from (the WebAssembly core trapped, so its state is
-// not to be trusted, or every frame failing for a second) stops the loop and calls `fatal`.
+// not to be trusted, or more than half of the last 60 frames failing, good ones between them
+// or not) stops the loop and calls `fatal`.
 
-const FAILING_FRAMES = 60;
+const WINDOW = 60;
 
 export class Watchdog {
+  // The outcome of the last WINDOW runs, true for a failure, oldest first.
+  private readonly recent: boolean[] = [];
   private failures = 0;
   stopped = false;
 
@@ -14,10 +17,12 @@ export class Watchdog {
     if (this.stopped) return;
     try {
       work();
-      this.failures = 0;
+      this.count(false);
     } catch (error) {
-      if (this.failures === 0) console.error('Risveglio: a frame failed, the game goes on:', error);
-      if (error instanceof WebAssembly.RuntimeError || ++this.failures >= FAILING_FRAMES) this.stop(error);
+      // The first of a run of failures is logged.
+      if (!this.recent.at(-1)) console.error('Risveglio: a frame failed, the game goes on:', error);
+      this.count(true);
+      if (error instanceof WebAssembly.RuntimeError || this.failures > WINDOW / 2) this.stop(error);
     }
   }
 
@@ -31,5 +36,11 @@ export class Watchdog {
     this.stopped = true;
     console.error('Risveglio: the game cannot go on:', error);
     this.fatal(error);
+  }
+
+  private count(failed: boolean): void {
+    this.recent.push(failed);
+    if (failed) this.failures++;
+    if (this.recent.length > WINDOW && this.recent.shift()) this.failures--;
   }
 }
