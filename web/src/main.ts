@@ -138,7 +138,10 @@ async function start(): Promise<void> {
   // exported before (it is also kept as the previous save).
   const confirmImport = (take: () => void) => {
     const replaced = savedGame(game.exportSave());
-    if (!replaced) return take();
+    if (!replaced) {
+      take();
+      return;
+    }
     screens.ask('importOver', 'yesImport', 'keepSave', take, `${say('day')} ${replaced.day}, ${replaced.date}.`, ['exportFirst', () => notices.tell(exportSave(game, page.today))]);
   };
 

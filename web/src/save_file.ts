@@ -38,8 +38,8 @@ export function importSave(game: Game, texts: (language: Language) => Promise<bo
     const text = file.size <= LARGEST_BYTES ? await file.text() : '';
     let answer = text ? game.checkSave(text) : 'foreign';
     if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer))) answer = game.checkSave(text);
-    if (answer) return done(IMPORTED[answer]);
-    confirm(() => done(IMPORTED[game.importSave(text)]));
+    if (answer) done(IMPORTED[answer]);
+    else confirm(() => done(IMPORTED[game.importSave(text)]));
   });
   input.click();
 }

@@ -17,15 +17,18 @@ const STRICT: IDBTransactionOptions = { durability: 'strict' };
 
 export type Written = 'written' | 'overtaken';
 
-const done = (request: IDBRequest | IDBTransaction) => new Promise<void>((resolve, reject) => {
-  if (request instanceof IDBTransaction) {
-    request.oncomplete = () => resolve();
-    request.onabort = request.onerror = () => reject(request.error ?? new DOMException('The transaction was aborted.', 'AbortError'));
-  } else {
-    request.onsuccess = () => resolve();
-    request.onerror = () => reject(request.error);
-  }
-});
+const done = (request: IDBRequest | IDBTransaction) =>
+  new Promise<void>((resolve, reject) => {
+    if (request instanceof IDBTransaction) {
+      request.oncomplete = () => resolve();
+      request.onabort = request.onerror = () =>
+        reject(request.error ?? new DOMException('The transaction was aborted.', 'AbortError'));
+    } else {
+      request.onsuccess = () => resolve();
+      request.onerror = () =>
+        reject(request.error ?? new DOMException('The request failed.', 'UnknownError'));
+    }
+  });
 
 export class Shelf {
   private generation = 0;
@@ -41,7 +44,7 @@ export class Shelf {
       await done(request);
       return new Shelf(request.result);
     } catch (error) {
-      console.warn('Risveglio: no IndexedDB, the game is kept in the page\'s local storage:', error);
+      console.warn("Risveglio: no IndexedDB, the game is kept in the page's local storage:", error);
       return null;
     }
   }
@@ -77,27 +80,29 @@ export class Shelf {
   async write(values: Map<string, string>): Promise<Written> {
     const transaction = this.db.transaction(VALUES, 'readwrite', STRICT);
     const store = transaction.objectStore(VALUES);
-    let refused: unknown = null, overtaken = false;
+    let refused: Error | null = null;
+    const fence = { overtaken: false };
     try {
       // A later generation refuses the write when the answer comes in time; a page that is
       // closing may hear no answer, and is refused as the add fails, once its generation is closed.
       const latest = store.get(GENERATION);
       latest.onsuccess = () => {
-        overtaken = Number(latest.result ?? 0) > this.generation;
-        if (overtaken) transaction.abort();
+        fence.overtaken = Number(latest.result ?? 0) > this.generation;
+        if (fence.overtaken) transaction.abort();
       };
       store.add(true, closed(this.generation));
       store.delete(closed(this.generation));
       for (const [key, text] of values) store.put(text, key);
     } catch (error) {
-      refused = error;
+      refused = error instanceof Error ? error : new Error(String(error));
       transaction.abort();
     }
     try {
       await done(transaction);
     } catch (error) {
       if (refused) throw refused;
-      if (overtaken || (error instanceof DOMException && error.name === 'ConstraintError')) return 'overtaken';
+      if (fence.overtaken || (error instanceof DOMException && error.name === 'ConstraintError'))
+        return 'overtaken';
       throw error;
     }
     return 'written';
@@ -111,7 +116,8 @@ interface Entries {
 
 // Reads the whole store within its transaction, which stays open for what `then` asks next.
 function entries(store: IDBObjectStore, then: (found: Entries) => void): void {
-  const keys = store.getAllKeys(), texts = store.getAll();
+  const keys = store.getAllKeys(),
+    texts = store.getAll();
   // Requests of one transaction succeed in the order they were made.
   texts.onsuccess = () => {
     const found: Entries = { values: new Map(), generation: 0 };

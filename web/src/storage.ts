@@ -67,14 +67,18 @@ export class PageStorage {
     try {
       found = await shelf.values();
     } catch (error) {
-      console.warn('Risveglio: IndexedDB cannot be read, the game is kept in the page\'s local storage:', error);
+      console.warn(
+        "Risveglio: IndexedDB cannot be read, the game is kept in the page's local storage:",
+        error,
+      );
       return;
     }
     this.shelf = shelf;
     for (const [key, text] of found.values) this.memory.set(key, text);
     if (found.used) return;
     try {
-      for (const key of Object.keys(localStorage).filter((name) => name.startsWith(PREFIX))) this.write(key, localStorage.getItem(key) ?? '');
+      for (const key of Object.keys(localStorage).filter((name) => name.startsWith(PREFIX)))
+        this.write(key, localStorage.getItem(key) ?? '');
     } catch {
       // No local storage: nothing to move.
     }
@@ -137,22 +141,34 @@ export class PageStorage {
     this.unwritten.clear();
     // The page says it is writing until the disk holds it all (what tools wait on).
     document.body.dataset.writing = 'true';
-    const writing = this.shelf.write(batch).then((result) => {
-      if (result === 'overtaken') return this.overtaken();
-      if (this.failing && !this.unwritten.size) this.recover();
-    }, (error: unknown) => {
-      // Tried again with whatever is newest by then.
-      for (const key of batch.keys()) this.unwritten.add(key);
-      this.failed(error);
-    }).finally(() => {
-      if (this.writing === writing) delete document.body.dataset.writing;
-    });
+    const writing = this.shelf
+      .write(batch)
+      .then(
+        (result) => {
+          if (result === 'overtaken') {
+            this.overtaken();
+            return;
+          }
+          if (this.failing && !this.unwritten.size) this.recover();
+        },
+        (error: unknown) => {
+          // Tried again with whatever is newest by then.
+          for (const key of batch.keys()) this.unwritten.add(key);
+          this.failed(error);
+        },
+      )
+      .finally(() => {
+        if (this.writing === writing) delete document.body.dataset.writing;
+      });
     this.writing = writing;
   }
 
   private writeLocal(key: string, text: string): boolean {
     try {
-      if (this.generation && (Number(localStorage.getItem(GENERATION_KEY)) || 0) > this.generation) {
+      if (
+        this.generation &&
+        (Number(localStorage.getItem(GENERATION_KEY)) || 0) > this.generation
+      ) {
         this.overtaken();
         return false;
       }
@@ -195,7 +211,9 @@ export class PageStorage {
 // the answer (a browser may ask the player, and answer only when they do), and a browser
 // without the storage manager plays the same.
 export function keepStorage(): void {
-  navigator.storage?.persist?.().catch((error: unknown) => console.warn('Risveglio: persistent storage not granted:', error));
+  navigator.storage
+    ?.persist?.()
+    .catch((error: unknown) => console.warn('Risveglio: persistent storage not granted:', error));
 }
 
 function localDate(now: Date): string {

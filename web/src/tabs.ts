@@ -18,7 +18,10 @@ export class OneTab {
 
   // `yielding` saves the game before this tab lets it go, resolving once it is written; `lost`
   // then tells the player.
-  constructor(private readonly yielding: () => Promise<void>, private readonly lost: () => void) {
+  constructor(
+    private readonly yielding: () => Promise<void>,
+    private readonly lost: () => void,
+  ) {
     if (this.channel) this.channel.onmessage = () => this.held && void this.giveUp(true);
   }
 
