@@ -4,7 +4,7 @@
 // still under every full screen of ours; only offered speeds are ever set or kept.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, dateMoves, fastest, node, play, scene, session, site, sized, storeSave, text, tick } from './harness.mjs';
+import { browser, control, dateMoves, fastest, node, play, scene, session, site, sized, store, stored, storeSave, text, tick } from './harness.mjs';
 
 session();
 
@@ -21,7 +21,7 @@ async function continued(size, save, seed = 1) {
   await page.goto(`${site.url}?seed=${seed}&debug`);
   await scene(page, 0);
   await storeSave(page, { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], ...save });
-  await page.evaluate(() => localStorage.setItem('risveglio.velocita', '4'));
+  await store(page, 'risveglio.velocita', '4');
   await page.reload();
   await scene(page, 0);
   await page.click(control('InizioPartita.Continua'));
@@ -153,14 +153,14 @@ test('only offered speeds: a skipped intro keeps 1x, a stored 8 reads as 1x', as
   await page.waitForSelector(`${node('InizioPartita.Intro')}:not([hidden])`);
   await page.click(`${node('InizioPartita.Intro')}:not([hidden])`);
   await scene(page, 1);
-  assert.equal(await page.evaluate(() => localStorage.getItem('risveglio.velocita')), '1');
+  assert.equal(await stored(page, 'risveglio.velocita'), '1');
   await page.reload();
   await scene(page, 0);
   await page.click(control('InizioPartita.Continua'));
   await scene(page, 1);
   assert.equal(await page.evaluate(() => window.risveglio.game.speed()), 1);
 
-  await page.evaluate(() => localStorage.setItem('risveglio.velocita', '8'));
+  await store(page, 'risveglio.velocita', '8');
   await page.reload();
   await scene(page, 0);
   await page.click(control('InizioPartita.Continua'));

@@ -365,8 +365,6 @@ test('without IndexedDB the game is kept in the local storage, and the player is
   await scene(page, 0);
   assert.equal(await notice(page, 'status'), FRAGILE);
   await newGame(page);
-  await fastest(page);
-  await dateMoves(page, await text(page, 'BarraAltaScript.data'));
   await toMenu(page);
   assert.ok(savedDate(await page.evaluate((key) => localStorage.getItem(key), SAVE)));
   await page.reload();
@@ -391,8 +389,6 @@ for (const local of [false, true]) {
     await scene(page, 0);
     assert.equal(await notice(page, 'status'), local ? `${DROPPED} ${FRAGILE}` : DROPPED);
     await newGame(page);
-    await fastest(page);
-    await dateMoves(page, await text(page, 'BarraAltaScript.data'));
     await toMenu(page);
     const save = local ? await page.evaluate((key) => localStorage.getItem(key), SAVE) : await storedValues(page, SAVE);
     assert.ok(savedDate(save), 'the new game is saved');

@@ -70,8 +70,10 @@ const lost = () => {
   watchdog.halt();
   notices.ask('lost', 'lost', 'reload', () => location.reload());
 };
+// The game stops at the save it hands over: the next tab goes on from there.
 const tabs = new OneTab(() => {
   keep();
+  watchdog.halt();
   return storage.written();
 }, lost);
 const storage = new PageStorage({

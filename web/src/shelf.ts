@@ -3,15 +3,16 @@
 // values in one transaction, all or nothing. Every tab that takes the game raises a
 // generation number kept beside the values, and closes the generation before it; a write
 // from a tab of a closed generation (one that was taken over while it hung) is refused in the
-// same transaction, so it can never write an older game over a newer one. A write asks for
-// nothing before it writes, so that all of it is sent at once, even by a page that is closing.
+// same transaction, so it can never write an older game over a newer one (a tab that hung
+// through a thousand takeovers aside). A write asks for nothing before it writes, so that all
+// of it is sent at once, even by a page that is closing.
 
 const DATABASE = 'risveglio';
 const VALUES = 'valori';
 // Kept beside the values, never among them: the latest generation, and a key for each of the
 // last CLOSED_KEPT generations closed (each claim closes the one before it).
 const GENERATION = 'generazione';
-const CLOSED_KEPT = 100;
+const CLOSED_KEPT = 1000;
 const closed = (generation: number) => `chiusa.${generation}`;
 const STRICT: IDBTransactionOptions = { durability: 'strict' };
 
@@ -77,22 +78,20 @@ export class Shelf {
 
   // Writes `values` in one transaction unless a newer tab has taken the game; resolves once
   // they are on the disk, rejects with the browser's reason when they are not.
-  async write(values: Map<string, string>): Promise<Written> {
+  // A page that is `leaving` sends it all at once and asks for the commit: it will hear no
+  // answer to wait for. Only then, as Firefox commits what it was sent even when the fence's
+  // request fails after that.
+  async write(values: Map<string, string>, leaving: boolean): Promise<Written> {
     const transaction = this.db.transaction(VALUES, 'readwrite', STRICT);
     const store = transaction.objectStore(VALUES);
     let refused: Error | null = null;
-    const fence = { overtaken: false };
     try {
-      // A later generation refuses the write when the answer comes in time; a page that is
-      // closing may hear no answer, and is refused as the add fails, once its generation is closed.
-      const latest = store.get(GENERATION);
-      latest.onsuccess = () => {
-        fence.overtaken = Number(latest.result ?? 0) > this.generation;
-        if (fence.overtaken) transaction.abort();
-      };
+      // Fails, and takes the whole transaction with it, once this generation is closed.
       store.add(true, closed(this.generation));
       store.delete(closed(this.generation));
       for (const [key, text] of values) store.put(text, key);
+      // An engine without commit() commits once the requests are done, as it always did.
+      if (leaving && typeof transaction.commit === 'function') transaction.commit();
     } catch (error) {
       refused = error instanceof Error ? error : new Error(String(error));
       transaction.abort();
@@ -101,8 +100,7 @@ export class Shelf {
       await done(transaction);
     } catch (error) {
       if (refused) throw refused;
-      if (fence.overtaken || (error instanceof DOMException && error.name === 'ConstraintError'))
-        return 'overtaken';
+      if (error instanceof DOMException && error.name === 'ConstraintError') return 'overtaken';
       throw error;
     }
     return 'written';

@@ -47,6 +47,8 @@ export class PageStorage {
   private writing = Promise.resolve();
   private generation = 0;
   private failing = false;
+  // The page is going away: what it writes now must leave with it.
+  private leaving = false;
   private retryTimer = 0;
   // Whether this tab may write: it plays the game, and the game is sound.
   writable = true;
@@ -74,6 +76,9 @@ export class PageStorage {
       return;
     }
     this.shelf = shelf;
+    // Before the page's own handlers, which save as it goes.
+    addEventListener('pagehide', () => (this.leaving = true));
+    addEventListener('pageshow', () => (this.leaving = false));
     for (const [key, text] of found.values) this.memory.set(key, text);
     if (found.used) return;
     try {
@@ -142,7 +147,7 @@ export class PageStorage {
     // The page says it is writing until the disk holds it all (what tools wait on).
     document.body.dataset.writing = 'true';
     const writing = this.shelf
-      .write(batch)
+      .write(batch, this.leaving)
       .then(
         (result) => {
           if (result === 'overtaken') {
