@@ -295,7 +295,7 @@ test('a game exported to a file is continued from it on a fresh profile; a file 
 
   const fresh = await phone(browser);
   const other = fresh.page;
-  await other.goto(`${site.url}?seed=17`);
+  await other.goto(`${site.url}?seed=17&debug`);
   await scene(other, 0);
   await switchLanguage(other);
   const offer = async (name, buffer) => {
@@ -361,7 +361,7 @@ const withoutIndexedDB = (page) => page.addInitScript(() => Object.definePropert
 test('without IndexedDB the game is kept in the local storage, and the player is told what that risks', BEFORE_THE_PAGE, async () => {
   const { context, page } = await phone(browser);
   await withoutIndexedDB(page);
-  await page.goto(`${site.url}?seed=9`);
+  await page.goto(`${site.url}?seed=9&debug`);
   await scene(page, 0);
   assert.equal(await notice(page, 'status'), FRAGILE);
   await newGame(page);
@@ -380,7 +380,7 @@ for (const local of [false, true]) {
   test(`a damaged save of 4 M characters is dropped and saving goes on (${local ? 'local storage' : 'IndexedDB'})`, local ? BEFORE_THE_PAGE : {}, async () => {
     const { context, page } = await phone(browser);
     if (local) await withoutIndexedDB(page);
-    await page.goto(`${site.url}?seed=9`);
+    await page.goto(`${site.url}?seed=9&debug`);
     await scene(page, 0);
     const damaged = await page.evaluate(() => `risveglio-save 1\n"x" string "${'x'.repeat(4_000_000)}`);
     if (local) await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, damaged]);
