@@ -8,7 +8,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
-import { control, launch, newGame, node, phone, scene, serve } from './harness.mjs';
+import { control, launch, newGame, node, phone, scene, serve, stored } from './harness.mjs';
 
 // The page built for a service at this placeholder origin (scripts/test-web.sh), and the service.
 const PLACEHOLDER = 'http://service.invalid';
@@ -94,19 +94,19 @@ test('a game ended offline is sent when the service is back, replayed, ranked an
   // The ending's window, then the end menu: the record and the unlocks wait to be sent.
   if (await page.locator(control('Eventi.SceltaSola')).isVisible()) await page.click(control('Eventi.SceltaSola'));
   await page.waitForSelector(`${node('Eventi.MenuFinale')}:not([hidden]) .game-story`);
-  const waiting = () => page.evaluate(() => JSON.parse(localStorage.getItem('risveglio.servizio.invii') ?? '[]'));
+  const waiting = async () => JSON.parse((await stored(page, 'risveglio.servizio.invii')) ?? '[]');
   const kept = await waiting();
   assert.ok(kept.some((call) => call.path === '/v1/results'), JSON.stringify(kept.map((call) => call.path)));
   assert.ok(kept.some((call) => call.path.startsWith('/v1/achievements/')), 'no unlock kept');
 
   service = await startService(site.listen, join(folder, 'service.sqlite'));
-  await page.waitForFunction(() => JSON.parse(localStorage.getItem('risveglio.servizio.invii') ?? '[]').length === 0, null, { timeout: 20000 });
-  const sent = await page.evaluate(() => JSON.parse(localStorage.getItem('risveglio.servizio.esito')));
+  for (const until = Date.now() + 20000; (await waiting()).length; await page.waitForTimeout(100)) assert.ok(Date.now() < until, 'the kept calls were never sent');
+  const sent = JSON.parse(await stored(page, 'risveglio.servizio.esito'));
   assert.equal(sent.state, 'ranked', JSON.stringify(sent));
   assert.equal(sent.rank, 1);
 
   // On the service: the unlocks the game made offline, and the board.
-  const player = await page.evaluate(() => JSON.parse(localStorage.getItem('risveglio.servizio.giocatore')));
+  const player = JSON.parse(await stored(page, 'risveglio.servizio.giocatore'));
   const me = await (await fetch(`http://${site.listen}/v1/players/me`, { headers: { Authorization: `Bearer ${player.token}` } })).json();
   assert.ok(me.achievements.length >= 1 && me.achievements.every((a) => a.confirmed), JSON.stringify(me.achievements));
   assert.equal(me.best.days.days, sent.days);
