@@ -10,15 +10,16 @@ bash "$root/scripts/build-web.sh"
 
 # A game's record replays natively and in WebAssembly to the same world state, day by day.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+# The native side is built in a folder of its own: the test command builds the debug folder in
+# another lane at the same time.
 cmake --build "$root/build/web" -j"$(nproc)" --target risveglio_replay_days >/dev/null
-cmake --preset debug -S "$root" >/dev/null
-cmake --build "$root/build/debug" -j"$(nproc)" --target replay_days >/dev/null
-node "$root/tests/replay/same_in_wasm.mjs" "$root/build/debug/tests/replay_days" \
+cmake --preset release -S "$root" >/dev/null
+cmake --build "$root/build/release" -j"$(nproc)" --target replay_days risveglio-service >/dev/null
+node "$root/tests/replay/same_in_wasm.mjs" "$root/build/release/tests/replay_days" \
   "$root/build/web/web/bridge/risveglio_replay_days.js"
 
 # The page once more, built for a game service at a placeholder origin that the service's
-# end-to-end test writes its own service's origin over, and that service.
-cmake --build "$root/build/debug" -j"$(nproc)" --target risveglio-service >/dev/null
+# end-to-end test writes its own service's origin over (the service is built above).
 (cd "$root/web" && RISVEGLIO_SERVICE=http://service.invalid npx vite build --logLevel warn \
   --outDir "$root/build/web-online" --emptyOutDir)
 

@@ -13,7 +13,7 @@ import { control, launch, newGame, node, phone, scene, serve, stored } from './h
 // The page built for a service at this placeholder origin (scripts/test-web.sh), and the service.
 const PLACEHOLDER = 'http://service.invalid';
 const built = resolve(import.meta.dirname, '../../build/web-online');
-const binary = resolve(import.meta.dirname, '../../build/debug/apps/service/risveglio-service');
+const binary = resolve(import.meta.dirname, '../../build/release/apps/service/risveglio-service');
 
 const freePort = () => new Promise((done) => {
   const probe = createServer().listen(0, '127.0.0.1', () => {
