@@ -14,6 +14,9 @@ import { control, launch, newGame, node, phone, scene, serve, stored } from './h
 const PLACEHOLDER = 'http://service.invalid';
 const built = resolve(import.meta.dirname, '../../build/web-online');
 const binary = resolve(import.meta.dirname, '../../build/release/apps/service/risveglio-service');
+// A seed this way of answering loses on toxicity in some five hundred days; a page's own seed
+// is drawn afresh, and on some the game goes on for years.
+const SEED = 77;
 
 const freePort = () => new Promise((done) => {
   const probe = createServer().listen(0, '127.0.0.1', () => {
@@ -87,7 +90,7 @@ async function playToTheEnd(page) {
 
 test('a game ended offline is sent when the service is back, replayed, ranked and shown', async () => {
   const { context, page } = await phone(browser);
-  await page.goto(`${site.url}?debug`);
+  await page.goto(`${site.url}?debug&seed=${SEED}`);
   await scene(page, 0);
   await newGame(page);
   await playToTheEnd(page);
