@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/console/console.h"
+#include "apps/nuova_partita.h"
 #include "core/estrazione.h"
 #include "core/eventi.h"
 #include "engine/scene.h"
@@ -37,17 +38,7 @@ class Messaggi : public ::testing::Test {
     return out + "\"";
   }
 
-  // The title menu's new game, up to the game scene.
-  void NuovaPartita(const char* lingua, int sesso) {
-    Fai("store clear");
-    Fai("load 0");
-    if (std::string(lingua) == "ENG") Fai("press InizioPartita.Lingua");
-    Fai("press InizioPartita.NuovoGioco");
-    Fai("press InizioPartita.AvanzamentoAMenu " + std::to_string(sesso));
-    Fai("press InizioPartita.NuovoGiocoFacile");
-    for (int i = 0; i < 20 && c.partita().scene()->index() == 0; ++i) Fai("frame 60");
-    ASSERT_EQ(c.partita().scene()->index(), 1);
-  }
+  void NuovaPartita(const char* lingua, int sesso) { console::NuovaPartita(c, lingua, sesso); }
 
   // A script line; "apri CODE [ROLL …]" runs the clock to the next event block and forces its
   // draw to open CODE, with the rolls that follow for its opening.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/console/console.h"
+#include "apps/nuova_partita.h"
 #include "engine/scene.h"
 
 namespace risveglio::console {
@@ -31,15 +32,7 @@ class PartitaIntera : public ::testing::Test {
   }
 
   // The title menu's new game, up to the game scene after the intro.
-  void NuovaPartita() {
-    Fai("store clear");
-    Fai("load 0");
-    Fai("press InizioPartita.NuovoGioco");
-    Fai("press InizioPartita.AvanzamentoAMenu 0");
-    Fai("press InizioPartita.NuovoGiocoFacile");
-    for (int i = 0; i < 20 && c.partita().scene()->index() == 0; ++i) Fai("frame 60");
-    ASSERT_EQ(c.partita().scene()->index(), 1);
-  }
+  void NuovaPartita() { console::NuovaPartita(c, "ITA", 0); }
 
   // The week's decision on the influencer's road: followers enough for a live broadcast that
   // makes an influencer, the ambition, money for a procession, the procession.
