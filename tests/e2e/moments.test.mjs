@@ -137,7 +137,10 @@ for (const size of PHONES) {
       await page.click((await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
     const closed = await text(page, 'BarraAltaScript.data');
     await tick(page, 2000);
-    assert.notEqual(await text(page, 'BarraAltaScript.data'), closed);
+    // An event window opening is time running on too: one that opens on the day's turn holds the
+    // date before it shows the new day.
+    const ranOn = (await text(page, 'BarraAltaScript.data')) !== closed || (await page.locator(windows).count()) > 0;
+    assert.ok(ranOn, 'the clock stood still once the screens were closed');
     assert.deepEqual(page.errors, []);
     await context.close();
   });
