@@ -10,7 +10,6 @@
 
 #include "apps/console/console.h"
 #include "apps/nuova_partita.h"
-#include "core/estrazione.h"
 #include "core/eventi.h"
 #include "engine/scene.h"
 
@@ -50,14 +49,7 @@ class Messaggi : public ::testing::Test {
     const std::string resto = riga.substr(5);
     const std::string codice = resto.substr(0, resto.find(' '));
     const std::string tiri = resto.size() > codice.size() ? resto.substr(codice.size()) : "";
-    Eventi& ev = *Eventi::instance;
-    for (int i = 0; i < 700 && ev.ore != 600; ++i) Fai("frame");
-    ASSERT_EQ(ev.ore, 600);
-    int tiro = 1;
-    while (tiro <= kEstrazioni && Estrazione(ev, tiro) != codice) ++tiro;
-    ASSERT_LE(tiro, kEstrazioni) << codice;
-    Fai("roll " + std::to_string(tiro) + tiri);
-    Fai("frame");
+    Apri(c, codice, tiri);
     ASSERT_THAT(Fai("get EventoAttivo"), StartsWith(Json(codice).substr(0, codice.size() + 1)));
   }
 

@@ -10,7 +10,6 @@
 
 #include "apps/console/console.h"
 #include "apps/nuova_partita.h"
-#include "core/estrazione.h"
 #include "core/eventi.h"
 #include "engine/scene.h"
 #include "text/tabelle.h"
@@ -60,14 +59,7 @@ class PartitaSesso : public ::testing::TestWithParam<Giocatore> {
 
   // Runs the clock to the next event block and forces its draw to open `codice`.
   void Apri(std::string_view codice) {
-    Eventi& ev = *Eventi::instance;
-    for (int i = 0; i < 700 && ev.ore != 600; ++i) Fai("frame");
-    ASSERT_EQ(ev.ore, 600);
-    int tiro = 1;
-    while (tiro <= kEstrazioni && Estrazione(ev, tiro) != codice) ++tiro;
-    ASSERT_LE(tiro, kEstrazioni) << codice;
-    Fai("roll " + std::to_string(tiro));
-    Fai("frame");
+    console::Apri(c, codice);
     ASSERT_EQ(Fai("get EventoAttivo"), Json(codice));
     ASSERT_TRUE(Aperto("Eventi.Evento"));
   }
