@@ -1,7 +1,7 @@
 // The page's build. The game core comes from the WebAssembly build (build/web, or the folder
 // RISVEGLIO_WASM_DIR names); the app's icons are drawn at build time, and the service worker
 // is written last, with the list of every file the build emitted, so that it caches all a
-// first visit downloads; the game's texts of each language (src/texts.ts) are not among them.
+// first visit downloads; the game's texts of each language (src/text/texts.ts) are not among them.
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -13,7 +13,9 @@ import { SCREENSHOTS } from './scripts/screenshots.mjs';
 
 // The game service's origin, a deployment setting: RISVEGLIO_SERVICE (say
 // https://service.example), or none. The page's policy lets it fetch from that origin only.
-const serviceOrigin = process.env.RISVEGLIO_SERVICE ? new URL(process.env.RISVEGLIO_SERVICE).origin : '';
+const serviceOrigin = process.env.RISVEGLIO_SERVICE
+  ? new URL(process.env.RISVEGLIO_SERVICE).origin
+  : '';
 // The achievements' service identifiers, from the deployment settings the game is built with.
 const achievementIds = Object.fromEntries(
   readFileSync(resolve(import.meta.dirname, '../src/services/data/achievements.ini'), 'utf8')
@@ -23,7 +25,9 @@ const achievementIds = Object.fromEntries(
     .map((line) => line.split('=').map((part) => part.trim())),
 );
 
-const wasmDir = resolve(process.env.RISVEGLIO_WASM_DIR ?? resolve(import.meta.dirname, '../build/web/web/bridge'));
+const wasmDir = resolve(
+  process.env.RISVEGLIO_WASM_DIR ?? resolve(import.meta.dirname, '../build/web/web/bridge'),
+);
 
 // The icons, and whether a first visit caches them: the large ones are for installing the app
 // (and its splash screen), fetched when the browser asks for them and kept then.
@@ -44,7 +48,8 @@ function offlineApp(): Plugin {
         id: './',
         name: 'Risveglio',
         short_name: 'Risveglio',
-        description: 'Un cittadino qualunque si sveglia deciso a salvare il pianeta: un gioco di scelte, eventi e decisioni, in italiano e in inglese.',
+        description:
+          'Un cittadino qualunque si sveglia deciso a salvare il pianeta: un gioco di scelte, eventi e decisioni, in italiano e in inglese.',
         lang: 'it',
         start_url: './',
         scope: './',
@@ -52,26 +57,76 @@ function offlineApp(): Plugin {
         orientation: 'portrait',
         background_color: '#0d1b2a',
         theme_color: '#0d1b2a',
-        icons: ICONS.map(([src, size, maskable]) => ({ src, sizes: `${size}x${size}`, type: 'image/png', purpose: maskable ? 'maskable' : 'any' })),
+        icons: ICONS.map(([src, size, maskable]) => ({
+          src,
+          sizes: `${size}x${size}`,
+          type: 'image/png',
+          purpose: maskable ? 'maskable' : 'any',
+        })),
         // The game's own pictures (web/scripts/screenshots.mjs makes them from the build).
-        screenshots: (SCREENSHOTS as [string, number, number, string, string][]).map(([src, width, height, form_factor, label]) => ({ src, sizes: `${width}x${height}`, type: 'image/png', form_factor, label })),
-        // Pressed on the title menu by the page (src/shortcuts.ts).
+        screenshots: (SCREENSHOTS as [string, number, number, string, string][]).map(
+          ([src, width, height, form_factor, label]) => ({
+            src,
+            sizes: `${width}x${height}`,
+            type: 'image/png',
+            form_factor,
+            label,
+          }),
+        ),
+        // Pressed on the title menu by the page (src/host/shortcuts.ts).
         shortcuts: [
-          { name: 'Continua la partita', short_name: 'Continua', url: './?shortcut=continue', icons: [{ src: ICONS[0][0], sizes: '192x192' }] },
-          { name: 'Nuova partita', short_name: 'Nuova', url: './?shortcut=new', icons: [{ src: ICONS[0][0], sizes: '192x192' }] },
+          {
+            name: 'Continua la partita',
+            short_name: 'Continua',
+            url: './?shortcut=continue',
+            icons: [{ src: ICONS[0][0], sizes: '192x192' }],
+          },
+          {
+            name: 'Nuova partita',
+            short_name: 'Nuova',
+            url: './?shortcut=new',
+            icons: [{ src: ICONS[0][0], sizes: '192x192' }],
+          },
         ],
       };
-      this.emitFile({ type: 'asset', fileName: 'manifest.webmanifest', source: JSON.stringify(manifest) });
-      // Each language's texts: the page fetches the one in use and keeps it (src/texts.ts).
-      const texts = Object.fromEntries(Object.keys(bundle).flatMap((f) => /^assets\/testi-(ITA|ENG)-[^/]*\.bin$/.exec(f)?.slice(1).map((language) => [language, `./${f}`]) ?? []));
-      if (Object.keys(texts).length !== 2) throw new Error(`the build holds no file of texts for each language: ${JSON.stringify(texts)}`);
-      const files = ['./', ...Object.keys(bundle).map((f) => `./${f}`), ...ICONS.filter(([, , , first]) => first).map(([f]) => `./${f}`), './manifest.webmanifest'];
-      const unique = [...new Set(files)].filter((f) => !f.endsWith('.map') && !Object.values(texts).includes(f));
-      const version = createHash('sha256').update([...unique, ...Object.values(texts)].join('\n')).digest('hex').slice(0, 12);
+      this.emitFile({
+        type: 'asset',
+        fileName: 'manifest.webmanifest',
+        source: JSON.stringify(manifest),
+      });
+      // Each language's texts: the page fetches the one in use and keeps it (src/text/texts.ts).
+      const texts = Object.fromEntries(
+        Object.keys(bundle).flatMap(
+          (f) =>
+            /^assets\/testi-(ITA|ENG)-[^/]*\.bin$/
+              .exec(f)
+              ?.slice(1)
+              .map((language) => [language, `./${f}`]) ?? [],
+        ),
+      );
+      if (Object.keys(texts).length !== 2)
+        throw new Error(
+          `the build holds no file of texts for each language: ${JSON.stringify(texts)}`,
+        );
+      const files = [
+        './',
+        ...Object.keys(bundle).map((f) => `./${f}`),
+        ...ICONS.filter(([, , , first]) => first).map(([f]) => `./${f}`),
+        './manifest.webmanifest',
+      ];
+      const unique = [...new Set(files)].filter(
+        (f) => !f.endsWith('.map') && !Object.values(texts).includes(f),
+      );
+      const version = createHash('sha256')
+        .update([...unique, ...Object.values(texts)].join('\n'))
+        .digest('hex')
+        .slice(0, 12);
       // Minified but for its lists of files, which stay plain JSON on lines of their own.
-      const code = minifySync('sw.js', `
+      const code = minifySync(
+        'sw.js',
+        `
 // The game's texts, a file per language: the page fetches the one in use into a cache of its
-// own (src/texts.ts), which outlives the builds. A new build fetches its own file of each
+// own (src/text/texts.ts), which outlives the builds. A new build fetches its own file of each
 // language the player had (of both when this is the first build with a cache of texts), so
 // that the game still opens, and switches, offline.
 const TEXTS_CACHE = 'risveglio-testi';
@@ -121,7 +176,8 @@ self.addEventListener('fetch', (event) => {
       return response;
     })));
 });
-`);
+`,
+      );
       if (code.errors.length) this.error(`sw.js: ${code.errors[0].message}`);
       const worker = `// Written by the build: the offline cache of everything the page needs.
 const CACHE = 'risveglio-${version}';
@@ -144,7 +200,9 @@ function securityPolicy(): Plugin {
     transformIndexHtml: {
       order: 'post',
       handler(html) {
-        const styles = [...html.matchAll(/<style>([\s\S]*?)<\/style>/g)].map(([, css]) => `'sha256-${createHash('sha256').update(css).digest('base64')}'`);
+        const styles = [...html.matchAll(/<style>([\s\S]*?)<\/style>/g)].map(
+          ([, css]) => `'sha256-${createHash('sha256').update(css).digest('base64')}'`,
+        );
         const policy = [
           "default-src 'self'",
           "script-src 'self' 'wasm-unsafe-eval'",
@@ -157,7 +215,13 @@ function securityPolicy(): Plugin {
           "base-uri 'self'",
           "form-action 'none'",
         ].join('; ');
-        return [{ tag: 'meta', attrs: { 'http-equiv': 'Content-Security-Policy', content: policy }, injectTo: 'head-prepend' }];
+        return [
+          {
+            tag: 'meta',
+            attrs: { 'http-equiv': 'Content-Security-Policy', content: policy },
+            injectTo: 'head-prepend',
+          },
+        ];
       },
     },
   };
@@ -168,7 +232,10 @@ function compactPage(): Plugin {
   return {
     name: 'risveglio-compact-page',
     apply: 'build',
-    transformIndexHtml: { order: 'post', handler: (html) => html.replace(/<!--[\s\S]*?-->/g, '').replace(/>\s+</g, '><') },
+    transformIndexHtml: {
+      order: 'post',
+      handler: (html) => html.replace(/<!--[\s\S]*?-->/g, '').replace(/>\s+</g, '><'),
+    },
   };
 }
 
@@ -180,6 +247,11 @@ export default defineConfig({
   },
   resolve: { alias: { '@wasm': wasmDir } },
   server: { fs: { allow: [import.meta.dirname, wasmDir] } },
-  build: { target: 'es2022', assetsInlineLimit: 0, modulePreload: false, reportCompressedSize: false },
+  build: {
+    target: 'es2022',
+    assetsInlineLimit: 0,
+    modulePreload: false,
+    reportCompressedSize: false,
+  },
   plugins: [securityPolicy(), compactPage(), offlineApp()],
 });

@@ -6,23 +6,36 @@ import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
 const here = import.meta.dirname;
-export const wasmDir = resolve(process.env.RISVEGLIO_WASM_DIR ?? join(here, '../../build/web/web/bridge'));
+export const wasmDir = resolve(
+  process.env.RISVEGLIO_WASM_DIR ?? join(here, '../../build/web/web/bridge'),
+);
 const FRAME_MS = 1000 / 60;
 
 async function newGame() {
   const { default: createRisveglio } = await import(join(wasmDir, 'risveglio.mjs'));
-  const module = await createRisveglio({ wasmBinary: readFileSync(join(wasmDir, 'risveglio.wasm')) });
-  // The game's texts, as the page installs them before the game starts (src/texts.ts).
+  const module = await createRisveglio({
+    wasmBinary: readFileSync(join(wasmDir, 'risveglio.wasm')),
+  });
+  // The game's texts, as the page installs them before the game starts (src/text/texts.ts).
   const refused = module.installTexts('ITA', readFileSync(join(wasmDir, 'testi-ITA.bin')));
   if (refused) throw new Error(`testi-ITA.bin: ${refused}`);
   const store = new Map();
-  const game = new module.Game({ read: (key) => store.get(key) ?? null, write: (key, text) => (store.set(key, text), true), seed: 3, today: '2026-12-24' });
+  const game = new module.Game({
+    read: (key) => store.get(key) ?? null,
+    write: (key, text) => (store.set(key, text), true),
+    seed: 3,
+    today: '2026-12-24',
+  });
   const frame = () => {
     game.advance(FRAME_MS);
     return JSON.parse(game.takeFrame());
   };
   frame();
-  for (const [control, arg] of [['InizioPartita.NuovoGioco', ''], ['InizioPartita.AvanzamentoAMenu', '5'], ['InizioPartita.NuovoGiocoFacile', '']]) {
+  for (const [control, arg] of [
+    ['InizioPartita.NuovoGioco', ''],
+    ['InizioPartita.AvanzamentoAMenu', '5'],
+    ['InizioPartita.NuovoGiocoFacile', ''],
+  ]) {
     game.press(control, arg);
     frame();
   }
@@ -58,7 +71,7 @@ function time(frame, answer, count) {
 export async function bridgeCost(frames = 3600) {
   const { game, frame, answer } = await newGame();
   game.press('Eventi.PausaStart', '');
-  time(frame, answer, 600);  // warm
+  time(frame, answer, 600); // warm
   const paused = time(frame, answer, frames);
   game.press('Eventi.PausaStart', '');
   const running = time(frame, answer, frames);

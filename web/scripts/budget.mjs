@@ -18,12 +18,27 @@ import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { control, dist, fastest, launch, newGame, node, phone, scene, serve } from '../../tests/e2e/harness.mjs';
+import {
+  control,
+  dist,
+  fastest,
+  launch,
+  newGame,
+  node,
+  phone,
+  scene,
+  serve,
+} from '../../tests/e2e/harness.mjs';
 import { bridgeCost, wasmDir } from './bridge_cost.mjs';
 import { measure, percentile } from './page_cost.mjs';
 
-const SIZE_BUDGET = 150 * 1024, GZIP_LIMIT = 400 * 1024, TIME_BUDGET_MS = 300, RUNS = 7;
-const SLOW = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8, cpu: 4 }, SLOW_PAINT_BUDGET_MS = 1000, SLOW_RUNS = 3;
+const SIZE_BUDGET = 150 * 1024,
+  GZIP_LIMIT = 400 * 1024,
+  TIME_BUDGET_MS = 300,
+  RUNS = 7;
+const SLOW = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8, cpu: 4 },
+  SLOW_PAINT_BUDGET_MS = 1000,
+  SLOW_RUNS = 3;
 const median = (values) => values.toSorted((a, b) => a - b)[Math.floor(values.length / 2)];
 const at = process.argv.indexOf('--seconds');
 const SECONDS = at > 0 ? Number(process.argv[at + 1]) : 30;
@@ -42,7 +57,9 @@ for (let run = 0; VISITS && run < RUNS; run++) {
   context.on('request', (request) => requested.add(new URL(request.url()).pathname));
   await page.goto(site.url);
   await page.waitForSelector('body[data-ready="true"]');
-  times.push(await page.evaluate(() => performance.getEntriesByName('risveglio-interactive')[0].startTime));
+  times.push(
+    await page.evaluate(() => performance.getEntriesByName('risveglio-interactive')[0].startTime),
+  );
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.close();
 }
@@ -57,10 +74,16 @@ for (let run = 0; VISITS && run < SLOW_RUNS; run++) {
   await cdp.send('Network.emulateNetworkConditions', { offline: false, ...SLOW });
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOW.cpu });
   await page.goto(site.url);
-  await page.waitForSelector('body[data-ready="true"] [data-press="InizioPartita.NuovoGioco"]', { timeout: 60000 });
+  await page.waitForSelector('body[data-ready="true"] [data-press="InizioPartita.NuovoGioco"]', {
+    timeout: 60000,
+  });
   const figures = await page.evaluate(() => {
     const paint = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
-    return { paint: paint('first-paint'), text: paint('first-contentful-paint'), ready: performance.getEntriesByName('risveglio-interactive')[0].startTime };
+    return {
+      paint: paint('first-paint'),
+      text: paint('first-contentful-paint'),
+      ready: performance.getEntriesByName('risveglio-interactive')[0].startTime,
+    };
   });
   for (const key of Object.keys(slow)) slow[key].push(figures[key]);
   await context.close();
@@ -77,15 +100,21 @@ const phase = async (name) => {
   play.push({ name, ...(await measure(page, cdp, SECONDS)) });
 };
 await page.click(control('Eventi.PausaStart'));
-await page.waitForSelector(`${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`, { timeout: 5000 });
+await page.waitForSelector(`${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`, {
+  timeout: 5000,
+});
 await phase('paused');
 await page.click(control('Eventi.PausaStart'));
 // An event window stops the clock: it is answered, the way a player would, at once.
 let playing = true;
 const answering = (async () => {
   while (playing) {
-    for (const [window, choice] of [['Eventi.Evento', 'Eventi.Scelta1'], ['Eventi.EventoSingolo', 'Eventi.SceltaSola']])
-      if (await page.locator(node(window)).isVisible()) await page.click(control(choice)).catch(() => {});
+    for (const [window, choice] of [
+      ['Eventi.Evento', 'Eventi.Scelta1'],
+      ['Eventi.EventoSingolo', 'Eventi.SceltaSola'],
+    ])
+      if (await page.locator(node(window)).isVisible())
+        await page.click(control(choice)).catch(() => {});
     await page.waitForTimeout(500);
   }
 })();
@@ -100,24 +129,41 @@ site.server.close();
 
 const work = await bridgeCost();
 const us = (sorted, share) => `${percentile(sorted, share).toFixed(1)} µs`;
-console.log(`The page while a game plays (${SECONDS} s each), and the WebAssembly + bridge work of a frame:`);
-console.log(`  ${''.padEnd(12)} ${'main thread'.padStart(12)} ${'renderer'.padStart(9)} ${'GPU'.padStart(7)} ${'styles/s'.padStart(9)} ${'layouts/s'.padStart(10)} ${'writes/s'.padStart(9)} ${'frame median'.padStart(13)} ${'p99'.padStart(9)}`);
+console.log(
+  `The page while a game plays (${SECONDS} s each), and the WebAssembly + bridge work of a frame:`,
+);
+console.log(
+  `  ${''.padEnd(12)} ${'main thread'.padStart(12)} ${'renderer'.padStart(9)} ${'GPU'.padStart(7)} ${'styles/s'.padStart(9)} ${'layouts/s'.padStart(10)} ${'writes/s'.padStart(9)} ${'frame median'.padStart(13)} ${'p99'.padStart(9)}`,
+);
 for (const p of play)
-  console.log(`  ${p.name.padEnd(12)} ${pct(p.busy).padStart(12)} ${pct(p.renderer).padStart(9)} ${pct(p.gpu).padStart(7)} ${p.styles.toFixed(1).padStart(9)} ${p.layouts.toFixed(1).padStart(10)} ${p.writes.toFixed(1).padStart(9)} ${us(work[p.name], 0.5).padStart(13)} ${us(work[p.name], 0.99).padStart(9)}`);
-console.log('  (budgets paused: main thread 1.5 %, renderer + GPU 5 %, no style or layout; frame work 3 µs)');
-const floatText = execFileSync('node', [join(wasmDir, 'risveglio_float_bench.js')]).toString().trim();
+  console.log(
+    `  ${p.name.padEnd(12)} ${pct(p.busy).padStart(12)} ${pct(p.renderer).padStart(9)} ${pct(p.gpu).padStart(7)} ${p.styles.toFixed(1).padStart(9)} ${p.layouts.toFixed(1).padStart(10)} ${p.writes.toFixed(1).padStart(9)} ${us(work[p.name], 0.5).padStart(13)} ${us(work[p.name], 0.99).padStart(9)}`,
+  );
+console.log(
+  '  (budgets paused: main thread 1.5 %, renderer + GPU 5 %, no style or layout; frame work 3 µs)',
+);
+const floatText = execFileSync('node', [join(wasmDir, 'risveglio_float_bench.js')])
+  .toString()
+  .trim();
 console.log(`One float as shortest text in the WebAssembly build: ${floatText} (budget 50 ns)`);
 
 if (!VISITS) process.exit(0);
 const worker = readFileSync(join(dist, 'sw.js'), 'utf8');
-const listed = JSON.parse(worker.match(/const FILES = (\[.*\]);/)[1]).map((f) => f.replace(/^\.\//, '/'));
-const files = [...new Set([...listed, ...requested, '/sw.js'])].map((path) => (path.endsWith('/') ? `${path}index.html` : path));
-let gzip = 0, brotli = 0;
+const listed = JSON.parse(worker.match(/const FILES = (\[.*\]);/)[1]).map((f) =>
+  f.replace(/^\.\//, '/'),
+);
+const files = [...new Set([...listed, ...requested, '/sw.js'])].map((path) =>
+  path.endsWith('/') ? `${path}index.html` : path,
+);
+let gzip = 0,
+  brotli = 0;
 const sizes = (path) => {
   const bytes = readFileSync(join(dist, path));
   const g = gzipSync(bytes, { level: 9 }).length;
   const b = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-  console.log(`  ${path.padEnd(40)} ${kb(bytes.length).padStart(9)} raw ${kb(g).padStart(9)} gzip ${kb(b).padStart(9)} brotli`);
+  console.log(
+    `  ${path.padEnd(40)} ${kb(bytes.length).padStart(9)} raw ${kb(g).padStart(9)} gzip ${kb(b).padStart(9)} brotli`,
+  );
   return [g, b];
 };
 console.log('First visit downloads:');
@@ -128,10 +174,19 @@ for (const path of files.sort()) {
 }
 times.sort((a, b) => a - b);
 const interactive = median(times);
-console.log(`Total: ${kb(gzip)} gzip, ${kb(brotli)} brotli (budget ${kb(SIZE_BUDGET)} brotli)${brotli > SIZE_BUDGET ? ' OVER BUDGET' : ''}`);
+console.log(
+  `Total: ${kb(gzip)} gzip, ${kb(brotli)} brotli (budget ${kb(SIZE_BUDGET)} brotli)${brotli > SIZE_BUDGET ? ' OVER BUDGET' : ''}`,
+);
 console.log('Not on the first visit, fetched on a switch of language:');
-for (const name of readdirSync(join(dist, 'assets')).filter((f) => /^testi-.*\.bin$/.test(f) && !files.includes(`/assets/${f}`))) sizes(`/assets/${name}`);
-console.log(`Interactive after navigation: median ${interactive.toFixed(0)} ms, fastest ${times[0].toFixed(0)} ms, slowest ${times.at(-1).toFixed(0)} ms over ${RUNS} cold loads (budget ${TIME_BUDGET_MS} ms)${interactive > TIME_BUDGET_MS ? ' OVER BUDGET' : ''}`);
+for (const name of readdirSync(join(dist, 'assets')).filter(
+  (f) => /^testi-.*\.bin$/.test(f) && !files.includes(`/assets/${f}`),
+))
+  sizes(`/assets/${name}`);
+console.log(
+  `Interactive after navigation: median ${interactive.toFixed(0)} ms, fastest ${times[0].toFixed(0)} ms, slowest ${times.at(-1).toFixed(0)} ms over ${RUNS} cold loads (budget ${TIME_BUDGET_MS} ms)${interactive > TIME_BUDGET_MS ? ' OVER BUDGET' : ''}`,
+);
 const [paint, text, ready] = [slow.paint, slow.text, slow.ready].map(median);
-console.log(`Slow phone (1.6 Mbps, 150 ms, CPU x4), median of ${SLOW_RUNS} first visits: first paint ${paint.toFixed(0)} ms, first text ${text.toFixed(0)} ms (budget ${SLOW_PAINT_BUDGET_MS} ms)${text > SLOW_PAINT_BUDGET_MS ? ' OVER BUDGET' : ''}, NUOVA ready ${ready.toFixed(0)} ms`);
+console.log(
+  `Slow phone (1.6 Mbps, 150 ms, CPU x4), median of ${SLOW_RUNS} first visits: first paint ${paint.toFixed(0)} ms, first text ${text.toFixed(0)} ms (budget ${SLOW_PAINT_BUDGET_MS} ms)${text > SLOW_PAINT_BUDGET_MS ? ' OVER BUDGET' : ''}, NUOVA ready ${ready.toFixed(0)} ms`,
+);
 process.exit(gzip > GZIP_LIMIT ? 1 : 0);

@@ -6,7 +6,17 @@ import { join, resolve } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 export const ENCODINGS = [
-  { name: 'br', suffix: '.br', pack: (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }) },
+  {
+    name: 'br',
+    suffix: '.br',
+    pack: (bytes) =>
+      brotliCompressSync(bytes, {
+        params: {
+          [constants.BROTLI_PARAM_QUALITY]: 11,
+          [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+        },
+      }),
+  },
   { name: 'gzip', suffix: '.gz', pack: (bytes) => gzipSync(bytes, { level: 9 }) },
 ];
 const COPY = new RegExp(`(${ENCODINGS.map((e) => e.suffix.replace('.', '\\.')).join('|')})$`);
@@ -20,7 +30,10 @@ function files(dir) {
 
 // Returns how many copies it wrote; copies left from an earlier build are removed first.
 export function compress(dist) {
-  const [copies, originals] = [files(dist).filter((f) => COPY.test(f)), files(dist).filter((f) => !COPY.test(f))];
+  const [copies, originals] = [
+    files(dist).filter((f) => COPY.test(f)),
+    files(dist).filter((f) => !COPY.test(f)),
+  ];
   for (const copy of copies) rmSync(copy);
   let written = 0;
   for (const file of originals) {

@@ -3,7 +3,7 @@
 // use (their CPU time, from /proc), style recalculations, layouts and DOM writes per second.
 import { readFileSync, readdirSync } from 'node:fs';
 
-const CLOCK_TICKS = 100;  // /proc's CPU times are in 1/100 s on Linux
+const CLOCK_TICKS = 100; // /proc's CPU times are in 1/100 s on Linux
 
 // The Chromium processes started from this one, by kind: CPU seconds so far.
 function chromiumTimes() {
@@ -14,7 +14,11 @@ function chromiumTimes() {
       const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
       const cmdline = readFileSync(`/proc/${entry}/cmdline`, 'utf8');
-      procs.set(Number(entry), { parent: Number(fields[1]), cpu: (Number(fields[11]) + Number(fields[12])) / CLOCK_TICKS, cmdline });
+      procs.set(Number(entry), {
+        parent: Number(fields[1]),
+        cpu: (Number(fields[11]) + Number(fields[12])) / CLOCK_TICKS,
+        cmdline,
+      });
     } catch {
       // gone while we looked
     }
@@ -41,7 +45,10 @@ async function metrics(cdp) {
 function startCounting() {
   if (window.domWrites !== undefined) return;
   window.domWrites = 0;
-  new MutationObserver((list) => (window.domWrites += list.length)).observe(document.documentElement, { subtree: true, attributes: true, childList: true, characterData: true });
+  new MutationObserver((list) => (window.domWrites += list.length)).observe(
+    document.documentElement,
+    { subtree: true, attributes: true, childList: true, characterData: true },
+  );
 }
 
 // The page as it is for `seconds`: shares of a core and counts per second.
@@ -63,5 +70,7 @@ export async function measure(page, cdp, seconds) {
 }
 
 export function percentile(sorted, share) {
-  return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))] : NaN;
+  return sorted.length
+    ? sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))]
+    : NaN;
 }

@@ -36,11 +36,17 @@ function colour(x, y, maskable) {
   const sky = mix([16, 32, 72], [242, 150, 90], Math.min(1, y * 1.2));
   const pad = maskable ? 0 : 0.06;
   if (!maskable) {
-    const dx = Math.max(0, Math.abs(x - 0.5) - (0.5 - pad - 0.12)), dy = Math.max(0, Math.abs(y - 0.5) - (0.5 - pad - 0.12));
+    const dx = Math.max(0, Math.abs(x - 0.5) - (0.5 - pad - 0.12)),
+      dy = Math.max(0, Math.abs(y - 0.5) - (0.5 - pad - 0.12));
     if (Math.hypot(dx, dy) > 0.12) return CLEAR;
   }
   const sun = Math.hypot(x - 0.5, y - 0.42);
-  let c = sun < 0.16 ? [255, 209, 102] : sun < 0.22 ? mix([255, 209, 102], sky, (sun - 0.16) / 0.06) : sky;
+  let c =
+    sun < 0.16
+      ? [255, 209, 102]
+      : sun < 0.22
+        ? mix([255, 209, 102], sky, (sun - 0.16) / 0.06)
+        : sky;
   const planet = Math.hypot(x - 0.5, y - 1.05);
   if (planet < 0.55) {
     const land = Math.sin(x * 19) + Math.cos(y * 23 + x * 7) > 0.6;
@@ -53,11 +59,15 @@ function colour(x, y, maskable) {
 // The five PNG row filters: each byte minus its prediction from the pixel to its left (a), the
 // one above (b) and the one above-left (c).
 const PAETH = (a, b, c) => {
-  const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+  const p = a + b - c,
+    pa = Math.abs(p - a),
+    pb = Math.abs(p - b),
+    pc = Math.abs(p - c);
   return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 };
 const PREDICT = [() => 0, (a) => a, (a, b) => b, (a, b) => (a + b) >> 1, PAETH];
-const BYTES_PER_PIXEL = 3, WINDOW = 4 * 1024;
+const BYTES_PER_PIXEL = 3,
+  WINDOW = 4 * 1024;
 
 function filtered(type, row, above) {
   const out = Buffer.alloc(1 + row.length);
@@ -90,7 +100,8 @@ export function iconPng(size, maskable = false) {
   const rows = [];
   for (let y = 0; y < size; y++) {
     const row = Buffer.alloc(size * BYTES_PER_PIXEL);
-    for (let x = 0; x < size; x++) row.set(colour((x + 0.5) / size, (y + 0.5) / size, maskable), x * BYTES_PER_PIXEL);
+    for (let x = 0; x < size; x++)
+      row.set(colour((x + 0.5) / size, (y + 0.5) / size, maskable), x * BYTES_PER_PIXEL);
     rows.push(row);
   }
   const header = Buffer.alloc(13);

@@ -16,7 +16,8 @@ export const SCREENSHOTS = [
 ];
 
 const web = join(import.meta.dirname, '..');
-const SAVE = 'risveglio-save 1\n"LINGUA" string "ITA"\n"sesso" int 5\n"Difficolta" int 1\n"denaro" float 9000\nend 4\n';
+const SAVE =
+  'risveglio-save 1\n"LINGUA" string "ITA"\n"sesso" int 5\n"Difficolta" int 1\n"denaro" float 9000\nend 4\n';
 
 async function take() {
   const { handler } = await import('./serve.mjs');
@@ -24,11 +25,20 @@ async function take() {
   const server = createServer(handler(join(web, 'dist')));
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   const url = `http://localhost:${server.address().port}/?seed=7`;
-  const browser = await chromium.launch({ executablePath: execFileSync('which', ['chromium']).toString().trim(), args: ['--disable-gpu', '--no-first-run'] });
+  const browser = await chromium.launch({
+    executablePath: execFileSync('which', ['chromium']).toString().trim(),
+    args: ['--disable-gpu', '--no-first-run'],
+  });
   mkdirSync(join(web, 'public/screenshots'), { recursive: true });
-  const ready = (page, scene) => page.waitForSelector(`body[data-scene="${scene}"][data-ready="true"]`, { timeout: 30000 });
+  const ready = (page, scene) =>
+    page.waitForSelector(`body[data-scene="${scene}"][data-ready="true"]`, { timeout: 30000 });
   for (const [file, width, height, formFactor] of SCREENSHOTS) {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    const context = await browser.newContext({
+      viewport: { width, height },
+      deviceScaleFactor: 1,
+      hasTouch: true,
+      isMobile: true,
+    });
     const page = await context.newPage();
     await page.goto(url);
     await ready(page, 0);

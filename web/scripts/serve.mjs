@@ -9,9 +9,15 @@ import { extname, join, normalize, resolve } from 'node:path';
 import { ENCODINGS } from './compress.mjs';
 
 const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.mjs': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
 };
 
 // WebKit's own browsers; Chromium's and the others' user agents name WebKit too.
@@ -46,7 +52,8 @@ export function handler(dist, sent = () => {}) {
     for (const { name, suffix } of ENCODINGS) {
       // A copy older than its file is a stale one: the file was changed after the build.
       const copy = names.has(name) && existsSync(file + suffix) && statSync(file + suffix);
-      if (copy && copy.mtimeMs >= original.mtimeMs && copy.size < best.size) best = { name, file: file + suffix, size: copy.size };
+      if (copy && copy.mtimeMs >= original.mtimeMs && copy.size < best.size)
+        best = { name, file: file + suffix, size: copy.size };
     }
     response.writeHead(200, {
       'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
@@ -68,6 +75,9 @@ if (process.argv[1] === import.meta.filename) {
   const port = Number(args[args.indexOf('--port') + 1]) || 8080;
   const host = args.includes('--host') ? '0.0.0.0' : '127.0.0.1';
   const dist = resolve(import.meta.dirname, '../dist');
-  if (!existsSync(join(dist, 'index.html'))) throw new Error(`no page built in ${dist}: run scripts/build-web.sh`);
-  createServer(handler(dist)).listen(port, host, () => console.log(`Risveglio is served at http://localhost:${port}/`));
+  if (!existsSync(join(dist, 'index.html')))
+    throw new Error(`no page built in ${dist}: run scripts/build-web.sh`);
+  createServer(handler(dist)).listen(port, host, () =>
+    console.log(`Risveglio is served at http://localhost:${port}/`),
+  );
 }

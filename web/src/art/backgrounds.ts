@@ -1,18 +1,38 @@
 // The twelve backgrounds of the event windows: small scenes in flat colour, drawn behind the
 // window's text (which keeps a dark veil of its own to stay readable).
 
-import { s } from '../dom';
+import { s } from '../render/dom';
 
 type Part = SVGElement;
-const rect = (x: number, y: number, w: number, h: number, fill: string, extra = {}) => s('rect', { x, y, width: w, height: h, fill, ...extra });
+const rect = (x: number, y: number, w: number, h: number, fill: string, extra = {}) =>
+  s('rect', { x, y, width: w, height: h, fill, ...extra });
 const path = (d: string, fill: string, extra = {}) => s('path', { d, fill, ...extra });
-const circle = (cx: number, cy: number, r: number, fill: string, extra = {}) => s('circle', { cx, cy, r, fill, ...extra });
+const circle = (cx: number, cy: number, r: number, fill: string, extra = {}) =>
+  s('circle', { cx, cy, r, fill, ...extra });
 const sky = (top: string, bottom: string, id: string) => [
-  s('defs', {}, s('linearGradient', { id, x1: 0, y1: 0, x2: 0, y2: 1 }, s('stop', { offset: 0, 'stop-color': top }), s('stop', { offset: 1, 'stop-color': bottom }))),
+  s(
+    'defs',
+    {},
+    s(
+      'linearGradient',
+      { id, x1: 0, y1: 0, x2: 0, y2: 1 },
+      s('stop', { offset: 0, 'stop-color': top }),
+      s('stop', { offset: 1, 'stop-color': bottom }),
+    ),
+  ),
   rect(0, 0, 160, 100, `url(#${id})`),
 ];
 const scene = (...parts: Part[]) =>
-  s('svg', { viewBox: '0 0 160 100', preserveAspectRatio: 'xMidYMid slice', 'aria-hidden': 'true', class: 'backdrop' }, ...parts);
+  s(
+    'svg',
+    {
+      viewBox: '0 0 160 100',
+      preserveAspectRatio: 'xMidYMid slice',
+      'aria-hidden': 'true',
+      class: 'backdrop',
+    },
+    ...parts,
+  );
 
 function repeat(count: number, make: (i: number) => Part): Part[] {
   return Array.from({ length: count }, (_, i) => make(i));
@@ -22,7 +42,11 @@ export const backgrounds: Record<string, () => SVGElement> = {
   SfondoBar: () =>
     scene(
       ...sky('#3b1f12', '#1a0e08', 'bar'),
-      ...repeat(7, (i) => rect(14 + i * 19, 22, 6, 18, ['#6b8e23', '#8b0000', '#daa520', '#2f4f4f'][i % 4], { rx: 2 })),
+      ...repeat(7, (i) =>
+        rect(14 + i * 19, 22, 6, 18, ['#6b8e23', '#8b0000', '#daa520', '#2f4f4f'][i % 4], {
+          rx: 2,
+        }),
+      ),
       rect(0, 42, 160, 4, '#5a3a22'),
       ...repeat(3, (i) => circle(35 + i * 45, 14, 5, '#ffd27a', { opacity: 0.8 })),
       rect(0, 62, 160, 38, '#4a2a16'),
@@ -45,8 +69,16 @@ export const backgrounds: Record<string, () => SVGElement> = {
       ...sky('#5b2a86', '#1c1240', 'soc'),
       rect(58, 14, 44, 76, '#111', { rx: 7 }),
       rect(62, 22, 36, 60, '#2b7de9', { rx: 2 }),
-      ...repeat(4, (i) => rect(66, 27 + i * 13, i % 2 ? 20 : 28, 8, '#fff', { rx: 4, opacity: 0.85 })),
-      ...repeat(6, (i) => path(`M${20 + (i % 3) * 14} ${30 + i * 10}c-3-2-5-4-5-6a2.6 2.6 0 0 1 5-1.4 2.6 2.6 0 0 1 5 1.4c0 2-2 4-5 6z`, '#ff5c8a', { opacity: 0.7 })),
+      ...repeat(4, (i) =>
+        rect(66, 27 + i * 13, i % 2 ? 20 : 28, 8, '#fff', { rx: 4, opacity: 0.85 }),
+      ),
+      ...repeat(6, (i) =>
+        path(
+          `M${20 + (i % 3) * 14} ${30 + i * 10}c-3-2-5-4-5-6a2.6 2.6 0 0 1 5-1.4 2.6 2.6 0 0 1 5 1.4c0 2-2 4-5 6z`,
+          '#ff5c8a',
+          { opacity: 0.7 },
+        ),
+      ),
       ...repeat(5, (i) => circle(118 + (i % 2) * 16, 22 + i * 14, 5, '#ffd166', { opacity: 0.6 })),
     ),
   SfondoTV: () =>
@@ -67,13 +99,24 @@ export const backgrounds: Record<string, () => SVGElement> = {
       circle(130, 20, 10, '#ffd166'),
       path('M0 70q40-14 80 0t80 0v30H0z', '#52b788'),
       path('M0 82q40-10 80 0t80 0v18H0z', '#2d6a4f'),
-      ...repeat(5, (i) => s('g', { transform: `translate(${18 + i * 30} ${52 + (i % 2) * 8})` }, rect(-1.5, 10, 3, 10, '#6b4226'), circle(0, 6, 8, '#40916c'))),
+      ...repeat(5, (i) =>
+        s(
+          'g',
+          { transform: `translate(${18 + i * 30} ${52 + (i % 2) * 8})` },
+          rect(-1.5, 10, 3, 10, '#6b4226'),
+          circle(0, 6, 8, '#40916c'),
+        ),
+      ),
     ),
   SfondoCatastrofe: () =>
     scene(
       ...sky('#2b0f0f', '#5a1a0a', 'cat'),
       ...repeat(6, (i) => rect(10 + i * 25, 40 + (i % 3) * 8, 16, 60, '#1a1010')),
-      ...repeat(8, (i) => path(`M${8 + i * 20} 100q6-26 10-40q4 14 10 40z`, i % 2 ? '#ff7b00' : '#ffb703', { opacity: 0.85 })),
+      ...repeat(8, (i) =>
+        path(`M${8 + i * 20} 100q6-26 10-40q4 14 10 40z`, i % 2 ? '#ff7b00' : '#ffb703', {
+          opacity: 0.85,
+        }),
+      ),
       path('M0 86q20-8 40 0t40 0 40 0 40 0v14H0z', '#1d4e89', { opacity: 0.8 }),
       ...repeat(5, (i) => circle(30 + i * 28, 20 + (i % 2) * 6, 12, '#3a2a2a', { opacity: 0.6 })),
     ),
@@ -81,7 +124,13 @@ export const backgrounds: Record<string, () => SVGElement> = {
     scene(
       ...sky('#f4a261', '#264653', 'esi'),
       circle(80, 78, 30, '#ffd166', { opacity: 0.9 }),
-      ...repeat(9, (i) => path(`M80 78L${80 + 70 * Math.cos(Math.PI * (1 + i / 8))} ${78 + 70 * Math.sin(Math.PI * (1 + i / 8))}`, 'none', { stroke: '#ffe8a3', 'stroke-width': 1.5, opacity: 0.5 })),
+      ...repeat(9, (i) =>
+        path(
+          `M80 78L${80 + 70 * Math.cos(Math.PI * (1 + i / 8))} ${78 + 70 * Math.sin(Math.PI * (1 + i / 8))}`,
+          'none',
+          { stroke: '#ffe8a3', 'stroke-width': 1.5, opacity: 0.5 },
+        ),
+      ),
       path('M0 80q80-30 160 0v20H0z', '#2a9d8f'),
     ),
   sfondoMafia: () =>
@@ -126,9 +175,21 @@ export const backgrounds: Record<string, () => SVGElement> = {
   SfondoCompetenza: () =>
     scene(
       ...sky('#1b4332', '#081c15', 'com'),
-      ...repeat(6, (i) => rect(14 + i * 12, 40 - (i % 3) * 6, 10, 50 + (i % 3) * 6, ['#e76f51', '#2a9d8f', '#e9c46a', '#f4a261', '#264653', '#8ab17d'][i])),
-      path('M112 40h12v16l12 26a4 4 0 0 1-4 6h-28a4 4 0 0 1-4-6l12-26z', '#b7e4c7', { opacity: 0.85 }),
+      ...repeat(6, (i) =>
+        rect(
+          14 + i * 12,
+          40 - (i % 3) * 6,
+          10,
+          50 + (i % 3) * 6,
+          ['#e76f51', '#2a9d8f', '#e9c46a', '#f4a261', '#264653', '#8ab17d'][i],
+        ),
+      ),
+      path('M112 40h12v16l12 26a4 4 0 0 1-4 6h-28a4 4 0 0 1-4-6l12-26z', '#b7e4c7', {
+        opacity: 0.85,
+      }),
       path('M104 74h36l4 8a4 4 0 0 1-4 6h-36a4 4 0 0 1-4-6z', '#52b788'),
-      ...repeat(4, (i) => circle(118 + (i % 2) * 6, 30 - i * 6, 2 + i * 0.5, '#b7e4c7', { opacity: 0.6 })),
+      ...repeat(4, (i) =>
+        circle(118 + (i % 2) * 6, 30 - i * 6, 2 + i * 0.5, '#b7e4c7', { opacity: 0.6 }),
+      ),
     ),
 };

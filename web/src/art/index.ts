@@ -5,7 +5,12 @@ import { icons } from './icons';
 import { portraitParts } from './portrait';
 import { traitBadges } from './traits';
 
-const all: Record<string, () => SVGElement> = { ...icons, ...traitBadges, ...portraitParts, ...backgrounds };
+const all: Record<string, () => SVGElement> = {
+  ...icons,
+  ...traitBadges,
+  ...portraitParts,
+  ...backgrounds,
+};
 
 export function art(name: string): SVGElement | null {
   const draw = all[name];

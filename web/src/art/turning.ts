@@ -69,7 +69,8 @@ export class Turning {
       this.held = true;
       return;
     }
-    if (!this.animations.length) for (const [el, pose] of this.parts) this.animate(el, pose, this.timeAt(turn));
+    if (!this.animations.length)
+      for (const [el, pose] of this.parts) this.animate(el, pose, this.timeAt(turn));
     if (speed !== this.speed) {
       this.speed = speed;
       for (const animation of this.animations) animation.playbackRate = speed;
@@ -80,9 +81,12 @@ export class Turning {
       return;
     }
     const now = Number(this.animations[0].currentTime ?? 0);
-    const off = Math.abs(((want - now) % this.periodMs + this.periodMs * 1.5) % this.periodMs - this.periodMs / 2);
+    const off = Math.abs(
+      ((((want - now) % this.periodMs) + this.periodMs * 1.5) % this.periodMs) - this.periodMs / 2,
+    );
     // Each page frame runs a whole number of ticks, so the game is up to `speed` ticks behind.
-    if (off > (speed + 1) * TICK_MS) for (const animation of this.animations) animation.currentTime = want;
+    if (off > (speed + 1) * TICK_MS)
+      for (const animation of this.animations) animation.currentTime = want;
   }
 
   // The animations' time at which a part shows the body turned by `turn`.
@@ -94,8 +98,12 @@ export class Turning {
 
   private animate(el: HTMLElement, pose: Pose, time: number): void {
     const timing = { duration: this.periodMs, iterations: Infinity };
-    const turnAt = (share: number) => share * (360 / Math.abs(this.degreesPerTick)) * this.degreesPerTick;
-    const moves = Array.from({ length: STEPS + 1 }, (_, i) => ({ offset: i / STEPS, transform: pose(turnAt(i / STEPS)).transform }));
+    const turnAt = (share: number) =>
+      share * (360 / Math.abs(this.degreesPerTick)) * this.degreesPerTick;
+    const moves = Array.from({ length: STEPS + 1 }, (_, i) => ({
+      offset: i / STEPS,
+      transform: pose(turnAt(i / STEPS)).transform,
+    }));
     const made = [el.animate(moves, timing)];
     // Showing or not changes between two ticks: sampled tick by tick, held between changes.
     const ticks = Math.round(this.periodMs / TICK_MS);

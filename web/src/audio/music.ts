@@ -32,7 +32,11 @@ export class Music {
   constructor() {
     const unlock = () => {
       this.ensureContext();
-      if (this.context && this.context.state !== 'running') void this.context.resume().then(() => this.apply(), () => {});
+      if (this.context && this.context.state !== 'running')
+        void this.context.resume().then(
+          () => this.apply(),
+          () => {},
+        );
     };
     for (const type of UNLOCKING) addEventListener(type, unlock, { capture: true });
   }
@@ -91,16 +95,19 @@ export class Music {
   }
 
   private schedule(): void {
-    const context = this.context!, track = this.track!;
+    const context = this.context!,
+      track = this.track!;
     const eighth = 30 / track.bpm;
     const begun = this.ahead.findIndex((note) => note.at > context.currentTime);
     this.ahead.splice(0, begun < 0 ? this.ahead.length : begun);
     while (this.nextTime < context.currentTime + LOOKAHEAD_S) {
       const inBar = this.step % 8;
       const chord = track.chords[Math.floor(this.step / 8) % track.chords.length];
-      if (track.bass[inBar]) this.note(chord[0] - 12, this.nextTime, eighth * 1.8, 'triangle', track.volume);
+      if (track.bass[inBar])
+        this.note(chord[0] - 12, this.nextTime, eighth * 1.8, 'triangle', track.volume);
       const tone = track.arpeggio[inBar];
-      if (tone >= 0) this.note(chord[tone], this.nextTime, eighth * 0.9, track.pad, track.volume * 0.35);
+      if (tone >= 0)
+        this.note(chord[tone], this.nextTime, eighth * 0.9, track.pad, track.volume * 0.35);
       const melody = track.melody[this.step % track.melody.length];
       if (melody) this.note(melody, this.nextTime, eighth * 1.6, track.lead, track.volume * 0.55);
       this.nextTime += eighth;
@@ -108,7 +115,13 @@ export class Music {
     }
   }
 
-  private note(note: number, at: number, length: number, wave: OscillatorType, volume: number): void {
+  private note(
+    note: number,
+    at: number,
+    length: number,
+    wave: OscillatorType,
+    volume: number,
+  ): void {
     const context = this.context!;
     const osc = context.createOscillator();
     const gain = context.createGain();

@@ -5,7 +5,7 @@
 // a step that changes nothing on the page then asks the browser to render nothing, and a hidden
 // page is not stepped, as with frames. Game time is the real time between steps either way.
 
-import { restTurnings } from './art/turning';
+import { restTurnings } from '../art/turning';
 import type { Watchdog } from './watchdog';
 
 const QUICK_MS = 1000 / 60;

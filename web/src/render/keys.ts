@@ -21,12 +21,21 @@ export function listenToKeys(app: HTMLElement, layers: Layers, skipIntro: () => 
       layers.wrapTab(event);
       return false;
     }
-    if (node === 'InizioPartita.Intro' && ['Enter', ' ', 'Escape'].includes(event.key)) return skipIntro();
-    if (node === 'Eventi.Evento' && ['1', '2', '3'].includes(event.key)) return press(inTop(`[data-press="Eventi.Scelta${event.key}"]`));
-    if (node === 'Eventi.EventoSingolo' && event.key === 'Enter') return press(inTop('[data-press="Eventi.SceltaSola"]'));
-    if (event.key === 'Escape') return press(top?.el.querySelector<HTMLElement>(':scope > .panel-head .close, :scope > .close, :scope [data-escape]'));
+    if (node === 'InizioPartita.Intro' && ['Enter', ' ', 'Escape'].includes(event.key))
+      return skipIntro();
+    if (node === 'Eventi.Evento' && ['1', '2', '3'].includes(event.key))
+      return press(inTop(`[data-press="Eventi.Scelta${event.key}"]`));
+    if (node === 'Eventi.EventoSingolo' && event.key === 'Enter')
+      return press(inTop('[data-press="Eventi.SceltaSola"]'));
+    if (event.key === 'Escape')
+      return press(
+        top?.el.querySelector<HTMLElement>(
+          ':scope > .panel-head .close, :scope > .close, :scope [data-escape]',
+        ),
+      );
     // The pause belongs to the game screen with no window over it.
-    if (event.key === ' ' && (!top || top.kind !== 'modal')) return press(app.querySelector<HTMLElement>('[data-press="Eventi.PausaStart"]'));
+    if (event.key === ' ' && (!top || top.kind !== 'modal'))
+      return press(app.querySelector<HTMLElement>('[data-press="Eventi.PausaStart"]'));
     return false;
   };
   let swallowed: string | null = null;

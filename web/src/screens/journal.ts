@@ -3,13 +3,22 @@
 // value of a day under the pointer, a tap or the arrow keys); and the story of a game at its
 // end. The game sends codes and numbers with its texts in its language now (web_game.h).
 
-import { h, s } from './dom';
+import { h, s } from '../render/dom';
 import { shareStory } from './share';
-import { type Language, type Word, fieldName, word } from './words';
+import { type Language, type Word, fieldName, word } from '../text/words';
 
 export interface JournalEntry {
   day: number;
-  kind: 'event' | 'answer' | 'decision' | 'trait' | 'ambition' | 'achievement' | 'ending' | 'video' | 'bounds';
+  kind:
+    | 'event'
+    | 'answer'
+    | 'decision'
+    | 'trait'
+    | 'ambition'
+    | 'achievement'
+    | 'ending'
+    | 'video'
+    | 'bounds';
   code: string;
   choice?: number;
   gained?: boolean;
@@ -43,8 +52,13 @@ export interface Names {
 // The series charted, in the order the game samples them, with the range each is drawn on
 // (null: from the lowest to the highest value of the game).
 const SERIES: [field: string, range: [number, number] | null][] = [
-  ['aria', [0, 100]], ['acqua', [0, 100]], ['terra', [0, 100]], ['Toxic', [0, 100]],
-  ['bolla', [0, 100]], ['followers', [0, 10000]], ['denaro', null],
+  ['aria', [0, 100]],
+  ['acqua', [0, 100]],
+  ['terra', [0, 100]],
+  ['Toxic', [0, 100]],
+  ['bolla', [0, 100]],
+  ['followers', [0, 10000]],
+  ['denaro', null],
 ];
 
 // A change for the better is green, for the worse red, as the game's pop-ups say it; toxicity
@@ -60,18 +74,42 @@ function signed(change: number): string {
 
 // The names of the traits a game has met, by code, from its journal's trait entries.
 export type TraitNames = Record<string, string>;
-export const traitNames = (entries: JournalEntry[]): TraitNames => Object.fromEntries(entries.filter((entry) => entry.kind === 'trait' && entry.name).map((entry) => [entry.code, entry.name!]));
+export const traitNames = (entries: JournalEntry[]): TraitNames =>
+  Object.fromEntries(
+    entries
+      .filter((entry) => entry.kind === 'trait' && entry.name)
+      .map((entry) => [entry.code, entry.name!]),
+  );
 
 // A change of a statistic in the game's colours; a trait's counter, by the trait's name.
-export function effectList(effects: Record<string, number> | undefined, language: Language, traits: TraitNames = {}): HTMLElement | null {
+export function effectList(
+  effects: Record<string, number> | undefined,
+  language: Language,
+  traits: TraitNames = {},
+): HTMLElement | null {
   const name = (field: string) => fieldName(field, language) ?? traits[field] ?? null;
-  const shown = Object.entries(effects ?? {}).filter(([field, change]) => name(field) && Math.round(change * 100) !== 0);
+  const shown = Object.entries(effects ?? {}).filter(
+    ([field, change]) => name(field) && Math.round(change * 100) !== 0,
+  );
   if (!shown.length) return null;
-  const kind = (field: string, change: number) => (field in traits && !fieldName(field, language) ? 'trait' : better(field, change) ? 'good' : 'bad');
+  const kind = (field: string, change: number) =>
+    field in traits && !fieldName(field, language)
+      ? 'trait'
+      : better(field, change)
+        ? 'good'
+        : 'bad';
   return h(
     'ul',
     { class: 'effects' },
-    ...shown.map(([field, change]) => h('li', { class: `effect ${kind(field, change)}` }, h('span', { class: 'effect-name' }, name(field)!), ' ', h('span', { class: 'effect-value' }, signed(change)))),
+    ...shown.map(([field, change]) =>
+      h(
+        'li',
+        { class: `effect ${kind(field, change)}` },
+        h('span', { class: 'effect-name' }, name(field)!),
+        ' ',
+        h('span', { class: 'effect-value' }, signed(change)),
+      ),
+    ),
   );
 }
 
@@ -82,8 +120,19 @@ interface Happening {
   lines: HTMLElement[];
 }
 
-function line(cls: string, text: string, effects?: Record<string, number>, language: Language = 'ITA', traits: TraitNames = {}): HTMLElement {
-  return h('div', { class: `happening-line ${cls}` }, h('span', { class: 'line-text' }, text), effectList(effects, language, traits));
+function line(
+  cls: string,
+  text: string,
+  effects?: Record<string, number>,
+  language: Language = 'ITA',
+  traits: TraitNames = {},
+): HTMLElement {
+  return h(
+    'div',
+    { class: `happening-line ${cls}` },
+    h('span', { class: 'line-text' }, text),
+    effectList(effects, language, traits),
+  );
 }
 
 function happenings(data: JournalData, names: Names, language: Language): Happening[] {
@@ -101,36 +150,54 @@ function happenings(data: JournalData, names: Names, language: Language): Happen
     switch (entry.kind) {
       case 'event': {
         const happening = begin(entry.day, entry.title || entry.code);
-        if (effectList(entry.effects, language, traits)) happening.lines.push(line('outcome', '', entry.effects, language, traits));
+        if (effectList(entry.effects, language, traits))
+          happening.lines.push(line('outcome', '', entry.effects, language, traits));
         break;
       }
       case 'decision': {
         const happening = begin(entry.day, entry.title || names.decision(entry.code));
         if (entry.refused) happening.lines.push(line('decided bad', say('decisionRefused')));
-        else if (effectList(entry.effects, language, traits)) happening.lines.push(line('decided', '', entry.effects, language, traits));
+        else if (effectList(entry.effects, language, traits))
+          happening.lines.push(line('decided', '', entry.effects, language, traits));
         break;
       }
       case 'answer': {
         const happening = within(entry.day);
         if (!happening.title) happening.title = entry.title || entry.code;
-        happening.lines.push(line('answer', entry.answer || `${entry.choice}`, entry.effects, language, traits));
-        if (!effectList(entry.effects, language, traits)) happening.lines.at(-1)!.append(h('span', { class: 'effect-none' }, say('noChange')));
+        happening.lines.push(
+          line('answer', entry.answer || `${entry.choice}`, entry.effects, language, traits),
+        );
+        if (!effectList(entry.effects, language, traits))
+          happening.lines.at(-1)!.append(h('span', { class: 'effect-none' }, say('noChange')));
         break;
       }
       case 'video':
-        within(entry.day).lines.push(line('video', say('videoReward'), entry.effects, language, traits));
+        within(entry.day).lines.push(
+          line('video', say('videoReward'), entry.effects, language, traits),
+        );
         break;
       case 'bounds':
-        within(entry.day).lines.push(line('bounds', say('bounds'), entry.effects, language, traits));
+        within(entry.day).lines.push(
+          line('bounds', say('bounds'), entry.effects, language, traits),
+        );
         break;
       case 'trait':
-        within(entry.day).lines.push(line(entry.gained ? 'trait good' : 'trait bad', `${say(entry.gained ? 'traitGained' : 'traitLost')}: ${entry.name || entry.code}`));
+        within(entry.day).lines.push(
+          line(
+            entry.gained ? 'trait good' : 'trait bad',
+            `${say(entry.gained ? 'traitGained' : 'traitLost')}: ${entry.name || entry.code}`,
+          ),
+        );
         break;
       case 'ambition':
-        within(entry.day).lines.push(line('ambition good', `${say('ambitionTaken')}: ${names.decision(entry.code)}`));
+        within(entry.day).lines.push(
+          line('ambition good', `${say('ambitionTaken')}: ${names.decision(entry.code)}`),
+        );
         break;
       case 'achievement':
-        within(entry.day).lines.push(line('achievement good', `${say('achievement')}: ${names.achievement(entry.code)}`));
+        within(entry.day).lines.push(
+          line('achievement good', `${say('achievement')}: ${names.achievement(entry.code)}`),
+        );
         break;
       case 'ending':
         begin(entry.day, say('ended')).lines.push(line('ending bad', endingText(entry, language)));
@@ -141,7 +208,9 @@ function happenings(data: JournalData, names: Names, language: Language): Happen
 }
 
 function endingText(entry: JournalEntry, language: Language): string {
-  return entry.code === 'Toxic' ? word('endToxic', language) : `${word('endEvent', language)} ${entry.title || entry.code}`;
+  return entry.code === 'Toxic'
+    ? word('endToxic', language)
+    : `${word('endEvent', language)} ${entry.title || entry.code}`;
 }
 
 // The journal's list, newest first.
@@ -152,26 +221,67 @@ export function journalList(data: JournalData, names: Names, language: Language)
     'ol',
     { class: 'journal-list', reversed: true },
     ...list.map((happening) =>
-      h('li', { class: 'happening' }, h('h3', { class: 'happening-title' }, h('span', { class: 'happening-day' }, `${word('day', language)} ${happening.day}`), ' ', happening.title), ...happening.lines),
+      h(
+        'li',
+        { class: 'happening' },
+        h(
+          'h3',
+          { class: 'happening-title' },
+          h('span', { class: 'happening-day' }, `${word('day', language)} ${happening.day}`),
+          ' ',
+          happening.title,
+        ),
+        ...happening.lines,
+      ),
     ),
-    data.older ? h('li', { class: 'happening older' }, `${data.older} ${word('older', language)}`) : null,
+    data.older
+      ? h('li', { class: 'happening older' }, `${data.older} ${word('older', language)}`)
+      : null,
   );
 }
 
-const WIDTH = 300, HEIGHT = 90, PAD = 4;
+const WIDTH = 300,
+  HEIGHT = 90,
+  PAD = 4;
 
 // One series over the days: a line, a marker on the chosen day and its value in words.
-function chart(field: string, range: [number, number] | null, days: number[], values: number[], language: Language): HTMLElement {
+function chart(
+  field: string,
+  range: [number, number] | null,
+  days: number[],
+  values: number[],
+  language: Language,
+): HTMLElement {
   const name = fieldName(field, language) ?? field;
   const [low, high] = range ?? [Math.min(...values), Math.max(...values)];
   const span = high - low || 1;
-  const first = days[0] ?? 0, last = days.at(-1) ?? 0;
+  const first = days[0] ?? 0,
+    last = days.at(-1) ?? 0;
   const x = (day: number) => PAD + ((day - first) / (last - first || 1)) * (WIDTH - 2 * PAD);
-  const y = (value: number) => HEIGHT - PAD - ((Math.min(high, Math.max(low, value)) - low) / span) * (HEIGHT - 2 * PAD);
+  const y = (value: number) =>
+    HEIGHT - PAD - ((Math.min(high, Math.max(low, value)) - low) / span) * (HEIGHT - 2 * PAD);
   const points = days.map((day, i) => `${x(day).toFixed(1)},${y(values[i]).toFixed(1)}`).join(' ');
-  const marker = s('circle', { r: 3.5, class: 'chart-marker', cx: x(last), cy: y(values.at(-1) ?? 0) });
-  const guide = s('line', { class: 'chart-guide', x1: x(last), x2: x(last), y1: PAD, y2: HEIGHT - PAD });
-  const svg = s('svg', { viewBox: `0 0 ${WIDTH} ${HEIGHT}`, class: 'chart-plot', 'aria-hidden': 'true', preserveAspectRatio: 'none' },
+  const marker = s('circle', {
+    r: 3.5,
+    class: 'chart-marker',
+    cx: x(last),
+    cy: y(values.at(-1) ?? 0),
+  });
+  const guide = s('line', {
+    class: 'chart-guide',
+    x1: x(last),
+    x2: x(last),
+    y1: PAD,
+    y2: HEIGHT - PAD,
+  });
+  const svg = s(
+    'svg',
+    {
+      viewBox: `0 0 ${WIDTH} ${HEIGHT}`,
+      class: 'chart-plot',
+      'aria-hidden': 'true',
+      preserveAspectRatio: 'none',
+    },
     s('rect', { x: 0, y: 0, width: WIDTH, height: HEIGHT, class: 'chart-back' }),
     s('polyline', { points, class: `chart-line line-${field}` }),
     guide,
@@ -179,7 +289,18 @@ function chart(field: string, range: [number, number] | null, days: number[], va
   );
   const readout = h('span', { class: 'chart-value' });
   const id = `chart-${field}`;
-  const slider = h('div', { class: 'chart-box', role: 'slider', tabindex: 0, 'aria-labelledby': id, 'aria-valuemin': 0, 'aria-valuemax': Math.max(0, days.length - 1) }, svg);
+  const slider = h(
+    'div',
+    {
+      class: 'chart-box',
+      role: 'slider',
+      tabindex: 0,
+      'aria-labelledby': id,
+      'aria-valuemin': 0,
+      'aria-valuemax': Math.max(0, days.length - 1),
+    },
+    svg,
+  );
   const choose = (i: number) => {
     const at = Math.max(0, Math.min(days.length - 1, i));
     const value = Math.round((values[at] ?? 0) * 100) / 100;
@@ -188,47 +309,84 @@ function chart(field: string, range: [number, number] | null, days: number[], va
     slider.setAttribute('aria-valuenow', String(at));
     slider.setAttribute('aria-valuetext', text);
     slider.dataset.at = String(at);
-    for (const [el, attrs] of [[marker, { cx: x(days[at]), cy: y(values[at]) }], [guide, { x1: x(days[at]), x2: x(days[at]) }]] as const)
+    for (const [el, attrs] of [
+      [marker, { cx: x(days[at]), cy: y(values[at]) }],
+      [guide, { x1: x(days[at]), x2: x(days[at]) }],
+    ] as const)
       for (const [attr, v] of Object.entries(attrs)) el.setAttribute(attr, String(v));
   };
   const nearest = (event: PointerEvent) => {
     const box = slider.getBoundingClientRect();
     const day = first + ((event.clientX - box.left) / Math.max(1, box.width)) * (last - first);
     let best = 0;
-    for (let i = 1; i < days.length; i++) if (Math.abs(days[i] - day) < Math.abs(days[best] - day)) best = i;
+    for (let i = 1; i < days.length; i++)
+      if (Math.abs(days[i] - day) < Math.abs(days[best] - day)) best = i;
     choose(best);
   };
   slider.addEventListener('pointermove', nearest);
   slider.addEventListener('pointerdown', nearest);
   slider.addEventListener('keydown', (event) => {
     const at = Number(slider.dataset.at);
-    const step = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, Home: -days.length, End: days.length }[event.key];
+    const step = {
+      ArrowLeft: -1,
+      ArrowDown: -1,
+      ArrowRight: 1,
+      ArrowUp: 1,
+      Home: -days.length,
+      End: days.length,
+    }[event.key];
     if (step === undefined) return;
     event.preventDefault();
     event.stopPropagation();
     choose(at + step);
   });
   choose(days.length - 1);
-  return h('figure', { class: 'chart' }, h('figcaption', { class: 'chart-head' }, h('span', { id, class: 'chart-name' }, name), readout), slider);
+  return h(
+    'figure',
+    { class: 'chart' },
+    h('figcaption', { class: 'chart-head' }, h('span', { id, class: 'chart-name' }, name), readout),
+    slider,
+  );
 }
 
 export function journalCharts(history: Record<string, number[]>, language: Language): HTMLElement {
   const days = history.day ?? [];
-  return h('div', { class: 'charts' }, ...SERIES.filter(([field]) => history[field]?.length === days.length && days.length > 0).map(([field, range]) => chart(field, range, days, history[field], language)));
+  return h(
+    'div',
+    { class: 'charts' },
+    ...SERIES.filter(([field]) => history[field]?.length === days.length && days.length > 0).map(
+      ([field, range]) => chart(field, range, days, history[field], language),
+    ),
+  );
 }
 
 // Two tabs over the journal: what happened, and the charts.
 export function journalTabs(data: JournalData, names: Names, language: Language): HTMLElement {
-  const panels: [Word, () => HTMLElement][] = [['happened', () => journalList(data, names, language)], ['charts', () => journalCharts(data.history, language)]];
+  const panels: [Word, () => HTMLElement][] = [
+    ['happened', () => journalList(data, names, language)],
+    ['charts', () => journalCharts(data.history, language)],
+  ];
   const tabs = h('div', { class: 'journal-tabs', role: 'tablist' });
   const body = h('div', { class: 'journal-body', role: 'tabpanel', tabindex: 0 });
   const show = (index: number) => {
     body.replaceChildren(panels[index][1]());
     body.setAttribute('aria-labelledby', `journal-tab-${index}`);
-    tabs.querySelectorAll('button').forEach((tab, i) => tab.setAttribute('aria-selected', String(i === index)));
+    tabs
+      .querySelectorAll('button')
+      .forEach((tab, i) => tab.setAttribute('aria-selected', String(i === index)));
   };
   panels.forEach(([name], index) => {
-    const tab = h('button', { type: 'button', role: 'tab', class: 'btn pill journal-tab', id: `journal-tab-${index}`, 'data-tab': name }, word(name, language));
+    const tab = h(
+      'button',
+      {
+        type: 'button',
+        role: 'tab',
+        class: 'btn pill journal-tab',
+        id: `journal-tab-${index}`,
+        'data-tab': name,
+      },
+      word(name, language),
+    );
     tab.addEventListener('click', () => show(index));
     tabs.append(tab);
   });
@@ -239,31 +397,76 @@ export function journalTabs(data: JournalData, names: Names, language: Language)
 // The story of a game at its end: how it ended (the ending's own closing text first), how
 // long, the score, the whole game charted, the answers that moved the world most and the
 // achievements of this game; it can be shared as a short text and a picture.
-export function gameStory(data: JournalData, names: Names, language: Language, newGame: () => void, tell: (news: Word) => void): HTMLElement {
+export function gameStory(
+  data: JournalData,
+  names: Names,
+  language: Language,
+  newGame: () => void,
+  tell: (news: Word) => void,
+): HTMLElement {
   const say = (name: Word) => word(name, language);
   const ending = [...data.entries].reverse().find((entry) => entry.kind === 'ending');
-  const button = h('button', { type: 'button', class: 'btn menu-item primary new-game', 'data-autofocus': true }, say('newGame'));
+  const button = h(
+    'button',
+    { type: 'button', class: 'btn menu-item primary new-game', 'data-autofocus': true },
+    say('newGame'),
+  );
   button.addEventListener('click', newGame);
   const how = data.closing || (ending ? endingText(ending, language) : say('ended'));
   const share = h('button', { type: 'button', class: 'btn menu-item share' }, say('share'));
-  share.addEventListener('click', () => void shareStory(`${say('shareLine')} ${data.day}. ${how}`, data.history, language).then((news) => news && tell(news)));
+  share.addEventListener(
+    'click',
+    () =>
+      void shareStory(`${say('shareLine')} ${data.day}. ${how}`, data.history, language).then(
+        (news) => news && tell(news),
+      ),
+  );
   const traits = traitNames(data.entries);
   // The turning points in the order the game met them.
-  const turning = [...data.turningPoints].sort((a, b) => a.day - b.day).map((entry) =>
-    h('li', { class: 'turning-point' }, h('span', { class: 'happening-day' }, `${say('day')} ${entry.day}`), ' ', h('span', { class: 'line-text' }, [entry.title, entry.answer].filter(Boolean).join(': ') || names.decision(entry.code)), effectList(entry.effects, language, traits)),
-  );
+  const turning = [...data.turningPoints]
+    .sort((a, b) => a.day - b.day)
+    .map((entry) =>
+      h(
+        'li',
+        { class: 'turning-point' },
+        h('span', { class: 'happening-day' }, `${say('day')} ${entry.day}`),
+        ' ',
+        h(
+          'span',
+          { class: 'line-text' },
+          [entry.title, entry.answer].filter(Boolean).join(': ') || names.decision(entry.code),
+        ),
+        effectList(entry.effects, language, traits),
+      ),
+    );
   return h(
     'div',
     { class: 'game-story' },
     h('h2', { class: 'story-title' }, say('story')),
     h('p', { class: 'story-ending' }, how),
-    h('dl', { class: 'story-numbers' }, h('div', {}, h('dt', {}, say('daysLasted')), h('dd', { class: 'story-days' }, String(data.day))), h('div', {}, h('dt', {}, say('score')), h('dd', { class: 'story-score' }, String(data.day)))),
+    h(
+      'dl',
+      { class: 'story-numbers' },
+      h(
+        'div',
+        {},
+        h('dt', {}, say('daysLasted')),
+        h('dd', { class: 'story-days' }, String(data.day)),
+      ),
+      h('div', {}, h('dt', {}, say('score')), h('dd', { class: 'story-score' }, String(data.day))),
+    ),
     button,
     share,
     journalCharts(data.history, language),
     h('h3', {}, say('turningPoints')),
     turning.length ? h('ol', { class: 'turning-points' }, ...turning) : h('p', {}, say('none')),
     h('h3', {}, say('earned')),
-    data.achievements.length ? h('ul', { class: 'story-achievements' }, ...data.achievements.map((key) => h('li', { 'data-key': key }, names.achievement(key)))) : h('p', {}, say('none')),
+    data.achievements.length
+      ? h(
+          'ul',
+          { class: 'story-achievements' },
+          ...data.achievements.map((key) => h('li', { 'data-key': key }, names.achievement(key))),
+        )
+      : h('p', {}, say('none')),
   );
 }

@@ -11,7 +11,12 @@ const regions = new Map<boolean, HTMLElement>();
 function region(urgent: boolean): HTMLElement {
   let el = regions.get(urgent);
   if (!el?.isConnected) {
-    el = h('div', { class: 'visually-hidden', role: urgent ? 'alert' : 'log', 'aria-live': urgent ? 'assertive' : 'polite', 'data-live': urgent ? 'assertive' : 'polite' });
+    el = h('div', {
+      class: 'visually-hidden',
+      role: urgent ? 'alert' : 'log',
+      'aria-live': urgent ? 'assertive' : 'polite',
+      'data-live': urgent ? 'assertive' : 'polite',
+    });
     document.getElementById('frame')!.append(el);
     regions.set(urgent, el);
   }

@@ -2,14 +2,19 @@
 // meets an event, the decisions, a trait and the ambitions. Its OK puts it away for good: the
 // browser's storage remembers the tips read (without storage, each tip shows once per visit).
 
-import { h } from './dom';
-import { language } from './names';
-import { type Word, word } from './words';
+import { h } from '../render/dom';
+import { language } from '../render/names';
+import { type Word, word } from '../text/words';
 
 export type Tip = 'event' | 'decision' | 'trait' | 'ambition';
 
 const KEY = 'risveglio.tips';
-const TEXTS: Record<Tip, Word> = { event: 'tipEvent', decision: 'tipDecision', trait: 'tipTrait', ambition: 'tipAmbition' };
+const TEXTS: Record<Tip, Word> = {
+  event: 'tipEvent',
+  decision: 'tipDecision',
+  trait: 'tipTrait',
+  ambition: 'tipAmbition',
+};
 const readThisVisit = new Set<string>();
 
 function read(): Set<string> {
@@ -35,7 +40,12 @@ function markRead(tip: Tip): void {
 export function showTip(which: Tip, where: Element, before: Element | null = null): void {
   if (read().has(which) || where.querySelector(`.tip[data-tip="${which}"]`)) return;
   const ok = h('button', { type: 'button', class: 'btn pill primary' }, 'OK');
-  const note = h('div', { class: 'tip', 'data-tip': which }, h('p', { class: 'tip-text' }, word(TEXTS[which], language())), ok);
+  const note = h(
+    'div',
+    { class: 'tip', 'data-tip': which },
+    h('p', { class: 'tip-text' }, word(TEXTS[which], language())),
+    ok,
+  );
   ok.addEventListener('click', () => {
     note.remove();
     markRead(which);

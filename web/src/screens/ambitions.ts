@@ -3,9 +3,9 @@
 // (followers above 8 000 for a live to make an influencer; political competence 50 for a
 // politician). Written under each option of the ambitions panel.
 
-import type { Stage } from './stage';
-import { language } from './names';
-import { type Word, word } from './words';
+import type { Stage } from '../render/stage';
+import { language } from '../render/names';
+import { type Word, word } from '../text/words';
 
 interface Requirement {
   option: string;
@@ -18,8 +18,22 @@ interface Requirement {
 }
 
 const REQUIREMENTS: Requirement[] = [
-  { option: 'influencer', badge: 'TRINFLUE', stat: 'followers', goal: 8000, wants: 'needsInfluencer', how: 'influencerHow' },
-  { option: 'politician', badge: 'TRPOL', stat: 'comppol', goal: 50, wants: 'needsPolitician', how: 'politicianHow' },
+  {
+    option: 'influencer',
+    badge: 'TRINFLUE',
+    stat: 'followers',
+    goal: 8000,
+    wants: 'needsInfluencer',
+    how: 'influencerHow',
+  },
+  {
+    option: 'politician',
+    badge: 'TRPOL',
+    stat: 'comppol',
+    goal: 50,
+    wants: 'needsPolitician',
+    how: 'politicianHow',
+  },
 ];
 
 // A whole number with its thousands apart ("5 200"), as the game's numbers read.
@@ -39,7 +53,10 @@ export function showRequirements(root: Element, stage: Stage): void {
     const el = root.querySelector(`.progress[data-option="${option}"]`);
     if (!el) continue;
     const [min] = stage.ranges[stat] ?? [0, goal];
-    const now = Math.max(min, Math.min(goal, stage.byName.get(`GameManager.${stat}`)?.state.value ?? 0));
+    const now = Math.max(
+      min,
+      Math.min(goal, stage.byName.get(`GameManager.${stat}`)?.state.value ?? 0),
+    );
     const line = traitHeld(stage, badge)
       ? word('requirementMet', language())
       : `${word(wants, language())}: ${grouped(now)} / ${grouped(goal)} ${word(how, language())}`;

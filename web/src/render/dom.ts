@@ -19,7 +19,11 @@ export function h<K extends keyof HTMLElementTagNameMap>(
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
 
-export function s(tag: string, attrs: Attrs = {}, ...children: (SVGElement | null | false)[]): SVGElement {
+export function s(
+  tag: string,
+  attrs: Attrs = {},
+  ...children: (SVGElement | null | false)[]
+): SVGElement {
   const el = document.createElementNS(SVG_NS, tag) as SVGElement;
   for (const [name, value] of Object.entries(attrs))
     if (value !== undefined && value !== false) el.setAttribute(name, String(value));

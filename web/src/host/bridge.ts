@@ -1,10 +1,18 @@
 // The game core compiled to WebAssembly (web/bridge/): its API and what it reports each frame.
 
-import type { Language } from './words';
+import type { Language } from '../text/words';
 
 export type Kind =
-  | 'object' | 'label' | 'slider' | 'image' | 'button' | 'body'
-  | 'animator' | 'material' | 'audio' | 'camera';
+  | 'object'
+  | 'label'
+  | 'slider'
+  | 'image'
+  | 'button'
+  | 'body'
+  | 'animator'
+  | 'material'
+  | 'audio'
+  | 'camera';
 
 export type Rgba = [number, number, number, number];
 
@@ -42,16 +50,38 @@ export interface NodeState {
 export type ChangeRecord =
   | [id: number, property: 'new', name: string, kind: Kind, parent: number]
   | [id: number, property: 'gone']
-  | [id: number, property: 'color' | 'tint' | 'particle', r: number, g: number, b: number, a: number]
+  | [
+      id: number,
+      property: 'color' | 'tint' | 'particle',
+      r: number,
+      g: number,
+      b: number,
+      a: number,
+    ]
   | [id: number, property: 'rotation', x: number, y: number, z: number]
   | [id: number, property: 'trigger', name: string, count: number]
   | [id: number, property: 'bools', values: Record<string, boolean>]
-  | [id: number, property: 'active' | 'interactable' | 'playing' | 'quit' | 'video' | 'signedIn', value: boolean]
+  | [
+      id: number,
+      property: 'active' | 'interactable' | 'playing' | 'quit' | 'video' | 'signedIn',
+      value: boolean,
+    ]
   | [id: number, property: 'week', spent: boolean, opens: string]
   | [id: number, property: 'popup', kind: number, text: string]
   | [id: number, property: 'text' | 'picture' | 'material' | 'track' | 'log', value: string]
   | [id: number, property: 'language', value: Language]
-  | [id: number, property: 'fontSize' | 'value' | 'size' | 'scene' | 'achievementScreens' | 'leaderboardScreens' | 'unlocks', value: number];
+  | [
+      id: number,
+      property:
+        | 'fontSize'
+        | 'value'
+        | 'size'
+        | 'scene'
+        | 'achievementScreens'
+        | 'leaderboardScreens'
+        | 'unlocks',
+      value: number,
+    ];
 
 export interface Achievements {
   achievements: { key: string; constant: string; unlocked: boolean }[];

@@ -3,8 +3,8 @@
 // question that stops the game until it is answered with its one button (the page broke, the
 // game is in another tab).
 
-import { h } from './dom';
-import type { Word } from './words';
+import { h } from '../render/dom';
+import type { Word } from '../text/words';
 
 const NEWS_SECONDS = 8;
 
@@ -15,7 +15,11 @@ export class Notices {
   private news: Word[] = [];
   private newsTimer = 0;
 
-  constructor(private readonly frame: HTMLElement, private readonly covered: HTMLElement[], private readonly say: (word: Word) => string) {
+  constructor(
+    private readonly frame: HTMLElement,
+    private readonly covered: HTMLElement[],
+    private readonly say: (word: Word) => string,
+  ) {
     this.alert = h('p', { class: 'notice bad', role: 'alert' });
     this.status = h('p', { class: 'notice', role: 'status' });
     frame.append(h('div', { class: 'notices' }, this.alert, this.status));
@@ -59,8 +63,22 @@ export class Notices {
   ask(cls: string, text: Word, answer: Word, then: () => void): void {
     this.frame.querySelector('.question')?.remove();
     const message = h('p', { class: 'question-text', id: `question-${cls}` }, this.say(text));
-    const button = h('button', { type: 'button', class: 'btn menu-item primary' }, this.say(answer));
-    const question = h('div', { class: `question ${cls}`, role: 'alertdialog', 'aria-modal': 'true', 'aria-describedby': message.id }, message, button);
+    const button = h(
+      'button',
+      { type: 'button', class: 'btn menu-item primary' },
+      this.say(answer),
+    );
+    const question = h(
+      'div',
+      {
+        class: `question ${cls}`,
+        role: 'alertdialog',
+        'aria-modal': 'true',
+        'aria-describedby': message.id,
+      },
+      message,
+      button,
+    );
     button.addEventListener('click', () => {
       question.remove();
       for (const el of this.covered) el.inert = false;

@@ -6,7 +6,7 @@
 
 import itaFile from '@wasm/testi-ITA.bin?url';
 import engFile from '@wasm/testi-ENG.bin?url';
-import type { Module } from './bridge';
+import type { Module } from '../host/bridge';
 import type { Language } from './words';
 
 const FILES: Record<Language, string> = { ITA: itaFile, ENG: engFile };
@@ -26,14 +26,18 @@ export function guessLanguage(read: (key: string) => string | null, menuKey: str
 async function download(language: Language): Promise<Uint8Array> {
   const file = FILES[language];
   // Only the built page keeps them: the development server's files change under one name.
-  const cache = import.meta.env.PROD && globalThis.caches ? await caches.open(CACHE).catch(() => null) : null;
+  const cache =
+    import.meta.env.PROD && globalThis.caches ? await caches.open(CACHE).catch(() => null) : null;
   const kept = await cache?.match(file).catch(() => undefined);
   if (kept) return new Uint8Array(await kept.arrayBuffer());
   const response = await fetch(file);
   if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
   const bytes = new Uint8Array(await response.arrayBuffer());
-  cache?.put(file, new Response(bytes, { headers: { 'content-type': 'application/octet-stream' } }))
-    .catch((error: unknown) => console.warn('Risveglio: the texts could not be kept for offline play:', error));
+  cache
+    ?.put(file, new Response(bytes, { headers: { 'content-type': 'application/octet-stream' } }))
+    .catch((error: unknown) =>
+      console.warn('Risveglio: the texts could not be kept for offline play:', error),
+    );
   return bytes;
 }
 

@@ -1,8 +1,8 @@
 // Small builders shared by the two scenes' layouts.
 
-import { art } from './art/index';
-import { h, slot } from './dom';
-import type { ControlName } from './generated/contract';
+import { art } from '../art/index';
+import { h, slot } from '../render/dom';
+import type { ControlName } from '../generated/contract';
 
 export function icon(name: string, cls = 'pic'): HTMLElement {
   const el = h('span', { class: cls });
@@ -13,23 +13,54 @@ export function icon(name: string, cls = 'pic'): HTMLElement {
 
 // A control of the scene that no object of the scene stands for (the event window's choices,
 // the decisions): a plain button calling it.
-export function pressButton(control: ControlName, arg: string | undefined, cls: string, ...children: (Node | string)[]): HTMLButtonElement {
-  return h('button', { type: 'button', class: `btn ${cls}`, 'data-press': control, 'data-arg': arg }, ...children);
+export function pressButton(
+  control: ControlName,
+  arg: string | undefined,
+  cls: string,
+  ...children: (Node | string)[]
+): HTMLButtonElement {
+  return h(
+    'button',
+    { type: 'button', class: `btn ${cls}`, 'data-press': control, 'data-arg': arg },
+    ...children,
+  );
 }
 
 // A scene object's button with a fixed icon beside its caption.
 export function iconButton(iconName: string, cls = ''): () => HTMLElement {
-  return () => h('button', { type: 'button', class: `btn ${cls}` }, icon(iconName), h('span', { class: 'caption' }));
+  return () =>
+    h(
+      'button',
+      { type: 'button', class: `btn ${cls}` },
+      icon(iconName),
+      h('span', { class: 'caption' }),
+    );
 }
 
 // A scene label that acts as a button.
 export function labelButton(cls = '', iconName?: string): () => HTMLElement {
-  return () => h('button', { type: 'button', class: `btn ${cls}` }, iconName ? icon(iconName) : '', h('span', { class: 'caption' }));
+  return () =>
+    h(
+      'button',
+      { type: 'button', class: `btn ${cls}` },
+      iconName ? icon(iconName) : '',
+      h('span', { class: 'caption' }),
+    );
 }
 
 // A panel or window: a box whose scene children go in after a header of controls.
-export function panel(cls: string, header: HTMLElement[] = [], ...inside: HTMLElement[]): () => HTMLElement {
-  return () => h('div', { class: `panel ${cls}` }, header.length ? h('div', { class: 'panel-head' }, ...header) : '', ...inside);
+export function panel(
+  cls: string,
+  header: HTMLElement[] = [],
+  ...inside: HTMLElement[]
+): () => HTMLElement {
+  return () =>
+    h(
+      'div',
+      { class: `panel ${cls}` },
+      header.length ? h('div', { class: 'panel-head' }, ...header) : '',
+      ...inside,
+    );
 }
 
 // A panel that stands over the screen: a modal dialog, named after its scene object (names.ts).

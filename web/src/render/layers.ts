@@ -15,7 +15,8 @@ interface Opened extends Layer {
   returnTo: HTMLElement | null;
 }
 
-const FOCUSABLE = 'button:not([disabled]), input:not([disabled]), [href], [tabindex]:not([tabindex="-1"])';
+const FOCUSABLE =
+  'button:not([disabled]), input:not([disabled]), [href], [tabindex]:not([tabindex="-1"])';
 // The panels' sliding: off screen unless their animator says they are out.
 const PANELS = '.panels > .panel.side';
 const OPEN_PANEL = '[data-on-click="true"]';
@@ -29,21 +30,28 @@ export function openLayers(app: HTMLElement, screens: HTMLElement): Layer[] {
   const layers: Layer[] = [];
   for (const panel of app.querySelectorAll<HTMLElement>(`${PANELS}${OPEN_PANEL}`)) {
     layers.push({ el: panel, kind: 'panel' });
-    for (const inset of panel.querySelectorAll<HTMLElement>('.inset')) if (shown(inset)) layers.push({ el: inset, kind: 'inset' });
+    for (const inset of panel.querySelectorAll<HTMLElement>('.inset'))
+      if (shown(inset)) layers.push({ el: inset, kind: 'inset' });
   }
-  for (const el of app.querySelectorAll<HTMLElement>('.windows > *, [data-slot="overlays"] > *')) if (shown(el)) layers.push({ el, kind: 'modal' });
+  for (const el of app.querySelectorAll<HTMLElement>('.windows > *, [data-slot="overlays"] > *'))
+    if (shown(el)) layers.push({ el, kind: 'modal' });
   for (const el of screens.children) layers.push({ el: el as HTMLElement, kind: 'modal' });
   return layers;
 }
 
 export function focusables(el: HTMLElement): HTMLElement[] {
-  return [...el.querySelectorAll<HTMLElement>(FOCUSABLE)].filter((e) => shown(e) && !e.closest('[inert]'));
+  return [...el.querySelectorAll<HTMLElement>(FOCUSABLE)].filter(
+    (e) => shown(e) && !e.closest('[inert]'),
+  );
 }
 
 // Where focus goes in a layer that opens: the first answer of a window, else its first control,
 // else the layer itself.
 function entry(el: HTMLElement): HTMLElement {
-  const first = el.querySelector<HTMLElement>('[data-autofocus]:not([disabled])') ?? focusables(el).find((e) => e.matches('.answer')) ?? focusables(el)[0];
+  const first =
+    el.querySelector<HTMLElement>('[data-autofocus]:not([disabled])') ??
+    focusables(el).find((e) => e.matches('.answer')) ??
+    focusables(el)[0];
   if (first) return first;
   if (!el.hasAttribute('tabindex')) el.setAttribute('tabindex', '-1');
   return el;
@@ -65,7 +73,11 @@ export class Layers {
       if (event.target instanceof HTMLElement) this.lastFocused = event.target;
     });
     const refresh = () => this.refresh();
-    new MutationObserver(refresh).observe(app, { subtree: true, attributes: true, attributeFilter: ['hidden', 'data-on-click'] });
+    new MutationObserver(refresh).observe(app, {
+      subtree: true,
+      attributes: true,
+      attributeFilter: ['hidden', 'data-on-click'],
+    });
     const added = new MutationObserver(refresh);
     added.observe(app, { childList: true });
     added.observe(screens, { childList: true });
@@ -101,9 +113,17 @@ export class Layers {
 
   private restore(to: HTMLElement | null): void {
     const top = this.top()?.el ?? this.app;
-    if (to && to.isConnected && shown(to) && !to.closest('[inert]') && top.contains(to)) return to.focus({ preventScroll: true });
+    if (to && to.isConnected && shown(to) && !to.closest('[inert]') && top.contains(to))
+      return to.focus({ preventScroll: true });
     const active = document.activeElement as HTMLElement | null;
-    if (active && active !== document.body && top.contains(active) && shown(active) && !active.closest('[inert]')) return;
+    if (
+      active &&
+      active !== document.body &&
+      top.contains(active) &&
+      shown(active) &&
+      !active.closest('[inert]')
+    )
+      return;
     if (this.top()) entry(this.top()!.el).focus({ preventScroll: true });
     else active?.blur();
   }
@@ -116,13 +136,18 @@ export class Layers {
       // what stays reachable with it: the top bar beside a panel, the panel's own head beside an
       // inset; and the game under a screen of the page. What the page says (notices, news) is
       // outside both and never inert.
-      for (let el: HTMLElement = top.el; el !== this.app && el !== this.screens && el.parentElement; el = el.parentElement)
+      for (
+        let el: HTMLElement = top.el;
+        el !== this.app && el !== this.screens && el.parentElement;
+        el = el.parentElement
+      )
         for (const sibling of el.parentElement.children)
           if (sibling !== el && !this.keeps(top, sibling)) want.add(sibling);
       if (this.screens.contains(top.el)) want.add(this.app);
     }
     for (const el of this.inert) if (!want.has(el)) el.removeAttribute('inert');
-    for (const el of want) if (!this.inert.has(el) || !el.hasAttribute('inert')) el.setAttribute('inert', '');
+    for (const el of want)
+      if (!this.inert.has(el) || !el.hasAttribute('inert')) el.setAttribute('inert', '');
     this.inert = want;
   }
 
@@ -141,7 +166,13 @@ export class Layers {
     const inside = focusables(top.el);
     if (!inside.length) return event.preventDefault();
     const at = inside.indexOf(document.activeElement as HTMLElement);
-    const next = event.shiftKey ? (at <= 0 ? inside.length - 1 : at - 1) : at === -1 || at === inside.length - 1 ? 0 : at + 1;
+    const next = event.shiftKey
+      ? at <= 0
+        ? inside.length - 1
+        : at - 1
+      : at === -1 || at === inside.length - 1
+        ? 0
+        : at + 1;
     event.preventDefault();
     inside[next].focus({ preventScroll: true });
   }

@@ -1,13 +1,24 @@
 // A game's story to share: a short text and a picture of the planet's health over the game
 // (our own drawing), through the browser's share sheet where it has one, else the text copied.
 
-import { type Language, type Word, fieldName } from './words';
+import { type Language, type Word, fieldName } from '../text/words';
 
-const WIDTH = 600, HEIGHT = 315, PAD = 24;
+const WIDTH = 600,
+  HEIGHT = 315,
+  PAD = 24;
 // The series drawn, each in the colour of its line on the journal's charts.
-const LINES: [field: string, colour: string][] = [['aria', '#8fd3ff'], ['acqua', '#4f8dff'], ['terra', '#9ad06b'], ['Toxic', '#ff6b5e']];
+const LINES: [field: string, colour: string][] = [
+  ['aria', '#8fd3ff'],
+  ['acqua', '#4f8dff'],
+  ['terra', '#9ad06b'],
+  ['Toxic', '#ff6b5e'],
+];
 
-function picture(text: string, history: Record<string, number[]>, language: Language): Promise<Blob | null> {
+function picture(
+  text: string,
+  history: Record<string, number[]>,
+  language: Language,
+): Promise<Blob | null> {
   const canvas = document.createElement('canvas');
   canvas.width = WIDTH;
   canvas.height = HEIGHT;
@@ -21,7 +32,8 @@ function picture(text: string, history: Record<string, number[]>, language: Lang
   pen.font = '18px sans-serif';
   pen.fillText(text.split('\n')[0].slice(0, 60), PAD, PAD + 56);
   const days = history.day ?? [];
-  const top = PAD + 80, bottom = HEIGHT - PAD;
+  const top = PAD + 80,
+    bottom = HEIGHT - PAD;
   LINES.forEach(([field, colour], row) => {
     const values = history[field] ?? [];
     pen.strokeStyle = colour;
@@ -41,7 +53,11 @@ function picture(text: string, history: Record<string, number[]>, language: Lang
 }
 
 // What to tell the player, or null when the player closed the share sheet.
-export async function shareStory(text: string, history: Record<string, number[]>, language: Language): Promise<Word | null> {
+export async function shareStory(
+  text: string,
+  history: Record<string, number[]>,
+  language: Language,
+): Promise<Word | null> {
   if (navigator.share) {
     const blob = await picture(text, history, language);
     const files = blob ? [new File([blob], 'risveglio.png', { type: 'image/png' })] : [];

@@ -232,7 +232,8 @@ export function pageHost(storage: PageStorage, offered?: number): PageHost {
   return {
     read: (key) => storage.read(key),
     write: (key, text) => storage.write(key, text),
-    seed: Number.isFinite(seed) && seed > 0 ? seed : offered ?? Math.floor(Math.random() * 2 ** 52),
+    seed:
+      Number.isFinite(seed) && seed > 0 ? seed : (offered ?? Math.floor(Math.random() * 2 ** 52)),
     today: localDate(new Date()),
   };
 }

@@ -2,18 +2,27 @@
 // game's own save document, exported as it is and imported back once the game has checked it.
 
 import type { Game } from './bridge';
-import { h } from './dom';
-import type { Language, Word } from './words';
+import { h } from '../render/dom';
+import type { Language, Word } from '../text/words';
 
 // The largest save the game reads (2.5 MiB): a larger file is something else, and is not read at all.
 const LARGEST_BYTES = 2.5 * 1024 * 1024;
-const IMPORTED: Record<ReturnType<Game['importSave']>, Word> = { '': 'imported', later: 'importLater', foreign: 'importForeign', ITA: 'noLanguage', ENG: 'noLanguage' };
+const IMPORTED: Record<ReturnType<Game['importSave']>, Word> = {
+  '': 'imported',
+  later: 'importLater',
+  foreign: 'importForeign',
+  ITA: 'noLanguage',
+  ENG: 'noLanguage',
+};
 
 // Downloads the saved game as a file named for `today`; what to tell the player.
 export function exportSave(game: Game, today: string): Word {
   const text = game.exportSave();
   if (!text) return 'nothingToExport';
-  const link = h('a', { href: URL.createObjectURL(new Blob([text], { type: 'text/plain' })), download: `risveglio-${today}.salvataggio` });
+  const link = h('a', {
+    href: URL.createObjectURL(new Blob([text], { type: 'text/plain' })),
+    download: `risveglio-${today}.salvataggio`,
+  });
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   return 'exported';
@@ -30,14 +39,20 @@ export function savedGame(document: string): { day: number; date: string } | nul
 // asks before a saved game is replaced); `done` hears what to tell the player. A save in the
 // language not in use waits for `texts` to install that language's texts (false when they
 // cannot be had: it is not imported then).
-export function importSave(game: Game, texts: (language: Language) => Promise<boolean>, confirm: (take: () => void) => void, done: (news: Word) => void): void {
+export function importSave(
+  game: Game,
+  texts: (language: Language) => Promise<boolean>,
+  confirm: (take: () => void) => void,
+  done: (news: Word) => void,
+): void {
   const input = h('input', { type: 'file', accept: '.salvataggio,text/plain' });
   input.addEventListener('change', async () => {
     const file = input.files?.[0];
     if (!file) return;
     const text = file.size <= LARGEST_BYTES ? await file.text() : '';
     let answer = text ? game.checkSave(text) : 'foreign';
-    if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer))) answer = game.checkSave(text);
+    if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer)))
+      answer = game.checkSave(text);
     if (answer) done(IMPORTED[answer]);
     else confirm(() => done(IMPORTED[game.importSave(text)]));
   });

@@ -1,20 +1,29 @@
 // Scene 1, the game screen: the top bar, the planet, the three sliding panels and their tabs,
 // the event windows, the pop-ups and the guides.
 
-import { atmosphere, city, factory, globe, onSurface } from './art/planet';
-import { Turning } from './art/turning';
-import { h } from './dom';
-import { dialog, icon, iconButton, labelButton, panel, pressButton, region, slot } from './controls';
-import { announceWindow } from './announce';
+import { atmosphere, city, factory, globe, onSurface } from '../art/planet';
+import { Turning } from '../art/turning';
+import { h } from '../render/dom';
+import {
+  dialog,
+  icon,
+  iconButton,
+  labelButton,
+  panel,
+  pressButton,
+  region,
+  slot,
+} from './controls';
+import { announceWindow } from '../render/announce';
 import { showRequirements } from './ambitions';
 import { showTip } from './tips';
 import { banner } from './banners';
 import { toast, toastBand } from './toasts';
-import { language, nameControl } from './names';
-import { type Word, word } from './words';
-import type { ChangeRecord, NodeState } from './bridge';
-import type { ControlName } from './generated/contract';
-import type { Member, Places, SceneLayout, Stage, View } from './stage';
+import { language, nameControl } from '../render/names';
+import { type Word, word } from '../text/words';
+import type { ChangeRecord, NodeState } from '../host/bridge';
+import type { ControlName } from '../generated/contract';
+import type { Member, Places, SceneLayout, Stage, View } from '../render/stage';
 
 // The decisions panel: each decision's code, its caption and its cost caption.
 const DECISIONS: [code: string, caption: string, cost?: string][] = [
@@ -49,17 +58,40 @@ const STATS: [slider: Member<'GameManager'>, caption: Caption, ends?: [Caption, 
 
 // The trait legend: caption and the badge beside it.
 const LEGEND: [string, string][] = [
-  ['Oratore', 'TRORAT'], ['Influencer', 'TRINFLUE'], ['Sopravvissuto', 'TRSOPRAV'],
-  ['Complottista', 'TRCOMPLOTTISTA'], ['Venduto', 'TRVENDUTO'], ['Meme', 'TRMEM'],
-  ['Spendaccione', 'TRSPENDAC'], ['Beone', 'TRBEONE'], ['IndagatoC', 'TRINDAGATOCORR'],
-  ['IndagatoV', 'TRINDAGATOVAN'], ['Amico', 'TRAMICO'], ['Marchiato', 'TRMARC'],
+  ['Oratore', 'TRORAT'],
+  ['Influencer', 'TRINFLUE'],
+  ['Sopravvissuto', 'TRSOPRAV'],
+  ['Complottista', 'TRCOMPLOTTISTA'],
+  ['Venduto', 'TRVENDUTO'],
+  ['Meme', 'TRMEM'],
+  ['Spendaccione', 'TRSPENDAC'],
+  ['Beone', 'TRBEONE'],
+  ['IndagatoC', 'TRINDAGATOCORR'],
+  ['IndagatoV', 'TRINDAGATOVAN'],
+  ['Amico', 'TRAMICO'],
+  ['Marchiato', 'TRMARC'],
   ['Politicante', 'TRPOL'],
 ];
 
 // Where the cities and the four industries stand: longitude, latitude.
-const CITIES: [number, number][] = [[5, 25], [70, 0], [150, 30], [205, -5], [300, 10]];
-const INDUSTRIES: [number, number][] = [[25, 10], [130, 20], [220, 15], [320, -5]];
-const VIDEOS: [string, string][] = [['soldi', 'soldi'], ['followers', 'followers'], ['sponsor', 'sponsor']];
+const CITIES: [number, number][] = [
+  [5, 25],
+  [70, 0],
+  [150, 30],
+  [205, -5],
+  [300, 10],
+];
+const INDUSTRIES: [number, number][] = [
+  [25, 10],
+  [130, 20],
+  [220, 15],
+  [320, -5],
+];
+const VIDEOS: [string, string][] = [
+  ['soldi', 'soldi'],
+  ['followers', 'followers'],
+  ['sponsor', 'sponsor'],
+];
 
 // How far the game turns the globe and its atmosphere in a tick; the cities turn with the globe.
 // Made anew with each game screen.
@@ -96,7 +128,11 @@ function skeleton(): HTMLElement {
 
 // The state of the planet always in sight: air, water and ground beside the top bar's toxicity,
 // each a copy of the character panel's bar (showStat).
-const CORE: [slider: string, name: Word][] = [['aria', 'air'], ['acqua', 'water'], ['terra', 'ground']];
+const CORE: [slider: string, name: Word][] = [
+  ['aria', 'air'],
+  ['acqua', 'water'],
+  ['terra', 'ground'],
+];
 function coreMeters(): HTMLElement {
   return h(
     'div',
@@ -106,7 +142,18 @@ function coreMeters(): HTMLElement {
         'div',
         { class: 'core', 'data-core': slider },
         h('span', { class: 'core-name', id: `core-${slider}`, 'data-word': name }),
-        h('div', { class: 'gauge', role: 'meter', 'aria-labelledby': `core-${slider}`, 'aria-valuemin': 0, 'aria-valuemax': 100, 'aria-valuenow': 0 }, h('div', { class: 'fill' })),
+        h(
+          'div',
+          {
+            class: 'gauge',
+            role: 'meter',
+            'aria-labelledby': `core-${slider}`,
+            'aria-valuemin': 0,
+            'aria-valuemax': 100,
+            'aria-valuenow': 0,
+          },
+          h('div', { class: 'fill' }),
+        ),
       ),
     ),
   );
@@ -116,14 +163,29 @@ function coreMeters(): HTMLElement {
 function tipOnOpening(event: Event): void {
   const pressed = (event.target as Element).closest<HTMLElement>('[data-press]')?.dataset.press;
   const screen = event.currentTarget as HTMLElement;
-  const panel = pressed === 'SpostamentoSchedaDecisioni.ApriChiudi' ? screen.querySelector('.decisions')
-    : pressed === 'SchedaAmbizioni.AppariScompari' ? screen.querySelector('.ambitions') : null;
-  if (panel) showTip(pressed === 'SchedaAmbizioni.AppariScompari' ? 'ambition' : 'decision', panel, panel.querySelector('.panel-head')?.nextElementSibling ?? null);
+  const panel =
+    pressed === 'SpostamentoSchedaDecisioni.ApriChiudi'
+      ? screen.querySelector('.decisions')
+      : pressed === 'SchedaAmbizioni.AppariScompari'
+        ? screen.querySelector('.ambitions')
+        : null;
+  if (panel)
+    showTip(
+      pressed === 'SchedaAmbizioni.AppariScompari' ? 'ambition' : 'decision',
+      panel,
+      panel.querySelector('.panel-head')?.nextElementSibling ?? null,
+    );
 }
 
 // The journal's tab, the page's own, before the scene's tabs.
 function withJournal(tabs: HTMLElement): HTMLElement {
-  tabs.append(h('button', { type: 'button', class: 'btn tab journal-button', 'data-page': 'journal' }, icon('diario')));
+  tabs.append(
+    h(
+      'button',
+      { type: 'button', class: 'btn tab journal-button', 'data-page': 'journal' },
+      icon('diario'),
+    ),
+  );
   return tabs;
 }
 
@@ -140,7 +202,8 @@ function part(el: HTMLElement, name: string, role: string): HTMLElement {
   return el;
 }
 
-const close = (control: ControlName) => pressButton(control, undefined, 'round close', icon('chiudi'));
+const close = (control: ControlName) =>
+  pressButton(control, undefined, 'round close', icon('chiudi'));
 // A number beside the picture of what it counts, the picture named for it (names.ts).
 const chip = (iconName: string, name: Word) => () => {
   const picture = icon(iconName);
@@ -152,20 +215,38 @@ const guide = (control: ControlName) => pressButton(control, undefined, 'round',
 function decisionsPanel(): HTMLElement {
   return panel(
     'side decisions',
-    [guide('GameManager.GuidaDecisioni'), slot('dec-money', 'money'), close('SpostamentoSchedaDecisioni.ApriChiudi')],
+    [
+      guide('GameManager.GuidaDecisioni'),
+      slot('dec-money', 'money'),
+      close('SpostamentoSchedaDecisioni.ApriChiudi'),
+    ],
     slot('dec-next', 'next'),
     h('p', { class: 'week' }),
     h(
       'div',
       { class: 'decision-list week-gated' },
       ...DECISIONS.map(([code, caption, cost]) =>
-        pressButton('Eventi.Decisione', code, 'decision', slot(`dec-${caption}`, 'name'), cost ? slot(`cost-${cost}`, 'cost') : ''),
+        pressButton(
+          'Eventi.Decisione',
+          code,
+          'decision',
+          slot(`dec-${caption}`, 'name'),
+          cost ? slot(`cost-${cost}`, 'cost') : '',
+        ),
       ),
     ),
     h(
       'div',
       { class: 'videos' },
-      ...VIDEOS.map(([kind, iconName]) => pressButton('Ads.ShowRewardVideo', kind, 'round video-button', icon('video'), icon(iconName))),
+      ...VIDEOS.map(([kind, iconName]) =>
+        pressButton(
+          'Ads.ShowRewardVideo',
+          kind,
+          'round video-button',
+          icon('video'),
+          icon(iconName),
+        ),
+      ),
     ),
   )();
 }
@@ -173,8 +254,17 @@ function decisionsPanel(): HTMLElement {
 function characterPanel(): HTMLElement {
   return panel(
     'side character',
-    [guide('GameManager.GuidaPersonaggio'), slot('tratti-button'), close('SpostamentoSchedaPersonaggio.ApriChiudi')],
-    h('div', { class: 'identity' }, slot('portrait', 'portrait'), h('div', { class: 'identity-side' }, slot('ambition'), slot('traits', 'traits'))),
+    [
+      guide('GameManager.GuidaPersonaggio'),
+      slot('tratti-button'),
+      close('SpostamentoSchedaPersonaggio.ApriChiudi'),
+    ],
+    h(
+      'div',
+      { class: 'identity' },
+      slot('portrait', 'portrait'),
+      h('div', { class: 'identity-side' }, slot('ambition'), slot('traits', 'traits')),
+    ),
     slot('stats'),
     slot('character-overlays'),
   )();
@@ -184,14 +274,26 @@ function menuPanel(): HTMLElement {
   return panel(
     'side menu-panel',
     [slot('menu-close')],
-    h('div', { class: 'detail' }, slot('detail-title'), slot('detail-slider'), h('div', { class: 'detail-steps' }, slot('detail-steps')), slot('detail-caption')),
+    h(
+      'div',
+      { class: 'detail' },
+      slot('detail-title'),
+      slot('detail-slider'),
+      h('div', { class: 'detail-steps' }, slot('detail-steps')),
+      slot('detail-caption'),
+    ),
     h(
       'div',
       { class: 'menu-buttons' },
       slot('menu-audio'),
       pressButton('AchievementManagement.ShowAchievement', undefined, 'round', icon('trofeo')),
       pressButton('AchievementManagement.ShowLeaderBoard', undefined, 'round', icon('podio')),
-      h('button', { type: 'button', class: 'btn round speed', 'data-page': 'speed' }, icon('velocita'), h('span', { class: 'speed-value' })),
+      h(
+        'button',
+        { type: 'button', class: 'btn round speed', 'data-page': 'speed' },
+        icon('velocita'),
+        h('span', { class: 'speed-value' }),
+      ),
       pressButton('GameManager.Menu', undefined, 'round', icon('casa')),
       slot('menu-exit'),
     ),
@@ -206,8 +308,19 @@ function statsBlock(): HTMLElement {
       h(
         'div',
         { class: `stat stat-${slider}` },
-        h('div', { class: 'stat-head' }, h('div', { 'data-slot': `caption-${caption}`, class: 'stat-name', id: `stat-${slider}` }), h('span', { class: 'stat-value', 'aria-hidden': 'true' })),
-        h('div', { class: 'stat-bar' }, ends ? slot(`end-${ends[0]}`, 'end') : '', slot(`gauge-${slider}`, 'gauge-box'), ends ? slot(`end-${ends[1]}`, 'end') : ''),
+        h(
+          'div',
+          { class: 'stat-head' },
+          h('div', { 'data-slot': `caption-${caption}`, class: 'stat-name', id: `stat-${slider}` }),
+          h('span', { class: 'stat-value', 'aria-hidden': 'true' }),
+        ),
+        h(
+          'div',
+          { class: 'stat-bar' },
+          ends ? slot(`end-${ends[0]}`, 'end') : '',
+          slot(`gauge-${slider}`, 'gauge-box'),
+          ends ? slot(`end-${ends[1]}`, 'end') : '',
+        ),
       ),
     ),
   );
@@ -218,20 +331,37 @@ function eventWindow(single: boolean): () => HTMLElement {
   return () =>
     h(
       'div',
-      { class: `window ${single ? 'single' : 'multiple'}`, role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': `${id}-title`, 'aria-describedby': `${id}-text` },
+      {
+        class: `window ${single ? 'single' : 'multiple'}`,
+        role: 'dialog',
+        'aria-modal': 'true',
+        'aria-labelledby': `${id}-title`,
+        'aria-describedby': `${id}-text`,
+      },
       h('div', { class: 'pic backdrop-box' }),
       h(
         'div',
         { class: 'window-body' },
-        h('div', { 'data-slot': single ? 'unico-titolo' : 'multiplo-titolo', class: 'window-title', id: `${id}-title` }),
+        h('div', {
+          'data-slot': single ? 'unico-titolo' : 'multiplo-titolo',
+          class: 'window-title',
+          id: `${id}-title`,
+        }),
         // Focusable, as a text that scrolls must be for the keyboard.
-        h('div', { 'data-slot': single ? 'unico-descrizione' : 'multiplo-descrizione', class: 'window-text', id: `${id}-text`, tabindex: 0 }),
+        h('div', {
+          'data-slot': single ? 'unico-descrizione' : 'multiplo-descrizione',
+          class: 'window-text',
+          id: `${id}-text`,
+          tabindex: 0,
+        }),
         h(
           'div',
           { class: 'answers' },
           ...(single
             ? [pressButton('Eventi.SceltaSola', undefined, 'answer', slot('scelta-unica'))]
-            : ([1, 2, 3] as const).map((n) => pressButton(`Eventi.Scelta${n}`, undefined, 'answer', slot(`scelta${n}`)))),
+            : ([1, 2, 3] as const).map((n) =>
+                pressButton(`Eventi.Scelta${n}`, undefined, 'answer', slot(`scelta${n}`)),
+              )),
         ),
       ),
     );
@@ -241,13 +371,34 @@ function eventWindow(single: boolean): () => HTMLElement {
 // them (journal.ts).
 function endMenu(): HTMLElement {
   const way = (control: ControlName, iconName: string, name: Word) =>
-    h('div', { class: 'way' }, pressButton(control, undefined, 'round big-round', icon(iconName), h('span', { class: 'caption visually-hidden', 'data-word': name })), h('span', { 'aria-hidden': 'true', 'data-word': name }));
+    h(
+      'div',
+      { class: 'way' },
+      pressButton(
+        control,
+        undefined,
+        'round big-round',
+        icon(iconName),
+        h('span', { class: 'caption visually-hidden', 'data-word': name }),
+      ),
+      h('span', { 'aria-hidden': 'true', 'data-word': name }),
+    );
   return h(
     'div',
-    { class: 'game-over', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'game-over-title' },
+    {
+      class: 'game-over',
+      role: 'dialog',
+      'aria-modal': 'true',
+      'aria-labelledby': 'game-over-title',
+    },
     icon('BarraAltaScript.Teschio', 'pic skull'),
     h('h2', { id: 'game-over-title', 'data-word': 'gameOver' }),
-    h('div', { class: 'pair' }, way('GameManager.Menu', 'casa', 'mainMenu'), way('GameManager.Exit', 'esci', 'quit')),
+    h(
+      'div',
+      { class: 'pair' },
+      way('GameManager.Menu', 'casa', 'mainMenu'),
+      way('GameManager.Exit', 'esci', 'quit'),
+    ),
   );
 }
 
@@ -276,7 +427,10 @@ export function showWeek(root: HTMLElement, week: Week): void {
 // A decision pressed in a spent week does nothing, as the rules say; the page says why.
 function explainSpentWeek(event: Event): void {
   const gated = (event.target as Element).closest<HTMLElement>('.week-gated');
-  if (gated?.dataset.spent === 'true' && (event.target as Element).closest('[data-press="Eventi.Decisione"]'))
+  if (
+    gated?.dataset.spent === 'true' &&
+    (event.target as Element).closest('[data-press="Eventi.Decisione"]')
+  )
     toast(`${word('weekReason', language())} ${gated.dataset.opens}`, 'info');
 }
 
@@ -285,7 +439,8 @@ function explainSpentWeek(event: Event): void {
 function showEnd(stage: Stage): void {
   const menu = stage.byName.get('Eventi.MenuFinale');
   if (!menu) return;
-  const shown = menu.state.active === true && stage.byName.get('Eventi.EventoSingolo')?.state.active !== true;
+  const shown =
+    menu.state.active === true && stage.byName.get('Eventi.EventoSingolo')?.state.active !== true;
   if (menu.el.hidden !== !shown) menu.el.hidden = !shown;
   if (!shown || menu.el.dataset.told) return;
   menu.el.dataset.told = 'true';
@@ -307,13 +462,24 @@ function traitGained(view: View, stage: Stage, property: ChangeRecord[1]): void 
   const panel = view.el.closest('.character');
   const { active, picture } = view.state;
   // A slot shows a trait once it is on and has its badge, in either order.
-  if ((property !== 'active' && property !== 'picture') || !active || !picture || view.el.dataset.told === picture || !panel) return;
+  if (
+    (property !== 'active' && property !== 'picture') ||
+    !active ||
+    !picture ||
+    view.el.dataset.told === picture ||
+    !panel
+  )
+    return;
   view.el.dataset.told = picture;
   showTip('trait', panel, panel.querySelector('.identity'));
   if (arriving) return;
   const caption = LEGEND.find(([, badge]) => badge === picture)?.[0];
-  const name = (caption && stage.byName.get(`LinguaInterfaccia.${caption}`)?.state.text?.split(':')[0]) || '';
-  banner(view.el.closest('.game-screen'), `${word('traitGained', language())}${name ? `: ${name}` : ''}`);
+  const name =
+    (caption && stage.byName.get(`LinguaInterfaccia.${caption}`)?.state.text?.split(':')[0]) || '';
+  banner(
+    view.el.closest('.game-screen'),
+    `${word('traitGained', language())}${name ? `: ${name}` : ''}`,
+  );
 }
 
 // The globe's look follows its material; its lands, and the cities on it, follow its turn.
@@ -331,7 +497,9 @@ function updateAtmosphere(view: View, stage: Stage, property: ChangeRecord[1]): 
   if (property === 'material') {
     const colour = stage.materials.get(view.state.material || 'Smog.materiale');
     if (!colour) return;
-    const [r, g, b, a] = colour.map((c, i) => (i < 3 ? Math.round(Math.max(0, Math.min(1, c)) * 255) : Math.max(0, Math.min(1, c))));
+    const [r, g, b, a] = colour.map((c, i) =>
+      i < 3 ? Math.round(Math.max(0, Math.min(1, c)) * 255) : Math.max(0, Math.min(1, c)),
+    );
     const air = `rgba(${r},${g},${b},${a})`;
     if (view.el.style.getPropertyValue('--air') !== air) view.el.style.setProperty('--air', air);
   } else if (property === 'rotation') {
@@ -341,7 +509,14 @@ function updateAtmosphere(view: View, stage: Stage, property: ChangeRecord[1]): 
 
 function updateSmoke(view: View, _stage: Stage, property: ChangeRecord[1]): void {
   const c = view.state.particle;
-  if (property === 'particle' && c) view.el.style.setProperty('--smoke', `rgb(${c.slice(0, 3).map((v) => Math.round(v * 255)).join(',')})`);
+  if (property === 'particle' && c)
+    view.el.style.setProperty(
+      '--smoke',
+      `rgb(${c
+        .slice(0, 3)
+        .map((v) => Math.round(v * 255))
+        .join(',')})`,
+    );
 }
 
 function onGlobe(lon: number, lat: number, ...children: Node[]): HTMLElement {
@@ -351,7 +526,14 @@ function onGlobe(lon: number, lat: number, ...children: Node[]): HTMLElement {
 function industry(n: number): () => HTMLElement {
   const [lon, lat] = INDUSTRIES[n - 1];
   return () => {
-    const el = onGlobe(lon, lat, factory(), h('span', { class: 'puff' }), h('span', { class: 'puff' }), h('span', { class: 'puff' }));
+    const el = onGlobe(
+      lon,
+      lat,
+      factory(),
+      h('span', { class: 'puff' }),
+      h('span', { class: 'puff' }),
+      h('span', { class: 'puff' }),
+    );
     el.firstElementChild!.classList.add('industry');
     return el;
   };
@@ -359,30 +541,80 @@ function industry(n: number): () => HTMLElement {
 
 const places: Places = {
   // Top bar.
-  BarraAltaScript: { slot: 'topbar', build: () => h('div', { class: 'bar' }, slot('bar-left', 'bar-left'), slot('bar-right', 'bar-right')) },
+  BarraAltaScript: {
+    slot: 'topbar',
+    build: () =>
+      h('div', { class: 'bar' }, slot('bar-left', 'bar-left'), slot('bar-right', 'bar-right')),
+  },
   // Each number of the bar is read with what it counts.
   'BarraAltaScript.data': { slot: 'bar-left', build: chip('calendario', 'date') },
   'BarraAltaScript.soldi': { slot: 'bar-left', build: chip('moneta', 'money') },
   'BarraAltaScript.Teschio': { slot: 'bar-right', cls: 'bar-icon' },
   'BarraAltaScript.status': { slot: 'bar-right', cls: 'toxic' },
   'BarraAltaScript.StatusIndustrie': { slot: 'bar-right', cls: 'bar-icon' },
-  'Eventi.btn_pausa': { slot: 'bar-right', press: 'Eventi.PausaStart', cls: 'round pause', update: (view) => nameControl(view.el) },
+  'Eventi.btn_pausa': {
+    slot: 'bar-right',
+    press: 'Eventi.PausaStart',
+    cls: 'round pause',
+    update: (view) => nameControl(view.el),
+  },
   // The scene's pause text is empty: the page says it in words.
-  'Eventi.TxtPausa': { slot: 'world', cls: 'paused', build: () => h('div', { class: 'label' }, h('span', { class: 'caption' }), h('span', { 'data-word': 'paused' })) },
+  'Eventi.TxtPausa': {
+    slot: 'world',
+    cls: 'paused',
+    build: () =>
+      h(
+        'div',
+        { class: 'label' },
+        h('span', { class: 'caption' }),
+        h('span', { 'data-word': 'paused' }),
+      ),
+  },
 
   // The planet.
   SpostaPianeta: { slot: 'world', cls: 'planet-group' },
   Terra: { build: () => h('div', { class: 'body-globe' }, globe(globeTurn)), update: updateGlobe },
-  Smog: { build: () => h('div', { class: 'body-air' }, atmosphere(airTurn)), update: updateAtmosphere },
-  Cittadine: { build: () => h('div', { class: 'cities' }, ...CITIES.map(([lon, lat]) => onGlobe(lon, lat, city()))) },
+  Smog: {
+    build: () => h('div', { class: 'body-air' }, atmosphere(airTurn)),
+    update: updateAtmosphere,
+  },
+  Cittadine: {
+    build: () =>
+      h('div', { class: 'cities' }, ...CITIES.map(([lon, lat]) => onGlobe(lon, lat, city()))),
+  },
   'Cittadine.IndustrieObject': { cls: 'industries' },
-  ...Object.fromEntries([1, 2, 3, 4].map((n) => [`Cittadine.industria${n}`, { build: industry(n), update: updateSmoke }])),
+  ...Object.fromEntries(
+    [1, 2, 3, 4].map((n) => [
+      `Cittadine.industria${n}`,
+      { build: industry(n), update: updateSmoke },
+    ]),
+  ),
 
   // Tabs and panels.
-  'SpostamentoSchedaDecisioni.btn_decisioni': { slot: 'tabs', press: 'SpostamentoSchedaDecisioni.ApriChiudi', build: iconButton('decisioni', 'tab'), icon: 'decisioni' },
-  'SpostamentoSchedaPersonaggio.btn_decisioni': { slot: 'tabs', press: 'SpostamentoSchedaPersonaggio.ApriChiudi', build: iconButton('personaggio', 'tab'), icon: 'personaggio' },
-  'SpostamentoSchede.btn1': { slot: 'tabs', press: 'SpostamentoSchede.ApriChiudi', build: iconButton('apri', 'tab'), icon: 'apri' },
-  'SpostamentoSchede.btn2': { slot: 'menu-close', press: 'SpostamentoSchede.ApriChiudi', build: iconButton('chiudi', 'round close'), icon: 'chiudi' },
+  'SpostamentoSchedaDecisioni.btn_decisioni': {
+    slot: 'tabs',
+    press: 'SpostamentoSchedaDecisioni.ApriChiudi',
+    build: iconButton('decisioni', 'tab'),
+    icon: 'decisioni',
+  },
+  'SpostamentoSchedaPersonaggio.btn_decisioni': {
+    slot: 'tabs',
+    press: 'SpostamentoSchedaPersonaggio.ApriChiudi',
+    build: iconButton('personaggio', 'tab'),
+    icon: 'personaggio',
+  },
+  'SpostamentoSchede.btn1': {
+    slot: 'tabs',
+    press: 'SpostamentoSchede.ApriChiudi',
+    build: iconButton('apri', 'tab'),
+    icon: 'apri',
+  },
+  'SpostamentoSchede.btn2': {
+    slot: 'menu-close',
+    press: 'SpostamentoSchede.ApriChiudi',
+    build: iconButton('chiudi', 'round close'),
+    icon: 'chiudi',
+  },
   SpostamentoSchedaDecisioni: { slot: 'panels', build: region(decisionsPanel) },
   SpostamentoSchedaPersonaggio: { slot: 'panels', build: region(characterPanel) },
   SpostamentoSchede: { slot: 'panels', build: region(menuPanel) },
@@ -390,26 +622,102 @@ const places: Places = {
   // Decisions panel.
   'GameManager.denaro': { slot: 'dec-money', build: chip('moneta', 'money') },
   'GameManager.prossimadecisione': { slot: 'dec-next' },
-  ...Object.fromEntries(DECISIONS.map(([, caption]) => [`LinguaInterfaccia.${caption}`, { slot: `dec-${caption}` }])),
-  ...Object.fromEntries(DECISIONS.filter(([, , cost]) => cost).map(([, , cost]) => [`LinguaInterfaccia.${cost}`, { slot: `cost-${cost}` }])),
+  ...Object.fromEntries(
+    DECISIONS.map(([, caption]) => [`LinguaInterfaccia.${caption}`, { slot: `dec-${caption}` }]),
+  ),
+  ...Object.fromEntries(
+    DECISIONS.filter(([, , cost]) => cost).map(([, , cost]) => [
+      `LinguaInterfaccia.${cost}`,
+      { slot: `cost-${cost}` },
+    ]),
+  ),
 
   // Character panel.
   Stilista: { slot: 'portrait', cls: 'portrait-frame' },
   // Its caption empties once an ambition is taken: then it is named by the page.
-  'Eventi.Ambizione': { slot: 'ambition', press: 'SchedaAmbizioni.AppariScompari', cls: 'ambition-button', update: (view) => nameControl(view.el) },
-  'LinguaInterfaccia.Tratti': { slot: 'tratti-button', press: 'SchedaAmbizioni.TrattiVisibili', build: labelButton('pill', 'tratti') },
+  'Eventi.Ambizione': {
+    slot: 'ambition',
+    press: 'SchedaAmbizioni.AppariScompari',
+    cls: 'ambition-button',
+    update: (view) => nameControl(view.el),
+  },
+  'LinguaInterfaccia.Tratti': {
+    slot: 'tratti-button',
+    press: 'SchedaAmbizioni.TrattiVisibili',
+    build: labelButton('pill', 'tratti'),
+  },
   GameManager: { slot: 'stats', build: statsBlock },
-  ...Object.fromEntries(Array.from({ length: 13 }, (_, i) => [`GameManager.tratto${i + 1}`, { slot: 'traits', cls: 'trait', update: traitGained }])),
+  ...Object.fromEntries(
+    Array.from({ length: 13 }, (_, i) => [
+      `GameManager.tratto${i + 1}`,
+      { slot: 'traits', cls: 'trait', update: traitGained },
+    ]),
+  ),
   'GameManager.Movimento': { slot: 'traits', cls: 'trait badge' },
   'GameManager.Governo': { slot: 'traits', cls: 'trait badge' },
-  'Eventi.SchedaAmbizione': { slot: 'character-overlays', build: panel('inset ambitions', [close('SchedaAmbizioni.AppariScompari')], slot('amb-title'), h('div', { class: 'pair week-gated' }, h('div', { class: 'option' }, slot('amb-inf'), h('span', { class: 'option-name', 'data-word': 'influencer' }), slot('req-inf', 'requirement'), icon('TRINFLUE', 'pic req-badge'), h('p', { class: 'progress', 'data-option': 'influencer' })), h('div', { class: 'option' }, slot('amb-pol'), h('span', { class: 'option-name', 'data-word': 'politician' }), slot('req-pol', 'requirement'), icon('TRPOL', 'pic req-badge'), h('p', { class: 'progress', 'data-option': 'politician' })))), update: (view, stage) => showRequirements(view.el, stage) },
+  'Eventi.SchedaAmbizione': {
+    slot: 'character-overlays',
+    build: panel(
+      'inset ambitions',
+      [close('SchedaAmbizioni.AppariScompari')],
+      slot('amb-title'),
+      h(
+        'div',
+        { class: 'pair week-gated' },
+        h(
+          'div',
+          { class: 'option' },
+          slot('amb-inf'),
+          h('span', { class: 'option-name', 'data-word': 'influencer' }),
+          slot('req-inf', 'requirement'),
+          icon('TRINFLUE', 'pic req-badge'),
+          h('p', { class: 'progress', 'data-option': 'influencer' }),
+        ),
+        h(
+          'div',
+          { class: 'option' },
+          slot('amb-pol'),
+          h('span', { class: 'option-name', 'data-word': 'politician' }),
+          slot('req-pol', 'requirement'),
+          icon('TRPOL', 'pic req-badge'),
+          h('p', { class: 'progress', 'data-option': 'politician' }),
+        ),
+      ),
+    ),
+    update: (view, stage) => showRequirements(view.el, stage),
+  },
   'LinguaInterfaccia.Ambizione_titolo': { slot: 'amb-title', cls: 'heading' },
-  'SchedaAmbizioni.ambizioneinfluencer': { slot: 'amb-inf', press: 'Eventi.Decisione', arg: 'AMINF', cls: 'big', icon: 'AMBINFLUENCER' },
-  'SchedaAmbizioni.ambizionepolitico': { slot: 'amb-pol', press: 'Eventi.Decisione', arg: 'AMPOL', cls: 'big', icon: 'AMBPOLITICO' },
+  'SchedaAmbizioni.ambizioneinfluencer': {
+    slot: 'amb-inf',
+    press: 'Eventi.Decisione',
+    arg: 'AMINF',
+    cls: 'big',
+    icon: 'AMBINFLUENCER',
+  },
+  'SchedaAmbizioni.ambizionepolitico': {
+    slot: 'amb-pol',
+    press: 'Eventi.Decisione',
+    arg: 'AMPOL',
+    cls: 'big',
+    icon: 'AMBPOLITICO',
+  },
   'LinguaInterfaccia.RequisitoInfluencer': { slot: 'req-inf' },
   'LinguaInterfaccia.Requisito_politicante': { slot: 'req-pol' },
-  'SchedaAmbizioni.PannelloTratti': { slot: 'character-overlays', build: panel('inset legend', [pressButton('SchedaAmbizioni.TrattiVisibili', undefined, 'round close', icon('chiudi'))]) },
-  ...Object.fromEntries(LEGEND.map(([caption, badge]) => [`LinguaInterfaccia.${caption}`, { build: () => h('div', { class: 'legend-line' }, icon(badge), h('span', { class: 'caption' })) }])),
+  'SchedaAmbizioni.PannelloTratti': {
+    slot: 'character-overlays',
+    build: panel('inset legend', [
+      pressButton('SchedaAmbizioni.TrattiVisibili', undefined, 'round close', icon('chiudi')),
+    ]),
+  },
+  ...Object.fromEntries(
+    LEGEND.map(([caption, badge]) => [
+      `LinguaInterfaccia.${caption}`,
+      {
+        build: () =>
+          h('div', { class: 'legend-line' }, icon(badge), h('span', { class: 'caption' })),
+      },
+    ]),
+  ),
 
   // Menu and details panel.
   'LinguaInterfaccia.Dettagli': { slot: 'detail-title', cls: 'heading' },
@@ -418,8 +726,17 @@ const places: Places = {
   'LinguaInterfaccia.medi': { slot: 'detail-steps' },
   'LinguaInterfaccia.alti': { slot: 'detail-steps' },
   'Cittadine.dettagli': { slot: 'detail-caption', cls: 'hint' },
-  'AudioManager.bottoneaudio': { slot: 'menu-audio', press: 'AudioManager.AbilitaDisabilitaAudio', cls: 'round', update: (view) => nameControl(view.el) },
-  'LinguaInterfaccia.Esci': { slot: 'menu-exit', press: 'GameManager.Exit', build: labelButton('pill', 'esci') },
+  'AudioManager.bottoneaudio': {
+    slot: 'menu-audio',
+    press: 'AudioManager.AbilitaDisabilitaAudio',
+    cls: 'round',
+    update: (view) => nameControl(view.el),
+  },
+  'LinguaInterfaccia.Esci': {
+    slot: 'menu-exit',
+    press: 'GameManager.Exit',
+    build: labelButton('pill', 'esci'),
+  },
 
   // Windows.
   'Eventi.Evento': { slot: 'windows', build: eventWindow(false), update: tellWindow },
@@ -444,10 +761,18 @@ const places: Places = {
     build: endMenu,
     update: (_, stage, property) => property === 'active' && showEnd(stage),
   },
-  'GameManager.manualePersonaggio': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaPersonaggio')])) },
-  'GameManager.manualeDecisioni': { slot: 'windows', build: dialog(panel('sheet guide', [close('GameManager.GuidaDecisioni')])) },
+  'GameManager.manualePersonaggio': {
+    slot: 'windows',
+    build: dialog(panel('sheet guide', [close('GameManager.GuidaPersonaggio')])),
+  },
+  'GameManager.manualeDecisioni': {
+    slot: 'windows',
+    build: dialog(panel('sheet guide', [close('GameManager.GuidaDecisioni')])),
+  },
   FInestraInfo: { slot: 'popups', build: () => h('div', { class: 'info-window' }) },
-  'FInestraInfo.posPanel': { build: () => h('div', { class: 'info-panel good' }, slot('info-pos')) },
+  'FInestraInfo.posPanel': {
+    build: () => h('div', { class: 'info-panel good' }, slot('info-pos')),
+  },
   'FInestraInfo.negPanel': { build: () => h('div', { class: 'info-panel bad' }, slot('info-neg')) },
   'FInestraInfo.pos': { slot: 'info-pos' },
   'FInestraInfo.neg': { slot: 'info-neg' },
@@ -455,58 +780,118 @@ const places: Places = {
   // The game's pop-ups are told in the band of toasts, each as it was asked for (main.ts).
   'Eventi.informazioni.testo': { cls: 'popup-text' },
   'Ads.PubblicitaLavoro': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('soldi')) },
-  'Ads.PubblicitaFollowers': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('followers')) },
-  'Ads.PubblicitaSponsor': { slot: 'popups', build: () => h('div', { class: 'ad' }, icon('sponsor')) },
+  'Ads.PubblicitaFollowers': {
+    slot: 'popups',
+    build: () => h('div', { class: 'ad' }, icon('followers')),
+  },
+  'Ads.PubblicitaSponsor': {
+    slot: 'popups',
+    build: () => h('div', { class: 'ad' }, icon('sponsor')),
+  },
 };
 
 // A statistic's bar: a meter with the game's range for screen readers, its number beside it.
 function meter(slider: string): (state: NodeState) => HTMLElement {
-  return () => h('div', { class: 'gauge', role: 'meter', 'aria-labelledby': `stat-${slider}` }, h('div', { class: 'fill' }));
+  return () =>
+    h(
+      'div',
+      { class: 'gauge', role: 'meter', 'aria-labelledby': `stat-${slider}` },
+      h('div', { class: 'fill' }),
+    );
 }
 
 function showStat(view: View, stage: Stage): void {
   const [min, max] = stage.ranges[view.state.name] ?? [0, 100];
   // The number beside the bar is the bar's: within the game's range, whole.
   const value = Math.round(Math.max(min, Math.min(max, view.state.value ?? 0)));
-  for (const [name, number] of [['aria-valuemin', min], ['aria-valuemax', max], ['aria-valuenow', value]] as const)
+  for (const [name, number] of [
+    ['aria-valuemin', min],
+    ['aria-valuemax', max],
+    ['aria-valuenow', value],
+  ] as const)
     if (view.el.getAttribute(name) !== String(number)) view.el.setAttribute(name, String(number));
   const number = view.el.closest('.stat')?.querySelector('.stat-value');
   if (number && number.textContent !== String(value)) number.textContent = String(value);
   const screen = view.el.closest('.game-screen');
-  const core = screen?.querySelector<HTMLElement>(`[data-core="${view.state.name.replace('GameManager.', '')}"] .gauge`);
+  const core = screen?.querySelector<HTMLElement>(
+    `[data-core="${view.state.name.replace('GameManager.', '')}"] .gauge`,
+  );
   if (core) {
     const fill = core.firstElementChild as HTMLElement;
     const width = `${((value - min) / (max - min || 1)) * 100}%`;
     if (fill.style.width !== width) fill.style.width = width;
-    if (core.getAttribute('aria-valuenow') !== String(value)) core.setAttribute('aria-valuenow', String(value));
+    if (core.getAttribute('aria-valuenow') !== String(value))
+      core.setAttribute('aria-valuenow', String(value));
   }
-  if (screen && (view.state.name === 'GameManager.followers' || view.state.name === 'GameManager.comppol')) showRequirements(screen, stage);
+  if (
+    screen &&
+    (view.state.name === 'GameManager.followers' || view.state.name === 'GameManager.comppol')
+  )
+    showRequirements(screen, stage);
 }
 
 // The help lines of the two guides, each beside the icon of what it explains.
 const HELP: [Caption, string][] = [
-  ['SpiegStat', 'personaggio'], ['SpiegaTratti', 'tratti'], ['SpiegaAmb', 'AMBINFLUENCER'],
-  ['SpiegaStatus', 'pianeta'], ['SpiegaRitratto', 'faccia_maschio'], ['SpiegaDenaro', 'moneta'],
-  ['SpiegaTempo', 'calendario'], ['SpiegaIndustrie', 'IndustriaMezzo'], ['SpiegaToxic', 'BarraAltaScript.Teschio'],
-  ['SpiegaPross', 'calendario'], ['SpiegaDecis', 'decisioni'], ['SpiegaCosto', 'moneta'],
-  ['SpiegaSponsor', 'sponsor'], ['SpiegaLavoro', 'soldi'], ['SpiegaFollowers', 'followers'],
-  ['SpiegaSoldi2', 'moneta'], ['SpiegaTempo2', 'calendario'], ['SpiegaIndustria2', 'IndustriaMezzo'],
+  ['SpiegStat', 'personaggio'],
+  ['SpiegaTratti', 'tratti'],
+  ['SpiegaAmb', 'AMBINFLUENCER'],
+  ['SpiegaStatus', 'pianeta'],
+  ['SpiegaRitratto', 'faccia_maschio'],
+  ['SpiegaDenaro', 'moneta'],
+  ['SpiegaTempo', 'calendario'],
+  ['SpiegaIndustrie', 'IndustriaMezzo'],
+  ['SpiegaToxic', 'BarraAltaScript.Teschio'],
+  ['SpiegaPross', 'calendario'],
+  ['SpiegaDecis', 'decisioni'],
+  ['SpiegaCosto', 'moneta'],
+  ['SpiegaSponsor', 'sponsor'],
+  ['SpiegaLavoro', 'soldi'],
+  ['SpiegaFollowers', 'followers'],
+  ['SpiegaSoldi2', 'moneta'],
+  ['SpiegaTempo2', 'calendario'],
+  ['SpiegaIndustria2', 'IndustriaMezzo'],
   ['SpiegaToxic2', 'BarraAltaScript.Teschio'],
 ];
 // The portrait's layers, one on top of the other in the order the scene makes them.
-const PORTRAIT: Member<'Stilista'>[] = ['faccia', 'maglia', 'testa', 'testaDonna', 'barba', 'oratore', 'amico', 'beone', 'corrotto', 'vandalo',
-  'influencer', 'marchiato', 'Meme', 'politicante', 'sopravvissuto', 'spendaccione', 'venduto'];
+const PORTRAIT: Member<'Stilista'>[] = [
+  'faccia',
+  'maglia',
+  'testa',
+  'testaDonna',
+  'barba',
+  'oratore',
+  'amico',
+  'beone',
+  'corrotto',
+  'vandalo',
+  'influencer',
+  'marchiato',
+  'Meme',
+  'politicante',
+  'sopravvissuto',
+  'spendaccione',
+  'venduto',
+];
 for (const part of PORTRAIT) places[`Stilista.${part}`] = { cls: 'layer' };
 for (const [slider, caption, ends] of STATS) {
-  places[`GameManager.${slider}`] = { slot: `gauge-${slider}`, build: meter(slider), update: showStat };
+  places[`GameManager.${slider}`] = {
+    slot: `gauge-${slider}`,
+    build: meter(slider),
+    update: showStat,
+  };
   places[`LinguaInterfaccia.${caption}`] = { slot: `caption-${caption}` };
   for (const end of ends ?? []) places[`LinguaInterfaccia.${end}`] = { slot: `end-${end}` };
 }
 for (const [caption, iconName] of HELP)
-  places[`LinguaInterfaccia.${caption}`] = { build: () => h('div', { class: 'guide-line' }, icon(iconName), h('span', { class: 'caption' })) };
+  places[`LinguaInterfaccia.${caption}`] = {
+    build: () => h('div', { class: 'guide-line' }, icon(iconName), h('span', { class: 'caption' })),
+  };
 
 // The scene's pause text shows whenever the game's clock stands still, and the end menu once
 // the game is over.
-const clockStopped = (stage: Stage) => ['Eventi.TxtPausa', 'Eventi.MenuFinale'].some((name) => stage.byName.get(name)?.state.active === true);
+const clockStopped = (stage: Stage) =>
+  ['Eventi.TxtPausa', 'Eventi.MenuFinale'].some(
+    (name) => stage.byName.get(name)?.state.active === true,
+  );
 
 export const gameLayout: SceneLayout = { skeleton, places, clockStopped };

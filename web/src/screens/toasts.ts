@@ -6,16 +6,17 @@
 // than fit at once are grouped under one "+N" that opens the journal. Each is read out as it
 // shows and goes after ten seconds. Once the game is over the band falls silent.
 
-import { announce } from './announce';
-import { h } from './dom';
-import { language } from './names';
-import { word } from './words';
+import { announce } from '../render/announce';
+import { h } from '../render/dom';
+import { language } from '../render/names';
+import { word } from '../text/words';
 
 export type ToastKind = 'bad' | 'warn' | 'good' | 'info';
 export type Toast = [text: string, kind: ToastKind];
 
 // The game's kinds of pop-up: 1 red, 2 yellow, any other value green.
-export const popupKind = (kind: number): ToastKind => (kind === 1 ? 'bad' : kind === 2 ? 'warn' : 'good');
+export const popupKind = (kind: number): ToastKind =>
+  kind === 1 ? 'bad' : kind === 2 ? 'warn' : 'good';
 
 const SECONDS = 10;
 const SHOWN = 3;
@@ -28,7 +29,8 @@ export function toastBand(): HTMLElement {
   new ResizeObserver(() => {
     const height = `${el.offsetHeight}px`;
     const screen = el.parentElement;
-    if (screen && screen.style.getPropertyValue('--toasts') !== height) screen.style.setProperty('--toasts', height);
+    if (screen && screen.style.getPropertyValue('--toasts') !== height)
+      screen.style.setProperty('--toasts', height);
   }).observe(el);
   return el;
 }
@@ -46,7 +48,9 @@ export function toasts(batch: Toast[]): void {
   const els: HTMLElement[] = fits.map(([text, kind]) => h('p', { class: `toast ${kind}` }, text));
   if (fits.length < shown.length) {
     const more = `+${shown.length - fits.length} ${word('moreInJournal', language())}`;
-    els.push(h('button', { type: 'button', class: 'btn toast more', 'data-page': 'journal' }, more));
+    els.push(
+      h('button', { type: 'button', class: 'btn toast more', 'data-page': 'journal' }, more),
+    );
   }
   here.append(...els);
   while (here.childElementCount > SHOWN) here.firstElementChild!.remove();

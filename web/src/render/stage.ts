@@ -5,10 +5,10 @@
 // (layout_title.ts, layout_game.ts); an object the layout does not know still shows, inside its
 // parent, in the plain look of its kind.
 
-import type { ChangeRecord, Kind, NodeState, Ranges, Rgba } from './bridge';
+import type { ChangeRecord, Kind, NodeState, Ranges, Rgba } from '../host/bridge';
 import { h } from './dom';
-import { art } from './art/index';
-import type { ControlName, NodeName } from './generated/contract';
+import { art } from '../art/index';
+import type { ControlName, NodeName } from '../generated/contract';
 
 export interface Place {
   // The slot the element goes into; by default its parent's element, else the scene's own.
@@ -33,7 +33,9 @@ export interface Place {
 export type Places = Partial<Record<NodeName, Place>>;
 // The objects of one component, by the part of their name after its own ("aria" of
 // "GameManager.aria").
-type Fields<Name, Component extends string> = Name extends `${Component}.${infer Field}` ? Field : never;
+type Fields<Name, Component extends string> = Name extends `${Component}.${infer Field}`
+  ? Field
+  : never;
 export type Member<Component extends string> = Fields<NodeName, Component>;
 
 export interface SceneLayout {
@@ -64,7 +66,12 @@ function placeName(name: string): string {
 }
 
 // The state of an element the page has just made, before any record: what needs no write.
-const FRESH: Partial<NodeState> = { active: true, text: '', color: [1, 1, 1, 1], interactable: true };
+const FRESH: Partial<NodeState> = {
+  active: true,
+  text: '',
+  color: [1, 1, 1, 1],
+  interactable: true,
+};
 const DRAWN: Kind[] = ['object', 'label', 'slider', 'image', 'button', 'body'];
 
 export class Stage {
@@ -128,7 +135,8 @@ export class Stage {
       }
       const other = this.others.get(id);
       if (other?.kind === 'animator') this.animate(other, record);
-      else if (other?.kind === 'material' && property === 'color') this.recolour(other, record.slice(2) as Rgba);
+      else if (other?.kind === 'material' && property === 'color')
+        this.recolour(other, record.slice(2) as Rgba);
       else if (other?.kind === 'audio') this.listen(other, record);
     }
     for (const audio of this.sounding) this.onAudio(audio);
@@ -180,11 +188,23 @@ export class Stage {
       case 'slider':
         if (place.input) {
           const { min, max, step } = place.input;
-          return h('input', { type: 'range', min, max, step, 'data-slide': state.name, class: 'slider' });
+          return h('input', {
+            type: 'range',
+            min,
+            max,
+            step,
+            'data-slide': state.name,
+            class: 'slider',
+          });
         }
         return h('div', { class: 'gauge' }, h('div', { class: 'fill' }));
       case 'button':
-        return h('button', { type: 'button', class: 'btn' }, h('span', { class: 'pic' }), h('span', { class: 'caption' }));
+        return h(
+          'button',
+          { type: 'button', class: 'btn' },
+          h('span', { class: 'pic' }),
+          h('span', { class: 'caption' }),
+        );
       case 'image':
         return h('div', { class: 'image' });
       default:
@@ -204,7 +224,8 @@ export class Stage {
     if (String(colour) === String(material.color)) return;
     material.color = colour;
     this.materials.set(material.name, colour);
-    for (const view of this.views.values()) if (view.state.kind === 'body') view.place.update?.(view, this, 'material');
+    for (const view of this.views.values())
+      if (view.state.kind === 'body') view.place.update?.(view, this, 'material');
   }
 
   // One record about an object with an element: nothing is written when the value is the one
@@ -298,7 +319,7 @@ export class Stage {
       if (!target || !fired || !record[2]) return;
       const cls = `trig-${record[2]}`;
       target.classList.remove(cls);
-      void target.offsetWidth;  // restarts the animation
+      void target.offsetWidth; // restarts the animation
       target.classList.add(cls);
     }
   }

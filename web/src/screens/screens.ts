@@ -3,12 +3,12 @@
 // end), the achievements and leaderboard of the local game service with the shared board
 // beside it (online.ts fetches it), and the screen left when the game quits.
 
-import type { Achievements } from './bridge';
-import type { Entry, Sent, SharedBoard } from './online';
+import type { Achievements } from '../host/bridge';
+import type { Entry, Sent, SharedBoard } from '../host/online';
 import { icon } from './controls';
-import { h } from './dom';
+import { h } from '../render/dom';
 import { type JournalData, type Names, journalTabs } from './journal';
-import { type Language, type Word, achievementName, word } from './words';
+import { type Language, type Word, achievementName, word } from '../text/words';
 
 const VIDEO_SECONDS = 5;
 
@@ -27,13 +27,21 @@ export class Screens {
   constructor(private readonly layer: HTMLElement) {}
 
   private open(cls: string, label: string, ...children: Node[]): HTMLElement {
-    const screen = h('div', { class: `screen ${cls}`, role: 'dialog', 'aria-label': label }, ...children);
+    const screen = h(
+      'div',
+      { class: `screen ${cls}`, role: 'dialog', 'aria-label': label },
+      ...children,
+    );
     this.layer.append(screen);
     return screen;
   }
 
   private closeButton(screen: HTMLElement, then?: () => void): HTMLElement {
-    const button = h('button', { type: 'button', class: 'btn round close', 'aria-label': word('close', this.language) }, icon('chiudi'));
+    const button = h(
+      'button',
+      { type: 'button', class: 'btn round close', 'aria-label': word('close', this.language) },
+      icon('chiudi'),
+    );
     button.addEventListener('click', () => {
       screen.remove();
       then?.();
@@ -51,7 +59,14 @@ export class Screens {
     const screen = this.open(
       'video-screen',
       word('video', this.language),
-      h('div', { class: 'video-film' }, h('div', { class: 'video-sun' }), h('div', { class: 'turbine' }, h('div', { class: 'blades' })), h('div', { class: 'turbine second' }, h('div', { class: 'blades' })), h('div', { class: 'video-hills' })),
+      h(
+        'div',
+        { class: 'video-film' },
+        h('div', { class: 'video-sun' }),
+        h('div', { class: 'turbine' }, h('div', { class: 'blades' })),
+        h('div', { class: 'turbine second' }, h('div', { class: 'blades' })),
+        h('div', { class: 'video-hills' }),
+      ),
       ring,
     );
     let done = false;
@@ -69,13 +84,32 @@ export class Screens {
     const screen = this.open(
       'list-screen achievements-screen',
       word('achievements', this.language),
-      h('div', { class: 'list-head' }, icon('trofeo'), h('span', {}, `${data.achievements.filter((a) => a.unlocked).length} / ${data.achievements.length}`)),
+      h(
+        'div',
+        { class: 'list-head' },
+        icon('trofeo'),
+        h(
+          'span',
+          {},
+          `${data.achievements.filter((a) => a.unlocked).length} / ${data.achievements.length}`,
+        ),
+      ),
       h(
         'ul',
         // A list that scrolls is reached by keyboard too.
         { class: 'list', tabindex: 0, 'aria-label': word('achievements', this.language) },
         ...data.achievements.map((a) =>
-          h('li', { class: a.unlocked ? 'unlocked' : 'locked', 'data-key': a.key }, icon(a.unlocked ? 'trofeo' : 'lucchetto'), h('span', {}, achievementName(a.constant, this.language)), h('span', { class: 'visually-hidden' }, `, ${word(a.unlocked ? 'unlocked' : 'locked', this.language)}`)),
+          h(
+            'li',
+            { class: a.unlocked ? 'unlocked' : 'locked', 'data-key': a.key },
+            icon(a.unlocked ? 'trofeo' : 'lucchetto'),
+            h('span', {}, achievementName(a.constant, this.language)),
+            h(
+              'span',
+              { class: 'visually-hidden' },
+              `, ${word(a.unlocked ? 'unlocked' : 'locked', this.language)}`,
+            ),
+          ),
         ),
       ),
     );
@@ -89,7 +123,12 @@ export class Screens {
       'list-screen leaderboard-screen',
       title,
       h('div', { class: 'list-head' }, icon('podio'), h('span', {}, title)),
-      h('div', { class: 'best' }, icon('calendario'), h('span', { class: 'best-score' }, String(data.best))),
+      h(
+        'div',
+        { class: 'best' },
+        icon('calendario'),
+        h('span', { class: 'best-score' }, String(data.best)),
+      ),
       h('section', { class: 'shared-board', 'aria-live': 'polite' }),
     );
     screen.prepend(this.closeButton(screen));
@@ -103,19 +142,47 @@ export class Screens {
     if (!section) return;
     const say = (name: Word) => word(name, this.language);
     const rows = (entries: Entry[], mine?: string) =>
-      h('ol', { class: 'board' }, ...entries.map((e) => h('li', { class: e.player === mine ? 'mine' : '', value: String(e.rank) }, h('span', { class: 'rank' }, `${e.rank}.`), h('span', { class: 'days' }, String(e.days)))));
+      h(
+        'ol',
+        { class: 'board' },
+        ...entries.map((e) =>
+          h(
+            'li',
+            { class: e.player === mine ? 'mine' : '', value: String(e.rank) },
+            h('span', { class: 'rank' }, `${e.rank}.`),
+            h('span', { class: 'days' }, String(e.days)),
+          ),
+        ),
+      );
     const parts: Node[] = [h('h3', {}, say('sharedBoard'))];
-    if (view.status !== 'online') parts.push(h('p', { class: 'service-status' }, say(view.status === 'none' ? 'serviceNone' : 'serviceOffline')));
+    if (view.status !== 'online')
+      parts.push(
+        h(
+          'p',
+          { class: 'service-status' },
+          say(view.status === 'none' ? 'serviceNone' : 'serviceOffline'),
+        ),
+      );
     const sent = view.sent;
     if (sent) {
-      const text = sent.state === 'checking' ? say('sentChecking')
-        : sent.state === 'ranked' ? `${say('sentRanked')} ${sent.days} · ${sent.rank}.`
-        : `${say('sentRefused')} ${sent.error}`;
+      const text =
+        sent.state === 'checking'
+          ? say('sentChecking')
+          : sent.state === 'ranked'
+            ? `${say('sentRanked')} ${sent.days} · ${sent.rank}.`
+            : `${say('sentRefused')} ${sent.error}`;
       parts.push(h('p', { class: `sent sent-${sent.state}` }, text));
     }
     const board = view.board;
     if (board) {
-      if (board.me) parts.push(h('p', { class: 'my-place' }, `${say('myPlace')}: ${board.me.rank} / ${board.size} · ${board.me.days}`));
+      if (board.me)
+        parts.push(
+          h(
+            'p',
+            { class: 'my-place' },
+            `${say('myPlace')}: ${board.me.rank} / ${board.size} · ${board.me.days}`,
+          ),
+        );
       parts.push(rows(board.top, view.player));
       if (board.around?.length) parts.push(rows(board.around, view.player));
     }
@@ -125,26 +192,51 @@ export class Screens {
   // The game's journal, one tap from the game screen.
   journal(data: JournalData, names: Names): void {
     const title = word('journal', this.language);
-    const screen = this.open('list-screen journal-screen', title, h('h2', { class: 'list-head' }, icon('diario'), h('span', {}, title)), journalTabs(data, names, this.language));
+    const screen = this.open(
+      'list-screen journal-screen',
+      title,
+      h('h2', { class: 'list-head' }, icon('diario'), h('span', {}, title)),
+      journalTabs(data, names, this.language),
+    );
     screen.prepend(this.closeButton(screen));
   }
 
   // A question with two answers; "no" is also what Escape says. `detail` follows the question;
   // `first` is something to do before answering, which leaves the question open.
-  ask(question: Word, yes: Word, no: Word, then: () => void, detail = '', first?: [Word, () => void]): void {
+  ask(
+    question: Word,
+    yes: Word,
+    no: Word,
+    then: () => void,
+    detail = '',
+    first?: [Word, () => void],
+  ): void {
     const said = `${word(question, this.language)}${detail && ` ${detail}`}`;
     const text = h('p', { class: 'ask-text' }, said);
     const answer = (name: Word, cls: string, escape: boolean, after?: () => void) => {
-      const button = h('button', { type: 'button', class: `btn menu-item ${cls}`, 'data-escape': escape }, word(name, this.language));
+      const button = h(
+        'button',
+        { type: 'button', class: `btn menu-item ${cls}`, 'data-escape': escape },
+        word(name, this.language),
+      );
       button.addEventListener('click', () => {
         screen.remove();
         after?.();
       });
       return button;
     };
-    const answers = h('div', { class: 'ask-answers' }, answer(no, '', true), answer(yes, 'primary', false, then));
+    const answers = h(
+      'div',
+      { class: 'ask-answers' },
+      answer(no, '', true),
+      answer(yes, 'primary', false, then),
+    );
     if (first) {
-      const button = h('button', { type: 'button', class: 'btn menu-item ask-first' }, word(first[0], this.language));
+      const button = h(
+        'button',
+        { type: 'button', class: 'btn menu-item ask-first' },
+        word(first[0], this.language),
+      );
       button.addEventListener('click', first[1]);
       answers.prepend(button);
     }
@@ -154,7 +246,11 @@ export class Screens {
   goodbye(): void {
     if (this.layer.querySelector('.goodbye')) return;
     const again = word('playAgain', this.language);
-    const button = h('button', { type: 'button', class: 'btn round big-round', 'aria-label': again }, icon('PausaSprite'));
+    const button = h(
+      'button',
+      { type: 'button', class: 'btn round big-round', 'aria-label': again },
+      icon('PausaSprite'),
+    );
     button.addEventListener('click', () => location.reload());
     this.open('goodbye', again, h('div', { class: 'sun' }), button);
   }

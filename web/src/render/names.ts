@@ -2,7 +2,7 @@
 // game's language for each icon button (by the control it calls), whether a toggle is on (by
 // the picture it shows), and a name for each landmark and panel (by its scene object).
 
-import { type Language, type Word, word } from './words';
+import { type Language, type Word, word } from '../text/words';
 
 // Icon buttons by control, or by control and argument ("control arg").
 const CONTROLS: Record<string, Word> = {
@@ -81,12 +81,15 @@ export const language = (): Language => current;
 // One control: its name (unless its caption says it), and for a toggle whether it is on.
 export function nameControl(el: HTMLElement, language = current): void {
   const control = el.dataset.press ?? `page:${el.dataset.page}`;
-  const known = el.classList.contains('close') ? 'close' : CONTROLS[`${control} ${el.dataset.arg}`] ?? CONTROLS[control];
+  const known = el.classList.contains('close')
+    ? 'close'
+    : (CONTROLS[`${control} ${el.dataset.arg}`] ?? CONTROLS[control]);
   if (!known) return;
   if (el.querySelector('.caption')?.textContent?.trim()) return set(el, 'aria-label', null);
   let name = word(known, language);
   if (control === 'page:speed') name += ` ${el.textContent ?? ''}`;
-  const career = control === 'SchedaAmbizioni.AppariScompari' ? CAREERS[el.dataset.picture ?? ''] : undefined;
+  const career =
+    control === 'SchedaAmbizioni.AppariScompari' ? CAREERS[el.dataset.picture ?? ''] : undefined;
   if (career) name += `: ${word(career, language)}`;
   set(el, 'aria-label', name);
   const pressedBy = PRESSED_BY[control];
@@ -101,14 +104,16 @@ function namePicture(el: HTMLElement, name: Word, language: Language): void {
 // Every control and part inside `root`, as after a scene is built or the language changes.
 export function nameAll(root: HTMLElement, language: Language): void {
   current = language;
-  for (const el of root.querySelectorAll<HTMLElement>('[data-press],[data-page]')) nameControl(el, language);
+  for (const el of root.querySelectorAll<HTMLElement>('[data-press],[data-page]'))
+    nameControl(el, language);
   for (const el of root.querySelectorAll<HTMLElement>('[data-node],[data-part]')) {
     const part = PARTS[el.dataset.node ?? `part:${el.dataset.part}`];
     if (part) set(el, 'aria-label', word(part, language));
     const picture = PICTURES[el.dataset.node ?? ''];
     if (picture) namePicture(el, picture, language);
   }
-  for (const el of root.querySelectorAll<HTMLElement>('[data-says]')) namePicture(el, el.dataset.says as Word, language);
+  for (const el of root.querySelectorAll<HTMLElement>('[data-says]'))
+    namePicture(el, el.dataset.says as Word, language);
   for (const el of root.querySelectorAll<HTMLElement>('[data-word]')) {
     const text = word(el.dataset.word as Word, language);
     if (el.textContent !== text) el.textContent = text;

@@ -97,7 +97,11 @@ export class OnlineService {
   async takeTicket(): Promise<void> {
     if (!this.configured || this.ticketSeed() !== undefined) return;
     const answer = await this.call('POST', '/v1/games', '');
-    if (answer?.status === 201) this.keep.write(KEYS.ticket, JSON.stringify({ game: answer.json.game, seed: answer.json.seed }));
+    if (answer?.status === 201)
+      this.keep.write(
+        KEYS.ticket,
+        JSON.stringify({ game: answer.json.game, seed: answer.json.seed }),
+      );
   }
 
   // Takes the day's challenge as the ticket for the next new game; false when the service
@@ -105,7 +109,10 @@ export class OnlineService {
   async takeDaily(): Promise<boolean> {
     const answer = await this.call('POST', '/v1/games', '{"daily":true}');
     if (answer?.status !== 201) return false;
-    return this.keep.write(KEYS.ticket, JSON.stringify({ game: answer.json.game, seed: answer.json.seed }));
+    return this.keep.write(
+      KEYS.ticket,
+      JSON.stringify({ game: answer.json.game, seed: answer.json.seed }),
+    );
   }
 
   // An achievement unlocked, by the deployment settings' identifier.
@@ -118,7 +125,10 @@ export class OnlineService {
   ended(record: string): void {
     const seed = parsed<{ seed?: number }>(record)?.seed;
     const ticket = parsed<Ticket>(this.keep.read(KEYS.game));
-    const path = ticket && ticket.seed === seed ? `/v1/games/${encodeURIComponent(ticket.game)}/result` : '/v1/results';
+    const path =
+      ticket && ticket.seed === seed
+        ? `/v1/games/${encodeURIComponent(ticket.game)}/result`
+        : '/v1/results';
     this.keep.write(KEYS.game, '');
     this.keep.write(KEYS.sent, JSON.stringify({ state: 'checking' } satisfies Sent));
     this.queue({ method: 'POST', path, body: record, result: true });
@@ -156,7 +166,10 @@ export class OnlineService {
   }
 
   async board(name: string): Promise<SharedBoard | null> {
-    const answer = await this.call('GET', `/v1/boards/${encodeURIComponent(name)}?limit=10&around=me`);
+    const answer = await this.call(
+      'GET',
+      `/v1/boards/${encodeURIComponent(name)}?limit=10&around=me`,
+    );
     return answer?.status === 200 ? (answer.json as unknown as SharedBoard) : null;
   }
 
@@ -177,9 +190,14 @@ export class OnlineService {
 
   private answered(status: number, json: Record<string, unknown>): void {
     const days = (json.boards as Record<string, { rank: number }> | undefined)?.days;
-    const sent: Sent = status === 200 && days
-      ? { state: 'ranked', days: Number(json.days), rank: days.rank }
-      : { state: 'refused', error: String(json.error ?? status), ...(typeof json.day === 'number' && { day: json.day }) };
+    const sent: Sent =
+      status === 200 && days
+        ? { state: 'ranked', days: Number(json.days), rank: days.rank }
+        : {
+            state: 'refused',
+            error: String(json.error ?? status),
+            ...(typeof json.day === 'number' && { day: json.day }),
+          };
     this.keep.write(KEYS.sent, JSON.stringify(sent));
   }
 
@@ -190,7 +208,8 @@ export class OnlineService {
   private queue(call: Call): void {
     if (!this.configured) return;
     const waiting = this.outbox();
-    if (!waiting.some((c) => c.path === call.path && c.body === call.body)) this.keep.write(KEYS.outbox, JSON.stringify([...waiting, call]));
+    if (!waiting.some((c) => c.path === call.path && c.body === call.body))
+      this.keep.write(KEYS.outbox, JSON.stringify([...waiting, call]));
     void this.flush();
   }
 
@@ -209,11 +228,19 @@ export class OnlineService {
     return token ? this.fetch(method, path, body, token) : null;
   }
 
-  private async fetch(method: string, path: string, body: string | undefined, token: string | null) {
+  private async fetch(
+    method: string,
+    path: string,
+    body: string | undefined,
+    token: string | null,
+  ) {
     try {
       const response = await fetch(this.origin + path, {
         method,
-        headers: { ...(token && { Authorization: `Bearer ${token}` }), ...(body !== undefined && { 'Content-Type': 'application/json' }) },
+        headers: {
+          ...(token && { Authorization: `Bearer ${token}` }),
+          ...(body !== undefined && { 'Content-Type': 'application/json' }),
+        },
         body,
         signal: AbortSignal.timeout(TIMEOUT_MS),
       });
