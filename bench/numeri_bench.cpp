@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/float_chars.h"
 #include "numeri_del_gioco.h"
-#include "platform/float_chars.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ void BM_AsText(benchmark::State& state) {
     for (const T value : values) {
       const auto result =
           kStandard ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                    : platform::fallback::ToChars(buffer, buffer + sizeof buffer, value,
-                                                  std::chars_format::fixed);
+                    : numbers::fallback::ToChars(buffer, buffer + sizeof buffer, value,
+                                                 std::chars_format::fixed);
       benchmark::DoNotOptimize(result.ptr);
     }
   }
@@ -51,7 +51,7 @@ void BM_DoubleFromText(benchmark::State& state) {
       if constexpr (kStandard)
         std::from_chars(text.data(), end, value);
       else
-        platform::fallback::FromChars(text.data(), end, value);
+        numbers::fallback::FromChars(text.data(), end, value);
       benchmark::DoNotOptimize(value);
     }
   }

@@ -24,8 +24,8 @@
 #include "engine/json.h"
 #include "game/campi.h"
 #include "game/diario_json.h"
+#include "numbers/float_chars.h"
 #include "platform/fields.h"
-#include "platform/float_chars.h"
 #include "replay/replay.h"
 #include "services/achievements.h"
 #include "services/tabella_achievements.h"
@@ -320,7 +320,7 @@ std::string Console::Execute(std::string_view line) {
 }
 
 std::string Console::Seed(std::string_view args) {
-  auto seed = platform::ParseNumber<std::uint64_t>(args);
+  auto seed = numbers::ParseNumber<std::uint64_t>(args);
   if (!seed) return Error("seed takes a whole number");
   partita_.random().Seed(*seed);
   return kOk;
@@ -329,7 +329,7 @@ std::string Console::Seed(std::string_view args) {
 std::string Console::Roll(std::string_view args) {
   std::vector<int> values;
   for (auto [word, rest] = Split(args); !word.empty(); std::tie(word, rest) = Split(rest)) {
-    auto value = platform::ParseNumber<int>(word);
+    auto value = numbers::ParseNumber<int>(word);
     if (!value) return Error("roll takes whole numbers: " + std::string(word));
     values.push_back(*value);
   }
@@ -405,7 +405,7 @@ std::string Console::Load(std::string_view args) {
 std::string Console::Frame(std::string_view args) {
   int count = 1;
   if (!args.empty()) {
-    auto parsed = platform::ParseNumber<int>(args);
+    auto parsed = numbers::ParseNumber<int>(args);
     if (!parsed || *parsed < 0) return Error("frame takes a count of frames");
     count = *parsed;
   }
@@ -567,7 +567,7 @@ std::string Console::Journal(std::string_view args) {
   const Diario* diario = Diario::Attuale();
   if (diario == nullptr) return Error("journal needs the game scene");
   if (args.empty()) return VociJson(*diario, diario->voci().size());
-  auto ultime = platform::ParseNumber<std::size_t>(args);
+  auto ultime = numbers::ParseNumber<std::size_t>(args);
   if (!ultime) return Error("journal takes a whole number of entries");
   return VociJson(*diario, *ultime);
 }

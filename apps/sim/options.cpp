@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 namespace risveglio::sim {
 
@@ -22,7 +22,7 @@ namespace {
 
 template <class T>
 bool Whole(const std::string& text, T& value, T low, T high) {
-  const std::optional<T> number = platform::ParseNumber<T>(text);
+  const std::optional<T> number = numbers::ParseNumber<T>(text);
   if (!number || *number < low || *number > high) return false;
   value = *number;
   return true;

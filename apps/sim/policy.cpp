@@ -5,7 +5,7 @@
 
 #include "apps/sim/builtin_policies.h"
 #include "journal/campi_diario.h"
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 namespace risveglio::sim {
 
@@ -61,14 +61,14 @@ std::optional<Policy> Policy::Parse(std::string name, std::string_view text, std
     const std::string_view keyword = words[0];
     if (keyword == "weight") {
       if (words.size() != 3) return fail("weight takes FIELD NUMBER");
-      auto weight = platform::ParseNumber<double>(words[2]);
+      auto weight = numbers::ParseNumber<double>(words[2]);
       if (!weight) return fail("not a number: " + std::string(words[2]));
       // What a press did is the game journal's measure, of the fields it records.
       if (!CampoPerNome(words[1]))
         return fail("the journal does not record the change of " + std::string(words[1]));
       policy.weights_.push_back({policy.FieldIndex(words[1]), *weight});
     } else if (keyword == "choose") {
-      auto choice = words.size() == 3 ? platform::ParseNumber<double>(words[2]) : std::nullopt;
+      auto choice = words.size() == 3 ? numbers::ParseNumber<double>(words[2]) : std::nullopt;
       if (!choice || (*choice != 1 && *choice != 2 && *choice != 3))
         return fail("choose takes CODE and a button 1, 2 or 3");
       policy.fixed_[std::string(words[1])] = int(*choice);
@@ -84,7 +84,7 @@ std::optional<Policy> Policy::Parse(std::string name, std::string_view text, std
               {">=", Op::kGreaterEqual}, {"==", Op::kEqual},     {"!=", Op::kNotEqual}};
           auto op = kOps.find(words[at + 1]);
           if (op == kOps.end()) return fail("unknown comparison: " + std::string(words[at + 1]));
-          auto value = platform::ParseNumber<double>(words[at + 2]);
+          auto value = numbers::ParseNumber<double>(words[at + 2]);
           if (!value) return fail("not a number: " + std::string(words[at + 2]));
           rule.when.push_back({policy.FieldIndex(words[at]), op->second, *value});
           if (at + 3 == words.size()) break;

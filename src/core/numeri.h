@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 namespace risveglio {
 
@@ -17,10 +17,9 @@ class NumeroTesto {
     std::to_chars_result result;
     if constexpr (std::is_floating_point_v<T>) {
       if (value == 0) value = 0;  // no "-0"
-      result =
-          platform::ToChars(buffer_, buffer_ + sizeof buffer_, value, std::chars_format::fixed);
+      result = numbers::ToChars(buffer_, buffer_ + sizeof buffer_, value, std::chars_format::fixed);
     } else {
-      result = platform::ToChars(buffer_, buffer_ + sizeof buffer_, value);
+      result = numbers::ToChars(buffer_, buffer_ + sizeof buffer_, value);
     }
     length_ = result.ec == std::errc() ? std::size_t(result.ptr - buffer_) : 0;
   }

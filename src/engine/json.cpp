@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 namespace engine::json {
 
@@ -23,8 +23,8 @@ void AppendShortest(std::string& out, T value) {
   const double magnitude = std::fabs(double(value));
   const bool fixed = magnitude >= 1e-6 && magnitude < 1e21;
   const auto result =
-      platform::ToChars(buffer, buffer + sizeof buffer, value,
-                        fixed ? std::chars_format::fixed : std::chars_format::scientific);
+      numbers::ToChars(buffer, buffer + sizeof buffer, value,
+                       fixed ? std::chars_format::fixed : std::chars_format::scientific);
   const char* end = result.ptr;
   if (fixed) {
     out.append(buffer, std::size_t(end - buffer));
@@ -227,7 +227,7 @@ std::optional<Scalar> ParseScalar(std::string_view text) {
   }
   if (!IsJsonNumber(text)) return std::nullopt;
   double value = 0;
-  const auto result = platform::FromChars(text.data(), text.data() + text.size(), value);
+  const auto result = numbers::FromChars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
   return Scalar(value);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/json.h"
 #include "engine/save_format.h"
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 namespace engine {
 
@@ -102,7 +102,7 @@ std::optional<RecordedInput> ReadToken(std::string_view token, long long previou
   const bool valued = input.kind == Kind::kSlide || input.kind == Kind::kReward;
   if ((input.kind == Kind::kSlide && !carries) || (carries && !HasIndex(input.kind) && !valued))
     return std::nullopt;
-  if (valued && carries && !platform::ParseNumber<double>(input.argument)) return std::nullopt;
+  if (valued && carries && !numbers::ParseNumber<double>(input.argument)) return std::nullopt;
   return input;
 }
 
@@ -172,7 +172,7 @@ std::optional<Record> DecodeRecord(std::string_view text) {
     auto it = members->find(name);
     return it == members->end() ? std::string_view{} : it->second;
   };
-  if (platform::ParseNumber<int>(number("record")) != kRecordFormatVersion) return std::nullopt;
+  if (numbers::ParseNumber<int>(number("record")) != kRecordFormatVersion) return std::nullopt;
   Record record;
   auto core = Text(*members, "core");
   if (!core) return std::nullopt;
@@ -182,13 +182,13 @@ std::optional<Record> DecodeRecord(std::string_view text) {
     record.unplayable = reason && !reason->empty() ? *reason : "not replayable";
     return record;
   }
-  auto seed = platform::ParseNumber<std::uint64_t>(number("seed"));
+  auto seed = numbers::ParseNumber<std::uint64_t>(number("seed"));
   auto start = Text(*members, "start");
   auto date = start ? platform::ParseShortDate(*start) : std::nullopt;
   auto store = Text(*members, "store");
   auto settings = store ? DecodeSave(*store) : std::nullopt;
   auto inputs = Text(*members, "inputs");
-  auto ticks = platform::ParseNumber<long long>(number("ticks"));
+  auto ticks = numbers::ParseNumber<long long>(number("ticks"));
   auto taken = Text(*members, "taken");
   if (!seed || !date || !settings || !inputs || !ticks || *ticks < 0 || !taken ||
       (*taken != "frame" && *taken != "between"))

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json.h"
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ std::string_view WithoutMark(std::string_view text) {
 template <class T>
 std::optional<T> Parse(std::string_view text) {
   T value{};
-  const auto result = platform::FromChars(text.data(), text.data() + text.size(), value);
+  const auto result = numbers::FromChars(text.data(), text.data() + text.size(), value);
   if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size())
     return std::nullopt;
   return value;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/scene.h"
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 namespace risveglio {
 
@@ -21,7 +21,7 @@ inline engine::Node& Nascosto(engine::Scene& scene, std::string nome, engine::No
 // A control that passes a whole number: any other argument does nothing.
 template <class Fai>
 void ConNumero(std::string_view argomento, Fai fai) {
-  if (const std::optional<int> numero = platform::ParseNumber<int>(argomento)) fai(*numero);
+  if (const std::optional<int> numero = numbers::ParseNumber<int>(argomento)) fai(*numero);
 }
 
 // A screen's music: its source, carrying the screen's own track, and the on/off button, which

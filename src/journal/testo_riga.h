@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/numeri.h"
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 namespace risveglio {
 
@@ -48,7 +48,7 @@ class Parole {
   // The whole word as a number, nothing else in it.
   template <class T>
   static bool IntoNumero(std::string_view parola, T& valore) {
-    const std::optional<T> letto = platform::ParseNumber<T>(parola);
+    const std::optional<T> letto = numbers::ParseNumber<T>(parola);
     if (letto) valore = *letto;
     return letto.has_value();
   }

@@ -14,8 +14,8 @@
 #include "game/partita_locale.h"
 #include "game/scene.h"
 #include "journal/diario.h"
+#include "numbers/float_chars.h"
 #include "platform/fields.h"
-#include "platform/float_chars.h"
 #include "services/achievements.h"
 #include "services/impostazioni.h"
 #include "services/tabella_achievements.h"
@@ -208,7 +208,7 @@ bool Replayer::Give(const engine::RecordedInput& input) {
       break;
     case Kind::kSlide: {
       if (eventi_ == nullptr) return Stop("a slide while the game scene is not loaded");
-      const auto value = platform::ParseNumber<float>(input.argument);
+      const auto value = numbers::ParseNumber<float>(input.argument);
       if (std::size_t(input.index) >= sliders_.size() || !value)
         return Stop("a slide that names no slider (" + std::to_string(input.index) + ")");
       game.Slide(sliders_[std::size_t(input.index)], *value);
@@ -217,7 +217,7 @@ bool Replayer::Give(const engine::RecordedInput& input) {
     case Kind::kReward:
       videos.NotifyReward(input.argument.empty()
                               ? 1.0
-                              : platform::ParseNumber<double>(input.argument).value_or(1.0));
+                              : numbers::ParseNumber<double>(input.argument).value_or(1.0));
       game.AfterHandler();
       break;
     case Kind::kClosed:

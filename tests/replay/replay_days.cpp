@@ -9,15 +9,15 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 #include "replay/replay.h"
 #include "support/giocatore.h"
 
 namespace {
 
 int Play(std::string_view seed, std::string_view frames) {
-  const auto seme = platform::ParseNumber<std::uint64_t>(seed);
-  const auto quanti = platform::ParseNumber<int>(frames);
+  const auto seme = numbers::ParseNumber<std::uint64_t>(seed);
+  const auto quanti = numbers::ParseNumber<int>(frames);
   if (!seme || !quanti || *quanti < 3) return 2;
   risveglio::prova::Giocatore giocatore(*seme);
   giocatore.NuovoGioco();

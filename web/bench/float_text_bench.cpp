@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/float_chars.h"
 #include "numeri_del_gioco.h"
-#include "platform/float_chars.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int main() {
     return Fastest(values.size(), [&] {
       for (const auto value : values)
         written += std::size_t(
-            platform::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr -
+            numbers::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr -
             buffer);
     });
   };
@@ -50,12 +50,12 @@ int main() {
   for (const double value : doubles)
     texts.emplace_back(
         buffer,
-        platform::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
+        numbers::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
   double sum = 0;
   const double perRead = Fastest(texts.size(), [&] {
     for (const std::string& text : texts) {
       double value = 0;
-      platform::FromChars(text.data(), text.data() + text.size(), value);
+      numbers::FromChars(text.data(), text.data() + text.size(), value);
       sum += value;
     }
   });

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-namespace platform::shortest {
+namespace numbers::shortest {
 
 // d × 10^exponent, with d the digits as one number.
 struct Decimal {
@@ -198,4 +198,4 @@ constexpr Decimal Shortest(float value) {
   return {output, e10 + removed};
 }
 
-}  // namespace platform::shortest
+}  // namespace numbers::shortest

@@ -2,7 +2,7 @@
 // them (the WebAssembly build): here they must agree with the real ones, on every class of
 // number at the edges of the types, on random bit patterns and random texts, and on every
 // number the game writes into a save, its journal or a change record.
-#include "platform/float_chars.h"
+#include "numbers/float_chars.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ std::string Std(T value, Format... format) {
 template <class T, class... Format>
 std::string Fallback(T value, Format... format) {
   char buffer[512];
-  auto result = platform::fallback::ToChars(buffer, buffer + sizeof buffer, value, format...);
+  auto result = numbers::fallback::ToChars(buffer, buffer + sizeof buffer, value, format...);
   EXPECT_EQ(result.ec, std::errc());
   return std::string(buffer, result.ptr);
 }
@@ -40,7 +40,7 @@ void ExpectSameReading(const std::string& text) {
   T expected = -1, got = -1;
   const char* end = text.data() + text.size();
   const auto want = std::from_chars(text.data(), end, expected);
-  const auto have = platform::fallback::FromChars(text.data(), end, got);
+  const auto have = numbers::fallback::FromChars(text.data(), end, got);
   ASSERT_EQ(have.ec, want.ec) << text;
   ASSERT_EQ(have.ptr, want.ptr) << text;
   if (want.ec == std::errc() && expected == expected) {
@@ -258,7 +258,7 @@ TEST(FloatChars, ReadsWhatFromCharsReads) {
 TEST(FloatChars, ReportsATooSmallBuffer) {
   char buffer[3];
   const auto result =
-      platform::fallback::ToChars(buffer, buffer + 3, 19.95f, std::chars_format::fixed);
+      numbers::fallback::ToChars(buffer, buffer + 3, 19.95f, std::chars_format::fixed);
   EXPECT_EQ(result.ec, std::errc::value_too_large);
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform::exact {
+namespace numbers::exact {
 
 template <class T>
 struct FloatFormat;
@@ -39,4 +39,4 @@ constexpr Binary Decompose(T magnitude) {
   return {biased == 0 ? fraction : fraction | hidden, exponent, biased};
 }
 
-}  // namespace platform::exact
+}  // namespace numbers::exact

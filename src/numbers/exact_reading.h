@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/big_number.h"
-#include "platform/float_format.h"
+#include "numbers/big_number.h"
+#include "numbers/float_format.h"
 
-namespace platform::exact {
+namespace numbers::exact {
 
 // Digits past the first this many only tell whether the text is above the ones before: the
 // exact decimal of a point half way between two doubles has at most 767 significant digits.
@@ -93,4 +93,4 @@ std::optional<T> Nearest(const char* digits, int count, long long exponent) {
   return __builtin_bit_cast(T, typename Format::Bits(bits));
 }
 
-}  // namespace platform::exact
+}  // namespace numbers::exact

@@ -8,7 +8,7 @@
 #include <cassert>
 #include <cstdint>
 
-namespace platform::exact {
+namespace numbers::exact {
 
 class Big {
  public:
@@ -138,4 +138,4 @@ class Big {
   int size_ = 0;
 };
 
-}  // namespace platform::exact
+}  // namespace numbers::exact

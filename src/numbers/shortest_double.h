@@ -10,10 +10,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/big_number.h"
-#include "platform/float_format.h"
+#include "numbers/big_number.h"
+#include "numbers/float_format.h"
 
-namespace platform::shortest {
+namespace numbers::shortest {
 
 // digits × 10^exponent.
 struct LongDecimal {
@@ -121,4 +121,4 @@ inline LongDecimal Shortest(double value) {
   }
 }
 
-}  // namespace platform::shortest
+}  // namespace numbers::shortest

@@ -19,13 +19,13 @@
 #include <system_error>
 #include <type_traits>
 
-#include "platform/big_number.h"
-#include "platform/exact_reading.h"
-#include "platform/float_format.h"
-#include "platform/shortest_double.h"
-#include "platform/shortest_float.h"
+#include "numbers/big_number.h"
+#include "numbers/exact_reading.h"
+#include "numbers/float_format.h"
+#include "numbers/shortest_double.h"
+#include "numbers/shortest_float.h"
 
-namespace platform {
+namespace numbers {
 
 // Compiled everywhere, so that they can be checked against the standard library's.
 namespace fallback {
@@ -378,4 +378,4 @@ std::optional<T> ParseNumber(std::string_view text) {
   return value;
 }
 
-}  // namespace platform
+}  // namespace numbers
