@@ -1,6 +1,7 @@
 #include "core/eventi.h"
 
 #include "core/statistiche.h"
+#include "core/traguardi.h"
 #include "platform/fields.h"
 #include "platform/host.h"
 
@@ -26,6 +27,14 @@ void Eventi::CreaInformazioni(std::string_view testo, TipoPopup positivo) {
 void Eventi::PausaStart() {
   Pausa = !Pausa;
   if (btn_pausa) btn_pausa->SetPicture(Pausa ? PausaSprite : PlaySprite);
+}
+
+void Eventi::Sblocca(std::string_view chiave) {
+  if (Traguardi* traguardi = Traguardi::instance) traguardi->Sblocca(chiave);
+}
+
+void Eventi::InviaGiorni() {
+  if (Traguardi* traguardi = Traguardi::instance) traguardi->InviaGiorni(GiornoDiGioco);
 }
 
 void Eventi::Describe(platform::Fields& f) {

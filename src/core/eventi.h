@@ -3,7 +3,8 @@
 // Every other component reads and writes the world state through Eventi::instance.
 //
 // Index of the operations, by file:
-//   core/eventi.cpp          start values, bounds, info pop-ups, pause
+//   core/eventi.cpp          start values, bounds, info pop-ups, pause; Sblocca, InviaGiorni
+//                            (to the online game service, through core/traguardi.h)
 //   core/caricamento.cpp     the scene's start: the load of the saved game (table:
 //                            core/partita_salvata.cpp)
 //   core/orologio.cpp        the frame tick (days, event block, industry, planet)
@@ -17,7 +18,6 @@
 //                            single-choice window; rules: events/countdown*.cpp)
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
-//   services/achievement_management.cpp Sblocca, InviaGiorni (to the online game service)
 //   frontend/audio_manager.cpp TracciaMusicale (the music status, to the music player)
 //   scene/terra.cpp, scene/cittadine.cpp MostraPianeta, PulisciPianeta (the planet's looks)
 //   character/stilista.cpp   RitrattoDonna (the portrait, for the texts' sex forms)

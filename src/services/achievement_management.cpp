@@ -1,6 +1,5 @@
 #include "services/achievement_management.h"
 
-#include "core/eventi.h"
 #include "core/testimone.h"
 #include "platform/host.h"
 #include "services/tabella_achievements.h"
@@ -54,14 +53,6 @@ void AchievementManagement::ShowLeaderBoard() {
     host().games.ShowLeaderboards();
   else
     Login();
-}
-
-void Eventi::Sblocca(std::string_view chiave) {
-  AchievementManagement::CheckAchievement(chiave);
-}
-
-void Eventi::InviaGiorni() {
-  AchievementManagement::AddScore(GiornoDiGioco);
 }
 
 }  // namespace risveglio
