@@ -7,7 +7,8 @@
 //                            (to the online game service, through core/traguardi.h)
 //   core/caricamento.cpp     the scene's start: the load of the saved game (table:
 //                            core/partita_salvata.cpp)
-//   core/orologio.cpp        the frame tick (days, event block, industry, planet)
+//   core/orologio.cpp        the frame tick (days, event block, industry, planet; the music
+//                            status, through core/musica.h)
 //   core/estrazione.cpp      the draw table of the event block
 //   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione
 //   events/finestre.cpp      SceltaEvento, RandomEvento (the event window)
@@ -18,7 +19,6 @@
 //                            single-choice window; rules: events/countdown*.cpp)
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
-//   frontend/audio_manager.cpp TracciaMusicale (the music status, to the music player)
 //   scene/terra.cpp, scene/cittadine.cpp MostraPianeta, PulisciPianeta (the planet's looks)
 //   character/stilista.cpp   RitrattoDonna (the portrait, for the texts' sex forms)
 //   interfaccia/lingua_interfaccia.cpp DidascalieInLingua (the interface captions)
@@ -175,9 +175,6 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
 
   // Rewards: "soldi", "followers" or "sponsor"; any other kind pays nothing.
   void CacciaISoldi(std::string_view valuta);
-
-  // Music.
-  void TracciaMusicale(int status);
 
   // Achievements and the leaderboard: an achievement's key, and the days lasted.
   void Sblocca(std::string_view chiave);

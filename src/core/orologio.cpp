@@ -10,6 +10,7 @@
 #include "core/estrazione.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
+#include "core/musica.h"
 #include "core/numeri.h"
 #include "core/statistiche.h"
 #include "core/tabella_tratti.h"
@@ -57,6 +58,11 @@ constexpr StatoPianeta kStatiPianeta[] = {
      &Eventi::acqua},
     {[](const Eventi& e) { return e.aria < 10; }, AspettoPianeta::kSerra, &Eventi::terra},
 };
+
+// The music status, to the music player.
+void TracciaMusicale(int status) {
+  if (Musica* musica = Musica::instance) musica->PlayMusic(status);
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "core/eventi.h"
 #include "core/widget.h"
 #include "platform/fields.h"
 #include "platform/host.h"
@@ -52,10 +51,6 @@ void AudioManager::AbilitaDisabilitaAudio() {
 
 void AudioManager::Describe(platform::Fields& fields) {
   fields.Add("RecordAudio", RecordAudio);
-}
-
-void Eventi::TracciaMusicale(int status) {
-  if (AudioManager::instance) AudioManager::instance->PlayMusic(status);
 }
 
 }  // namespace risveglio

@@ -4,13 +4,19 @@
 
 #include <string_view>
 
+#include "core/musica.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
 
 namespace risveglio {
 
-class AudioManager : public platform::Component, public platform::Registered<AudioManager> {
+class AudioManager : public platform::Component,
+                     public platform::Registered<AudioManager>,
+                     public Musica {
  public:
+  // The component's own registration; the rules reach it as their Musica.
+  using Registered<AudioManager>::instance;
+
   platform::AudioSource* traccia = nullptr;
   platform::Image* bottoneaudio = nullptr;
   int RecordAudio = 1;  // 1 music on, 0 off
@@ -20,12 +26,15 @@ class AudioManager : public platform::Component, public platform::Registered<Aud
                                     MusicaGameOver = "MusicaGameOver";
   static constexpr std::string_view SiAudio = "SiAudio", NoAudio = "NoAudio";
 
-  void Awake() override { Register(); }
+  void Awake() override {
+    Registered<AudioManager>::Register();
+    Registered<Musica>::Register();
+  }
   void Start() override;
   void Describe(platform::Fields& fields) override;
 
   // 0 normal, 1 tension, 2 game over.
-  void PlayMusic(int status);
+  void PlayMusic(int status) override;
   void AbilitaDisabilitaAudio();
 };
 
