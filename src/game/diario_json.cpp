@@ -3,142 +3,128 @@
 #include <algorithm>
 
 #include "core/eventi.h"
-#include "engine/json.h"
 
 namespace risveglio {
 
 namespace {
 
-using engine::json::Number;
-using engine::json::Quote;
-
-void Membro(std::string& json, std::string_view nome) {
-  if (json.back() != '{') json += ',';
-  json += Quote(nome);
-  json += ':';
-}
+using engine::json::Writer;
 
 // What the page shows of an entry, in the game's language now: an event's, a decision's or an
 // ending event's title, an answered window's title and the button's text, a trait's name.
-void Racconta(std::string& json, const Voce& voce, const Eventi& ev) {
-  auto testo = [&](std::string_view nome, const std::string& chiave) {
-    Membro(json, nome);
-    json += Quote(ev.DiscorsiTraduzione(chiave));
-  };
+void Racconta(Writer& json, const Voce& voce, const Eventi& ev) {
   switch (voce.genere) {
     case Genere::Evento:
     case Genere::Decisione:
     case Genere::Fine:
-      testo("title", voce.codice + "_T");
+      json.Member("title", ev.DiscorsiTraduzione(voce.codice + "_T"));
       break;
     case Genere::Risposta:
-      testo("title", voce.testi + "_T");
-      testo("answer", voce.testi + "_" + std::to_string(voce.scelta));
+      json.Member("title", ev.DiscorsiTraduzione(voce.testi + "_T"));
+      json.Member("answer", ev.DiscorsiTraduzione(voce.testi + "_" + std::to_string(voce.scelta)));
       break;
     case Genere::Tratto:
-      Membro(json, "name");
-      json += Quote(ev.Dizionario(voce.codice));
+      json.Member("name", ev.Dizionario(voce.codice));
       break;
     default:
       break;
   }
+}
+
+void Voci(Writer& json, const Diario& diario, std::size_t ultime, const Eventi* testi) {
+  const auto& voci = diario.voci();
+  json.Array();
+  for (std::size_t i = voci.size() - std::min(ultime, voci.size()); i < voci.size(); ++i)
+    ScriviVoce(json, voci[i], testi);
+  json.End();
+}
+
+void ScriviStoria(Writer& json, const Storia& storia) {
+  json.Object().Key("day").Array();
+  for (const Storia::Campione& campione : storia.campioni()) json.Value(double(campione.giorno));
+  json.End();
+  for (std::size_t serie = 0; serie < kSerieStoria.size(); ++serie) {
+    json.Key(kSerieStoria[serie]).Array();
+    for (const Storia::Campione& campione : storia.campioni()) json.Value(campione.Valore(serie));
+    json.End();
+  }
+  json.End();
+}
+
+template <class Scrivi>
+std::string Testo(Scrivi scrivi) {
+  std::string out;
+  Writer json(out);
+  scrivi(json);
+  return out;
 }
 
 }  // namespace
 
-std::string VoceJson(const Voce& voce, const Eventi* testi) {
-  std::string json = "{";
-  Membro(json, "day");
-  json += Number(double(voce.giorno));
-  Membro(json, "kind");
-  json += Quote(kNomiGeneri[std::size_t(voce.genere)]);
-  Membro(json, "code");
-  json += Quote(voce.codice);
+void ScriviVoce(Writer& json, const Voce& voce, const Eventi* testi) {
+  json.Object();
+  json.Member("day", double(voce.giorno));
+  json.Member("kind", kNomiGeneri[std::size_t(voce.genere)]);
+  json.Member("code", voce.codice);
   switch (voce.genere) {
     case Genere::Risposta:
-      Membro(json, "choice");
-      json += Number(double(voce.scelta));
-      if (!voce.seguito.empty()) {
-        Membro(json, "next");
-        json += Quote(voce.seguito);
-      }
-      Membro(json, "window");
-      json += Quote(voce.testi);
+      json.Member("choice", double(voce.scelta));
+      if (!voce.seguito.empty()) json.Member("next", voce.seguito);
+      json.Member("window", voce.testi);
       break;
     case Genere::Tratto:
-      Membro(json, "gained");
-      json += voce.scelta ? "true" : "false";
+      json.Member("gained", voce.scelta != 0);
       break;
     default:
       break;
   }
-  if (voce.genere == Genere::Decisione && voce.scelta == 1) {
-    Membro(json, "refused");
-    json += "true";
-  }
+  if (voce.genere == Genere::Decisione && voce.scelta == 1) json.Member("refused", true);
   if (voce.genere == Genere::Evento || voce.genere == Genere::Risposta ||
       voce.genere == Genere::Decisione || voce.genere == Genere::Video ||
       voce.genere == Genere::Limiti) {
-    Membro(json, "effects");
-    json += '{';
-    for (const Effetto& effetto : voce.effetti) {
-      Membro(json, kCampiDiario[effetto.campo].nome);
-      // The change of a 32-bit statistic, in the form the statistic itself prints.
-      json += Number(float(effetto.variazione));
-    }
-    json += '}';
+    json.Key("effects").Object();
+    // The change of a 32-bit statistic, in the form the statistic itself prints.
+    for (const Effetto& effetto : voce.effetti)
+      json.Member(kCampiDiario[effetto.campo].nome, float(effetto.variazione));
+    json.End();
   }
   if (testi) Racconta(json, voce, *testi);
-  json += '}';
-  return json;
+  json.End();
+}
+
+void MembriDelDiario(Writer& json, const Diario& diario, const Eventi& ev) {
+  long long vecchie = 0;
+  for (long long n : diario.riassunto()) vecchie += n;
+  json.Member("day", double(ev.GiornoDiGioco)).Member("over", ev.GameOver);
+  json.Member("older", double(vecchie)).Key("entries");
+  Voci(json, diario, diario.voci().size(), &ev);
+  json.Key("turningPoints").Array();
+  for (const Voce& svolta : diario.svolte()) ScriviVoce(json, svolta, &ev);
+  json.End().Key("achievements").Array();
+  for (std::size_t riga = 0; riga < diario.traguardi().size(); ++riga)
+    if (diario.traguardi()[riga]) json.Value(kAchievements[riga].chiave);
+  json.End().Key("history");
+  ScriviStoria(json, diario.storia());
+}
+
+std::string VoceJson(const Voce& voce, const Eventi* testi) {
+  return Testo([&](Writer& json) { ScriviVoce(json, voce, testi); });
 }
 
 std::string VociJson(const Diario& diario, std::size_t ultime, const Eventi* testi) {
-  const auto& voci = diario.voci();
-  std::string json = "[";
-  for (std::size_t i = voci.size() - std::min(ultime, voci.size()); i < voci.size(); ++i) {
-    if (json.size() > 1) json += ',';
-    json += VoceJson(voci[i], testi);
-  }
-  return json + "]";
+  return Testo([&](Writer& json) { Voci(json, diario, ultime, testi); });
 }
 
 std::string StoriaJson(const Storia& storia) {
-  std::string json = "{\"day\":[";
-  for (const Storia::Campione& campione : storia.campioni()) {
-    if (json.back() != '[') json += ',';
-    json += Number(double(campione.giorno));
-  }
-  json += ']';
-  for (std::size_t serie = 0; serie < kSerieStoria.size(); ++serie) {
-    json += ',' + Quote(kSerieStoria[serie]) + ":[";
-    for (const Storia::Campione& campione : storia.campioni()) {
-      if (json.back() != '[') json += ',';
-      json += Number(campione.Valore(serie));
-    }
-    json += ']';
-  }
-  return json + "}";
+  return Testo([&](Writer& json) { ScriviStoria(json, storia); });
 }
 
 std::string DiarioRaccontato(const Diario& diario, const Eventi& ev) {
-  long long vecchie = 0;
-  for (long long n : diario.riassunto()) vecchie += n;
-  std::string json =
-      "{\"day\":" + Number(double(ev.GiornoDiGioco)) +
-      ",\"over\":" + (ev.GameOver ? "true" : "false") + ",\"older\":" + Number(double(vecchie)) +
-      ",\"entries\":" + VociJson(diario, diario.voci().size(), &ev) + ",\"turningPoints\":[";
-  for (const Voce& svolta : diario.svolte()) {
-    if (json.back() != '[') json += ',';
-    json += VoceJson(svolta, &ev);
-  }
-  json += "],\"achievements\":[";
-  for (std::size_t riga = 0; riga < diario.traguardi().size(); ++riga) {
-    if (!diario.traguardi()[riga]) continue;
-    if (json.back() != '[') json += ',';
-    json += Quote(kAchievements[riga].chiave);
-  }
-  return json + "],\"history\":" + StoriaJson(diario.storia()) + "}";
+  return Testo([&](Writer& json) {
+    json.Object();
+    MembriDelDiario(json, diario, ev);
+    json.End();
+  });
 }
 
 }  // namespace risveglio

@@ -1,5 +1,6 @@
 // The JSON the tools speak: shortest numbers, escaped strings, the scalars the console reads.
 #include "engine/json.h"
+#include "engine/json_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,41 @@ TEST(Json, StringsAreQuotedWithEveryControlCharacterEscaped) {
       {"città è", "\"città è\""},
   };
   for (const auto& [testo, atteso] : casi) EXPECT_EQ(Quote(testo), atteso);
+}
+
+TEST(Json, TheWriterPutsEveryCommaColonAndBracket) {
+  struct Caso {
+    void (*scrivi)(Writer&);
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {[](Writer& w) { w.Array().End(); }, "[]"},
+      {[](Writer& w) { w.Object().End(); }, "{}"},
+      {[](Writer& w) { w.Array().Value(7).Value("a\"b").Value(true).Null().End(); },
+       R"([7,"a\"b",true,null])"},
+      {[](Writer& w) { w.Array().Array().End().Array().Value(1).End().Object().End().End(); },
+       "[[],[1],{}]"},
+      {[](Writer& w) {
+         w.Object().Member("day", 3).Key("list").Array().Value(0.5f).End().Member("x", -2.25);
+         w.Key("o").Object().Member("n", std::size_t(4)).End().End();
+       },
+       R"({"day":3,"list":[0.5],"x":-2.25,"o":{"n":4}})"},
+      {[](Writer& w) {
+         // A value begun and taken back leaves the document as it was.
+         w.Array().Value(1);
+         const Writer::Mark mark = w.Here();
+         w.Array().Value(2);
+         w.Back(mark);
+         w.Value(3).End();
+       },
+       "[1,3]"},
+  };
+  for (const Caso& caso : casi) {
+    std::string out = "x";
+    Writer writer(out);
+    caso.scrivi(writer);
+    EXPECT_EQ(out, std::string("x") + caso.atteso);
+  }
 }
 
 TEST(Json, ParseScalarReadsExactlyOneJsonScalar) {

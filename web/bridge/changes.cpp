@@ -1,14 +1,10 @@
 #include "changes.h"
 
-#include "engine/json.h"
-
 namespace web {
 
 namespace {
 
 using engine::Property;
-using engine::json::AppendNumber;
-using engine::json::AppendQuoted;
 
 constexpr int kProperties = int(Property::kDestroyed) + 1;
 
@@ -53,98 +49,71 @@ std::vector<Property> PropertiesOf(engine::NodeKind kind) {
   return properties;
 }
 
-void Open(std::string& out, int id, Property property) {
-  OpenRecord(out, id, kRecordNames[int(property)]);
+using engine::json::Writer;
+
+void Colour(Writer& json, platform::Color c) {
+  json.Value(c.r).Value(c.g).Value(c.b).Value(c.a);
 }
 
-void Numbers(std::string& out, std::initializer_list<float> values) {
-  for (const float value : values) {
-    out += ',';
-    AppendNumber(out, value);
-  }
-}
-
-void Colour(std::string& out, platform::Color c) {
-  Numbers(out, {c.r, c.g, c.b, c.a});
-}
-
-void Text(std::string& out, std::string_view text) {
-  out += ',';
-  AppendQuoted(out, text);
-}
-
-void Flag(std::string& out, bool value) {
-  out += value ? ",true" : ",false";
-}
-
-void NodeValue(std::string& out, const engine::Node& node, Property property) {
+// Writes the property's value; nothing when the object has no such property.
+void NodeValue(Writer& json, const engine::Node& node, Property property) {
   switch (property) {
     case Property::kActive:
-      return Flag(out, node.active());
+      json.Value(node.active());
+      return;
     case Property::kText:
-      return Text(out, node.text());
+      json.Value(node.text());
+      return;
     case Property::kColor:
-      return Colour(out, node.color());
+      return Colour(json, node.color());
     case Property::kFontSize:
-      out += ',';
-      out += std::to_string(node.fontSize());
+      json.Value(node.fontSize());
       return;
     case Property::kValue:
-      return Numbers(out, {node.value()});
+      json.Value(node.value());
+      return;
     case Property::kPicture:
-      return Text(out, node.picture());
+      json.Value(node.picture());
+      return;
     case Property::kTint:
-      return Colour(out, node.tint());
+      return Colour(json, node.tint());
     case Property::kInteractable:
-      return Flag(out, node.interactable());
+      json.Value(node.interactable());
+      return;
     case Property::kMaterial:
-      return Text(out, node.material());
+      json.Value(node.material());
+      return;
     case Property::kRotation: {
       const float* r = node.rotation();
-      return Numbers(out, {r[0], r[1], r[2]});
+      json.Value(r[0]).Value(r[1]).Value(r[2]);
+      return;
     }
     case Property::kParticleColor:
-      return Colour(out, node.particleColor());
+      return Colour(json, node.particleColor());
     default:
       return;
   }
 }
 
-void AnimatorValue(std::string& out, const engine::AnimatorNode& animator, Property property) {
+void AnimatorValue(Writer& json, const engine::AnimatorNode& animator, Property property) {
   if (property == Property::kTrigger) {
-    Text(out, animator.lastTrigger());
-    out += ',';
-    out += std::to_string(animator.triggerCount());
+    json.Value(animator.lastTrigger()).Value(animator.triggerCount());
     return;
   }
-  out += ",{";
-  bool first = true;
-  for (const auto& [name, value] : animator.bools()) {
-    if (!first) out += ',';
-    first = false;
-    AppendQuoted(out, name);
-    out += value ? ":true" : ":false";
-  }
-  out += '}';
+  json.Object();
+  for (const auto& [name, value] : animator.bools()) json.Member(name, value);
+  json.End();
 }
 
 }  // namespace
 
-void OpenRecord(std::string& out, int id, const char* name) {
-  out += out.size() > 1 ? ",[" : "[";
-  out += std::to_string(id);
-  out += ",\"";
-  out += name;
-  out += '"';
-}
-
-void ChangeWriter::Take(engine::Scene& scene, bool full, std::string& out) {
+void ChangeWriter::Take(engine::Scene& scene, bool full, Writer& json) {
   engine::ChangeLog& changeLog = scene.changeLog();
   ++round_;
   const std::size_t pairs = std::size_t(scene.idCount()) * kProperties;
   if (written_.size() < pairs) written_.resize(pairs, 0);
   if (full) {
-    for (int id = 0; id < scene.idCount(); ++id) Snapshot(scene, id, out);
+    for (int id = 0; id < scene.idCount(); ++id) Snapshot(scene, id, json);
   } else {
     for (const engine::Change& change : changeLog.changes()) {
       if (change.node < 0 || change.node >= scene.idCount()) continue;
@@ -155,16 +124,16 @@ void ChangeWriter::Take(engine::Scene& scene, bool full, std::string& out) {
       if (written == round_ || created) continue;
       written = round_;
       if (change.property == Property::kCreated)
-        Snapshot(scene, change.node, out);
+        Snapshot(scene, change.node, json);
       else
-        Write(scene, change.node, change.property, out);
+        Write(scene, change.node, change.property, json);
     }
   }
   changeLog.Clear();
 }
 
 // The object's "new" record, then each of its properties.
-void ChangeWriter::Snapshot(const engine::Scene& scene, int id, std::string& out) {
+void ChangeWriter::Snapshot(const engine::Scene& scene, int id, Writer& json) {
   std::string_view name, kind;
   int parent = -1;
   std::vector<Property> properties;
@@ -192,44 +161,39 @@ void ChangeWriter::Snapshot(const engine::Scene& scene, int id, std::string& out
   } else {
     return;
   }
-  Open(out, id, Property::kCreated);
-  Text(out, name);
-  Text(out, kind);
-  out += ',';
-  out += std::to_string(parent);
-  out += ']';
-  for (const Property property : properties) Write(scene, id, property, out);
+  json.Array().Value(id).Value(kRecordNames[int(Property::kCreated)]);
+  json.Value(name).Value(kind).Value(parent).End();
+  for (const Property property : properties) Write(scene, id, property, json);
 }
 
 void ChangeWriter::Write(const engine::Scene& scene, int id, engine::Property property,
-                         std::string& out) {
+                         Writer& json) {
+  const Writer::Mark before = json.Here();
+  json.Array().Value(id).Value(kRecordNames[int(property)]);
   if (property == Property::kDestroyed) {
-    Open(out, id, property);
-    out += ']';
+    json.End();
     return;
   }
-  const std::size_t before = out.size();
-  Open(out, id, property);
-  const std::size_t opened = out.size();
+  const Writer::Mark opened = json.Here();
   if (const engine::Node* node = scene.NodeById(id)) {
-    NodeValue(out, *node, property);
+    NodeValue(json, *node, property);
   } else if (const engine::AnimatorNode* animator = scene.AnimatorById(id)) {
-    AnimatorValue(out, *animator, property);
+    AnimatorValue(json, *animator, property);
   } else if (const engine::MaterialNode* material = scene.MaterialById(id)) {
-    Colour(out, material->color());
+    Colour(json, material->color());
   } else if (const engine::AudioNode* audio = scene.AudioById(id)) {
     if (property == Property::kTrack)
-      Text(out, audio->track());
+      json.Value(audio->track());
     else
-      Flag(out, audio->playing());
+      json.Value(audio->playing());
   } else if (const engine::CameraNode* camera = scene.CameraById(id)) {
-    Numbers(out, {camera->orthographicSize()});
+    json.Value(camera->orthographicSize());
   }
   // A property of nothing (an object gone since) is left out.
-  if (out.size() == opened)
-    out.resize(before);
+  if (json.Here().size == opened.size)
+    json.Back(before);
   else
-    out += ']';
+    json.End();
 }
 
 }  // namespace web

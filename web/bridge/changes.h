@@ -17,24 +17,22 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "engine/json_writer.h"
 #include "engine/scene.h"
 
 namespace web {
 
-// Adds a comma before a record unless `out` holds only the array's opening bracket.
-void OpenRecord(std::string& out, int id, const char* name);
-
 class ChangeWriter {
  public:
-  // Reads the change log, adds its records to `out` (an array still open) and clears it.
-  void Take(engine::Scene& scene, bool full, std::string& out);
+  // Reads the change log, adds its records to `json` (in an array still open) and clears it.
+  void Take(engine::Scene& scene, bool full, engine::json::Writer& json);
 
  private:
-  void Snapshot(const engine::Scene& scene, int id, std::string& out);
-  void Write(const engine::Scene& scene, int id, engine::Property property, std::string& out);
+  void Snapshot(const engine::Scene& scene, int id, engine::json::Writer& json);
+  void Write(const engine::Scene& scene, int id, engine::Property property,
+             engine::json::Writer& json);
 
   // Which (object, property) pairs this call already wrote: the round they were written in.
   std::vector<std::uint32_t> written_;

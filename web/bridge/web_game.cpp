@@ -11,7 +11,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/statistiche.h"
-#include "engine/json.h"
+#include "engine/json_writer.h"
 #include "engine/save_format.h"
 #include "frontend/inizio_partita.h"
 #include "game/diario_json.h"
@@ -169,48 +169,31 @@ std::string WebGame::TakeFrame() {
   now_.unlocks = int(games_.unlocked().size());
   FollowWeek();
   const HostState& now = now_;
-  frame_ = "[";
-  // A host field's record, its JSON made only when it is sent.
-  auto host = [&](const char* name, auto shown, auto value, auto json) {
-    if (!full && shown == value) return;
-    OpenRecord(frame_, -1, name);
-    frame_ += ',';
-    frame_ += json(value);
-    frame_ += ']';
+  frame_.clear();
+  engine::json::Writer json(frame_);
+  json.Array();
+  // A host field's record, when it changed.
+  const auto host = [&](const char* name, const auto& shown, const auto& value) {
+    if (full || shown != value) json.Array().Value(-1).Value(name).Value(value).End();
   };
-  const auto number = [](int value) { return std::to_string(value); };
-  const auto flag = [](bool value) { return value ? "true" : "false"; };
-  host("scene", shown_.scene, now.scene, number);
-  host("quit", shown_.quit, now.quit, flag);
-  host("video", shown_.video, now.video, flag);
-  host("language", shown_.english, now.english,
-       [](bool english) { return english ? "\"ENG\"" : "\"ITA\""; });
-  host("achievementScreens", shown_.achievementScreens, now.achievementScreens, number);
-  host("leaderboardScreens", shown_.leaderboardScreens, now.leaderboardScreens, number);
-  host("signedIn", shown_.signedIn, now.signedIn, flag);
-  host("unlocks", shown_.unlocks, now.unlocks, number);
-  if (full || shown_.weekSpent != now.weekSpent || shown_.weekOpens != now.weekOpens) {
-    OpenRecord(frame_, -1, "week");
-    frame_ += now.weekSpent ? ",true," : ",false,";
-    engine::json::AppendQuoted(frame_, now.weekOpens);
-    frame_ += ']';
-  }
+  host("scene", shown_.scene, now.scene);
+  host("quit", shown_.quit, now.quit);
+  host("video", shown_.video, now.video);
+  if (full || shown_.english != now.english)
+    json.Array().Value(-1).Value("language").Value(now.english ? "ENG" : "ITA").End();
+  host("achievementScreens", shown_.achievementScreens, now.achievementScreens);
+  host("leaderboardScreens", shown_.leaderboardScreens, now.leaderboardScreens);
+  host("signedIn", shown_.signedIn, now.signedIn);
+  host("unlocks", shown_.unlocks, now.unlocks);
+  if (full || shown_.weekSpent != now.weekSpent || shown_.weekOpens != now.weekOpens)
+    json.Array().Value(-1).Value("week").Value(now.weekSpent).Value(now.weekOpens).End();
   shown_ = now;
-  for (const Popup& popup : popups_) {
-    OpenRecord(frame_, -1, "popup");
-    frame_ += ',' + std::to_string(popup.kind) + ',';
-    engine::json::AppendQuoted(frame_, popup.text);
-    frame_ += ']';
-  }
+  for (const Popup& popup : popups_)
+    json.Array().Value(-1).Value("popup").Value(popup.kind).Value(popup.text).End();
   popups_.clear();
-  for (const std::string& line : log_.Take()) {
-    OpenRecord(frame_, -1, "log");
-    frame_ += ',';
-    engine::json::AppendQuoted(frame_, line);
-    frame_ += ']';
-  }
-  if (scene) changes_.Take(*scene, full, frame_);
-  frame_ += ']';
+  for (const std::string& line : log_.Take()) json.Array().Value(-1).Value("log").Value(line).End();
+  if (scene) changes_.Take(*scene, full, json);
+  json.End();
   return frame_;
 }
 
@@ -320,42 +303,48 @@ std::string WebGame::SaveFound() const {
 std::string WebGame::Achievements() const {
   const auto identifiers =
       risveglio::Achievements::FromSettings(risveglio::distribuzione::kAchievements);
-  std::string out = "{\"achievements\":[";
-  bool first = true;
+  std::string out;
+  engine::json::Writer json(out);
+  json.Object().Key("achievements").Array();
   for (const risveglio::VoceAchievement& voce : risveglio::kAchievements) {
     const bool unlocked =
         games_.unlocked().count(std::string(identifiers.Identificativo(voce.costante))) > 0;
-    out += first ? "{" : ",{";
-    first = false;
-    out += "\"key\":" + engine::json::Quote(voce.chiave);
-    out += ",\"constant\":" + engine::json::Quote(voce.costante);
-    out += unlocked ? ",\"unlocked\":true}" : ",\"unlocked\":false}";
+    json.Object().Member("key", voce.chiave).Member("constant", voce.costante);
+    json.Member("unlocked", unlocked).End();
   }
-  return out + "],\"best\":" + std::to_string(games_.bestScore()) + '}';
+  json.End().Member("best", games_.bestScore()).End();
+  return out;
 }
 
 std::string WebGame::Journal() const {
   const risveglio::Diario* diario = risveglio::Diario::Attuale();
   const risveglio::Eventi* eventi = risveglio::Eventi::instance;
-  if (diario == nullptr || eventi == nullptr) return "null";
-  std::string out = risveglio::DiarioRaccontato(*diario, *eventi);
-  out.pop_back();
+  std::string out;
+  engine::json::Writer json(out);
+  if (diario == nullptr || eventi == nullptr) {
+    json.Null();
+    return out;
+  }
+  json.Object();
+  risveglio::MembriDelDiario(json, *diario, *eventi);
   // The closing text the ending's window shows, for the story to open with.
   const bool finale = eventi->GameOver && eventi->Toxic < 100 && eventi->DescrizioneUnica;
-  out += ",\"closing\":";
-  engine::json::AppendQuoted(out, finale ? eventi->DescrizioneUnica->text() : std::string_view());
-  return out + '}';
+  json.Member("closing", finale ? eventi->DescrizioneUnica->text() : std::string_view());
+  json.End();
+  return out;
 }
 
 std::string WebGame::Ranges() const {
-  std::string out = "{";
+  std::string out;
+  engine::json::Writer json(out);
+  json.Object();
   for (const risveglio::Statistica& statistica : risveglio::kStatistiche) {
     if (statistica.slider == nullptr || !statistica.massimo) continue;
-    if (out.size() > 1) out += ',';
-    out += engine::json::Quote("GameManager." + std::string(statistica.nomeSlider));
-    out += ":[0," + engine::json::Number(*statistica.massimo) + ']';
+    json.Key("GameManager." + std::string(statistica.nomeSlider));
+    json.Array().Value(0).Value(*statistica.massimo).End();
   }
-  return out + '}';
+  json.End();
+  return out;
 }
 
 }  // namespace web
