@@ -8,7 +8,8 @@
 //   core/caricamento.cpp     the scene's start: the load of the saved game (table:
 //                            core/partita_salvata.cpp)
 //   core/orologio.cpp        the frame tick (days, event block, industry, planet; the music
-//                            status, through core/musica.h)
+//                            status and the planet's looks, through core/musica.h and
+//                            core/vista_pianeta.h)
 //   core/estrazione.cpp      the draw table of the event block
 //   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione
 //   events/finestre.cpp      SceltaEvento, RandomEvento (the event window)
@@ -19,7 +20,6 @@
 //                            single-choice window; rules: events/countdown*.cpp)
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
-//   scene/terra.cpp, scene/cittadine.cpp MostraPianeta, PulisciPianeta (the planet's looks)
 //   character/stilista.cpp   RitrattoDonna (the portrait, for the texts' sex forms)
 //   interfaccia/lingua_interfaccia.cpp DidascalieInLingua (the interface captions)
 // The operations defined beside a higher component are how the rules reach it: the world state
@@ -43,9 +43,6 @@ enum class Tabella;
 }
 
 namespace risveglio {
-
-// The looks the world's state gives the planet.
-enum class AspettoPianeta { kSano, kAcquaPutrida, kDeserto, kSerra };
 
 class Eventi : public platform::Component, public platform::Registered<Eventi> {
  public:
@@ -179,12 +176,6 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   // Achievements and the leaderboard: an achievement's key, and the days lasted.
   void Sblocca(std::string_view chiave);
   void InviaGiorni();
-
-  // The planet's look, and the cities cleared of their smoke once industry is renewable.
-  void MostraPianeta(AspettoPianeta aspetto);
-  void PulisciPianeta();
-  // The globe and its atmosphere follow toxicity: told when it has moved.
-  void TossicitaPerIlPianeta();
 
   // Whether the portrait is a woman's (none: no), for the texts that agree with the player.
   bool RitrattoDonna() const;

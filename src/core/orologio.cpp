@@ -15,6 +15,7 @@
 #include "core/statistiche.h"
 #include "core/tabella_tratti.h"
 #include "core/testimone.h"
+#include "core/vista_pianeta.h"
 #include "platform/host.h"
 
 namespace risveglio {
@@ -64,6 +65,14 @@ void TracciaMusicale(int status) {
   if (Musica* musica = Musica::instance) musica->PlayMusic(status);
 }
 
+// The planet on screen.
+void MostraPianeta(AspettoPianeta aspetto) {
+  if (VistaPianeta* vista = VistaPianeta::instance) vista->MostraPianeta(aspetto);
+}
+void PulisciPianeta() {
+  if (VistaPianeta* vista = VistaPianeta::instance) vista->PulisciPianeta();
+}
+
 }  // namespace
 
 void Eventi::Update() {
@@ -91,7 +100,7 @@ void Eventi::Update() {
   if (denaro > 1000000) Sblocca("il milione verde");
   if (Toxic != tossicitaDelPianeta_) [[unlikely]] {
     tossicitaDelPianeta_ = Toxic;
-    TossicitaPerIlPianeta();
+    if (VistaPianeta* vista = VistaPianeta::instance) vista->TossicitaPerIlPianeta();
   }
 }
 

@@ -67,8 +67,4 @@ void Cittadine::Describe(platform::Fields& fields) {
   fields.Add("industrie", industrie);
 }
 
-void Eventi::PulisciPianeta() {
-  if (Cittadine::instance) Cittadine::instance->PulisciPianeta();
-}
-
 }  // namespace risveglio

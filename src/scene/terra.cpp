@@ -2,6 +2,7 @@
 
 #include "core/eventi.h"
 #include "platform/fields.h"
+#include "scene/cittadine.h"
 #include "scene/smog.h"
 
 namespace risveglio {
@@ -61,18 +62,20 @@ void Terra::Describe(platform::Fields& fields) {
   fields.Add("serra", serra);
 }
 
-void Eventi::MostraPianeta(AspettoPianeta aspetto) {
-  Terra* pianeta = Terra::instance;
-  if (pianeta == nullptr) return;
-  pianeta->acquaputrida = aspetto == AspettoPianeta::kAcquaPutrida;
-  pianeta->desert = aspetto == AspettoPianeta::kDeserto;
-  pianeta->serra = aspetto == AspettoPianeta::kSerra;
-  pianeta->Rouse();
+void Terra::MostraPianeta(AspettoPianeta aspetto) {
+  acquaputrida = aspetto == AspettoPianeta::kAcquaPutrida;
+  desert = aspetto == AspettoPianeta::kDeserto;
+  serra = aspetto == AspettoPianeta::kSerra;
+  Rouse();
 }
 
-void Eventi::TossicitaPerIlPianeta() {
-  if (Terra::instance) Terra::instance->Rouse();
+void Terra::TossicitaPerIlPianeta() {
+  Rouse();
   if (Smog::instance) Smog::instance->Rouse();
+}
+
+void Terra::PulisciPianeta() {
+  if (Cittadine::instance) Cittadine::instance->PulisciPianeta();
 }
 
 }  // namespace risveglio

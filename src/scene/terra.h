@@ -3,24 +3,38 @@
 // flags or toxicity change, and rests in between.
 #pragma once
 
+#include "core/vista_pianeta.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
 
 namespace risveglio {
 
-class Terra : public platform::Component, public platform::Registered<Terra> {
+class Terra : public platform::Component, public platform::Registered<Terra>, public VistaPianeta {
  public:
+  // The component's own registration; the rules reach the planet group through it, as their
+  // VistaPianeta.
+  using Registered<Terra>::instance;
+
   platform::Body* rend = nullptr;  // the globe
   platform::Material *materiale = nullptr, *materialeacqua = nullptr, *deserto = nullptr,
                      *fiamme = nullptr, *Armageddon = nullptr;
   // Set by the clock, at most one at a time.
   bool acquaputrida = false, desert = false, serra = false;
 
-  void Awake() override { Register(); }
+  void Awake() override {
+    Registered<Terra>::Register();
+    Registered<VistaPianeta>::Register();
+  }
   void Start() override;
   void Update() override;
   void Describe(platform::Fields& fields) override;
   void FieldsWritten() override { Rouse(); }
+
+  void MostraPianeta(AspettoPianeta aspetto) override;
+  // Rouses the globe and its atmosphere.
+  void TossicitaPerIlPianeta() override;
+  // The cities' smoke, on the cities.
+  void PulisciPianeta() override;
 
   void Distruzione();
   void Desertico();
