@@ -159,8 +159,4 @@ void Stilista::Describe(platform::Fields& fields) {
   fields.Add("ore", ore);
 }
 
-bool Eventi::RitrattoDonna() const {
-  return Stilista::instance != nullptr && Stilista::instance->Donna();
-}
-
 }  // namespace risveglio

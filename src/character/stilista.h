@@ -4,13 +4,19 @@
 
 #include <string_view>
 
+#include "core/ritratto.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
 
 namespace risveglio {
 
-class Stilista : public platform::Component, public platform::Registered<Stilista> {
+class Stilista : public platform::Component,
+                 public platform::Registered<Stilista>,
+                 public Ritratto {
  public:
+  // The component's own registration; the texts reach it as their Ritratto.
+  using Registered<Stilista>::instance;
+
   // Above 10 is a woman; a beard above 12 shows on a man; hair 1 to 25 picks the haircut.
   int bool_sesso = 0, bool_capelli = 1, bool_barba = 0;
 
@@ -45,9 +51,12 @@ class Stilista : public platform::Component, public platform::Registered<Stilist
                                     acconciatura4 = "acconciatura4",
                                     acconciatura5 = "acconciatura5";
 
-  bool Donna() const { return bool_sesso > 10; }
+  bool Donna() const override { return bool_sesso > 10; }
 
-  void Awake() override { Register(); }
+  void Awake() override {
+    Registered<Stilista>::Register();
+    Registered<Ritratto>::Register();
+  }
   void Start() override;
   void Update() override;  // on the frame of a check only
   void Describe(platform::Fields& fields) override;

@@ -11,7 +11,8 @@
 //                            status and the planet's looks, through core/musica.h and
 //                            core/vista_pianeta.h)
 //   core/estrazione.cpp      the draw table of the event block
-//   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione
+//   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione (the sex
+//                            forms follow the portrait, through core/ritratto.h)
 //   events/finestre.cpp      SceltaEvento, RandomEvento (the event window)
 //   events/archivio.cpp      Archivio, ArchivioGiorniVuoti, ImparaInquinamento (table: catalogo.h)
 //   events/scelte.cpp        Scelta1, Scelta2, Scelta3 (tables: events/risoluzione.h)
@@ -20,7 +21,6 @@
 //                            single-choice window; rules: events/countdown*.cpp)
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
-//   character/stilista.cpp   RitrattoDonna (the portrait, for the texts' sex forms)
 //   interfaccia/lingua_interfaccia.cpp DidascalieInLingua (the interface captions)
 // The operations defined beside a higher component are how the rules reach it: the world state
 // stays below every component that reads it.
@@ -176,9 +176,6 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   // Achievements and the leaderboard: an achievement's key, and the days lasted.
   void Sblocca(std::string_view chiave);
   void InviaGiorni();
-
-  // Whether the portrait is a woman's (none: no), for the texts that agree with the player.
-  bool RitrattoDonna() const;
 
   // The interface captions in the game's language.
   void DidascalieInLingua();

@@ -1,11 +1,13 @@
 #include "core/eventi.h"
+#include "core/ritratto.h"
 #include "text/tabelle.h"
 
 namespace risveglio {
 
 std::string Eventi::Testo(text::Tabella tabella, std::string_view chiave) const {
   // The sex is the portrait's as it stands now; without a portrait the texts are masculine.
-  const auto sesso = RitrattoDonna() ? text::Sesso::Femminile : text::Sesso::Maschile;
+  const Ritratto* ritratto = Ritratto::instance;
+  const auto sesso = ritratto && ritratto->Donna() ? text::Sesso::Femminile : text::Sesso::Maschile;
   return text::Cerca(tabella, chiave, lingua, {GiornoDiGioco, amico, sesso});
 }
 
