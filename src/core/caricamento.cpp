@@ -7,6 +7,7 @@
 #include "core/barra_alta.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
+#include "core/interfaccia_in_lingua.h"
 #include "core/numeri.h"
 #include "core/partita_salvata.h"
 #include "core/tabella_tratti.h"
@@ -61,7 +62,8 @@ void Eventi::Start() {
   }
 
   // The captions in the saved language, last: the ambition caption depends on the above.
-  DidascalieInLingua();
+  if (InterfacciaInLingua* didascalie = InterfacciaInLingua::instance)
+    didascalie->CambioLingua(lingua);
 }
 
 }  // namespace risveglio

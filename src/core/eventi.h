@@ -6,7 +6,8 @@
 //   core/eventi.cpp          start values, bounds, info pop-ups, pause; Sblocca, InviaGiorni
 //                            (to the online game service, through core/traguardi.h)
 //   core/caricamento.cpp     the scene's start: the load of the saved game (table:
-//                            core/partita_salvata.cpp)
+//                            core/partita_salvata.cpp), then the interface captions in its
+//                            language (through core/interfaccia_in_lingua.h)
 //   core/orologio.cpp        the frame tick (days, event block, industry, planet; the music
 //                            status and the planet's looks, through core/musica.h and
 //                            core/vista_pianeta.h)
@@ -21,7 +22,6 @@
 //                            single-choice window; rules: events/countdown*.cpp)
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
-//   interfaccia/lingua_interfaccia.cpp DidascalieInLingua (the interface captions)
 // The operations defined beside a higher component are how the rules reach it: the world state
 // stays below every component that reads it.
 #pragma once
@@ -176,9 +176,6 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   // Achievements and the leaderboard: an achievement's key, and the days lasted.
   void Sblocca(std::string_view chiave);
   void InviaGiorni();
-
-  // The interface captions in the game's language.
-  void DidascalieInLingua();
 
  private:
   void AvanzaGiorno();

@@ -5,7 +5,7 @@
 //   core/pannello.cpp        the stat panel
 //   core/salvataggio.cpp     Salvataggio (table: core/partita_salvata.cpp; the load of the
 //                            world state is Eventi's start)
-//   character/tratti.cpp     TrattoAcquisito, TogliTratto, EventoRappresentato
+//   core/pannello_tratti.cpp TrattoAcquisito, TogliTratto, EventoRappresentato
 //   frontend/menu_gioco.cpp  Menu, GuidaPersonaggio, GuidaDecisioni, Exit
 #pragma once
 

@@ -63,8 +63,4 @@ void LinguaInterfaccia::Describe(platform::Fields& fields) {
   fields.Add("language", language);
 }
 
-void Eventi::DidascalieInLingua() {
-  if (LinguaInterfaccia::instance) LinguaInterfaccia::instance->CambioLingua(lingua);
-}
-
 }  // namespace risveglio

@@ -1,8 +1,10 @@
+// The character panel's trait slots, and its badges of the movement and the government.
 #include <algorithm>
 
+#include "core/eventi.h"
 #include "core/game_manager.h"
+#include "core/interfaccia_in_lingua.h"
 #include "core/tabella_tratti.h"
-#include "interfaccia/lingua_interfaccia.h"
 
 namespace risveglio {
 
@@ -18,8 +20,8 @@ void GameManager::TrattoAcquisito(std::string_view tratto) {
     if (riga && riga->slot) this->*(riga->slot) = n;
     ListaPos.erase(ListaPos.begin());
   }
-  if (tratto == "TRSPE" && LinguaInterfaccia::instance && Eventi::instance)
-    LinguaInterfaccia::instance->Inflazione(float(Eventi::instance->TRSPE));
+  if (tratto == "TRSPE" && InterfacciaInLingua::instance && Eventi::instance)
+    InterfacciaInLingua::instance->Inflazione(float(Eventi::instance->TRSPE));
 }
 
 void GameManager::TogliTratto(std::string_view tratto) {
