@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The quick tier, for while a change is made: the layout of the C++ files, the page's types,
-# the debug build (every warning an error) and every native test. scripts/test.sh runs these
-# and everything else.
+# layout and lint (any finding fails), the debug build (every warning an error) and every
+# native test. scripts/test.sh runs these and everything else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,4 +12,5 @@ cmake --build --preset debug -j "$jobs"
 # The page's types, against the contract the debug build just wrote from the core.
 [ -d web/node_modules ] || (cd web && npm ci --no-audit --no-fund)
 (cd web && npx tsc --noEmit)
+(cd web && npm run --silent lint)
 ctest --preset debug -j "$jobs"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Every check of the tree. The layout of the C++ files first; then three lanes side by side:
+# Every check of the tree. The layout of the C++ files and the page's layout and lint first (the
+# linter reads the page's types, so the contract the core writes for them is built before it);
+# then three lanes side by side:
 #   native: the debug build (every warning an error) with every native test, a short soak among
 #     them, then clang-tidy over the tree;
 #   checked: the sanitizer build (address and undefined behaviour) with the same tests, then
@@ -15,6 +17,10 @@ cd "$(dirname "$0")/.."
 scripts/check-format.sh
 
 jobs=$(nproc)
+cmake --preset debug >/dev/null
+cmake --build --preset debug -j "$jobs" --target risveglio_contract_ts
+[ -d web/node_modules ] || (cd web && npm ci --no-audit --no-fund)
+(cd web && npm run --silent lint)
 preset() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j "$jobs"

@@ -195,17 +195,18 @@ async function start(): Promise<void> {
 
   // The shared board beside the local one, once the service answers (or says it cannot).
   const showShared = (screen: HTMLElement) => {
-    if (!online.configured) return screens.shared(screen, { status: 'none' });
-    void online
-      .board('days')
-      .then((board) =>
-        screens.shared(screen, {
-          status: board ? 'online' : 'offline',
-          board,
-          sent: online.sent(),
-          player: online.player(),
-        }),
-      );
+    if (!online.configured) {
+      screens.shared(screen, { status: 'none' });
+      return;
+    }
+    void online.board('days').then((board) =>
+      screens.shared(screen, {
+        status: board ? 'online' : 'offline',
+        board,
+        sent: online.sent(),
+        player: online.player(),
+      }),
+    );
   };
   // Unlocks go to the service's outbox as the game makes them, each once.
   const sendUnlocks = () => {
@@ -355,7 +356,7 @@ async function start(): Promise<void> {
         return;
       }
       if (target.dataset.page === 'speed') {
-        setSpeed(SPEEDS[(SPEEDS.indexOf(game.speed()) + 1) % SPEEDS.length]);
+        setSpeed(SPEEDS[(SPEEDS.indexOf(game.speed()) + 1) % SPEEDS.length] ?? 1);
       } else if (target.dataset.page === 'achievements') {
         screens.achievements(achievements());
       } else if (target.dataset.page === 'export') {
@@ -372,7 +373,10 @@ async function start(): Promise<void> {
       } else if (target.dataset.page === 'daily') {
         // The challenge's seed is the page's from its next load: the page loads again with it.
         void online.takeDaily().then((taken) => {
-          if (!taken) return notices.tell('dailyUnreachable');
+          if (!taken) {
+            notices.tell('dailyUnreachable');
+            return;
+          }
           location.hash = 'daily';
           location.reload();
         });
@@ -456,11 +460,7 @@ async function start(): Promise<void> {
       if ((event.target as Element).closest('[data-node="InizioPartita.Intro"]')) skipIntro();
     }),
   );
-  listenToKeys(root, layers, () => {
-    let skipped = false;
-    watchdog.run(() => (skipped = skipIntro()));
-    return skipped;
-  });
+  listenToKeys(root, layers, () => watchdog.run(skipIntro) ?? false);
 
   game.setSpeed(offered(Number(storage.read(SPEED_KEY))));
   pull();
@@ -520,4 +520,4 @@ async function start(): Promise<void> {
     offerUpdates(document.getElementById('frame')!, say);
 }
 
-start().catch((error) => watchdog.stop(error));
+start().catch((error: unknown) => watchdog.stop(error));

@@ -42,10 +42,8 @@ export const backgrounds: Record<string, () => SVGElement> = {
   SfondoBar: () =>
     scene(
       ...sky('#3b1f12', '#1a0e08', 'bar'),
-      ...repeat(7, (i) =>
-        rect(14 + i * 19, 22, 6, 18, ['#6b8e23', '#8b0000', '#daa520', '#2f4f4f'][i % 4], {
-          rx: 2,
-        }),
+      ...['#6b8e23', '#8b0000', '#daa520', '#2f4f4f', '#6b8e23', '#8b0000', '#daa520'].map(
+        (colour, i) => rect(14 + i * 19, 22, 6, 18, colour, { rx: 2 }),
       ),
       rect(0, 42, 160, 4, '#5a3a22'),
       ...repeat(3, (i) => circle(35 + i * 45, 14, 5, '#ffd27a', { opacity: 0.8 })),
@@ -175,14 +173,8 @@ export const backgrounds: Record<string, () => SVGElement> = {
   SfondoCompetenza: () =>
     scene(
       ...sky('#1b4332', '#081c15', 'com'),
-      ...repeat(6, (i) =>
-        rect(
-          14 + i * 12,
-          40 - (i % 3) * 6,
-          10,
-          50 + (i % 3) * 6,
-          ['#e76f51', '#2a9d8f', '#e9c46a', '#f4a261', '#264653', '#8ab17d'][i],
-        ),
+      ...['#e76f51', '#2a9d8f', '#e9c46a', '#f4a261', '#264653', '#8ab17d'].map((colour, i) =>
+        rect(14 + i * 12, 40 - (i % 3) * 6, 10, 50 + (i % 3) * 6, colour),
       ),
       path('M112 40h12v16l12 26a4 4 0 0 1-4 6h-28a4 4 0 0 1-4-6l12-26z', '#b7e4c7', {
         opacity: 0.85,

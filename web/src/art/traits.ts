@@ -28,8 +28,8 @@ function badge(colour: string, ...glyph: SVGElement[]): SVGElement {
   );
 }
 
-// The glyphs on a 24 grid; the portrait reuses them as accessories.
-export const glyphs: Record<string, () => SVGElement[]> = {
+// The glyphs on a 24 grid.
+const glyphs = {
   oratore: () => [
     s('rect', { x: 9, y: 3, width: 6, height: 10, rx: 3, fill: '#fff' }),
     p('M6 11a6 6 0 0 0 12 0M12 17v4M8.5 21h7'),
@@ -105,9 +105,9 @@ export const glyphs: Record<string, () => SVGElement[]> = {
     s('circle', { cx: 12, cy: 10.3, r: 3, fill: '#2a4d9c' }),
     f('M9 17l-2 5 2.5-1 1.3 2 1.2-5zM15 17l2 5-2.5-1-1.3 2-1.2-5z'),
   ],
-};
+} satisfies Record<string, () => SVGElement[]>;
 
-const slots: [string, string, string][] = [
+const slots: [string, keyof typeof glyphs, string][] = [
   ['TRORAT', 'oratore', '#3d7dd8'],
   ['TRINFLUE', 'influencer', '#d8407a'],
   ['TRSOPRAV', 'sopravvissuto', '#2f9e6a'],

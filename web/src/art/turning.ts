@@ -49,7 +49,8 @@ export class Turning {
   // A part made after the others already move joins them where they are.
   add(el: HTMLElement, pose: Pose): void {
     this.parts.push([el, pose]);
-    if (this.animations.length) this.animate(el, pose, Number(this.animations[0].currentTime ?? 0));
+    const first = this.animations[0];
+    if (first) this.animate(el, pose, Number(first.currentTime ?? 0));
   }
 
   // Still at one turn, written once.
@@ -80,7 +81,7 @@ export class Turning {
       for (const animation of this.animations) animation.currentTime = want;
       return;
     }
-    const now = Number(this.animations[0].currentTime ?? 0);
+    const now = Number(this.animations[0]?.currentTime ?? 0);
     const off = Math.abs(
       ((((want - now) % this.periodMs) + this.periodMs * 1.5) % this.periodMs) - this.periodMs / 2,
     );

@@ -77,21 +77,16 @@ export class Music {
       return;
     }
     this.nextTime = this.context.currentTime + 0.05;
-    this.timer = setInterval(() => this.schedule(), WAKE_MS) as unknown as number;
+    this.timer = setInterval(() => this.schedule(), WAKE_MS);
     this.schedule();
   }
 
   // Silences the notes scheduled that have not begun; returns when the first of them was to.
   private takeBack(): number | undefined {
     const now = this.context?.currentTime ?? 0;
-    const first = this.ahead.findIndex((note) => note.at > now);
-    if (first < 0) {
-      this.ahead.length = 0;
-      return undefined;
-    }
-    const from = this.ahead[first].at;
-    for (const note of this.ahead.splice(0).slice(first)) note.gain.disconnect();
-    return from;
+    const coming = this.ahead.splice(0).filter((note) => note.at > now);
+    for (const note of coming) note.gain.disconnect();
+    return coming[0]?.at;
   }
 
   private schedule(): void {
@@ -102,12 +97,14 @@ export class Music {
     this.ahead.splice(0, begun < 0 ? this.ahead.length : begun);
     while (this.nextTime < context.currentTime + LOOKAHEAD_S) {
       const inBar = this.step % 8;
-      const chord = track.chords[Math.floor(this.step / 8) % track.chords.length];
-      if (track.bass[inBar])
-        this.note(chord[0] - 12, this.nextTime, eighth * 1.8, 'triangle', track.volume);
-      const tone = track.arpeggio[inBar];
-      if (tone >= 0)
-        this.note(chord[tone], this.nextTime, eighth * 0.9, track.pad, track.volume * 0.35);
+      const chord = track.chords[Math.floor(this.step / 8) % track.chords.length] ?? [];
+      const root = chord[0];
+      if (track.bass[inBar] && root !== undefined)
+        this.note(root - 12, this.nextTime, eighth * 1.8, 'triangle', track.volume);
+      // A rest (-1) finds no tone in the chord.
+      const tone = chord[track.arpeggio[inBar] ?? -1];
+      if (tone !== undefined)
+        this.note(tone, this.nextTime, eighth * 0.9, track.pad, track.volume * 0.35);
       const melody = track.melody[this.step % track.melody.length];
       if (melody) this.note(melody, this.nextTime, eighth * 1.6, track.lead, track.volume * 0.55);
       this.nextTime += eighth;

@@ -44,9 +44,7 @@ export function keepTime(watchdog: Watchdog, step: Step): void {
     const now = performance.now();
     const elapsed = now - last;
     last = now;
-    let still = false;
-    watchdog.run(() => (still = step(elapsed)));
-    if (!still) stirred = now;
+    if (!watchdog.run(() => step(elapsed))) stirred = now;
     pace(now - stirred >= QUIET_MS);
   };
   const wake = () => {

@@ -55,9 +55,10 @@ const KEYS = {
 const CHOICES_EVERY_MS = 10 * 60 * 1000;
 const TIMEOUT_MS = 8000;
 
-function parsed<T>(text: string | null): T | null {
+// What the page kept, unchecked: each reader says what it wrote there.
+function parsed(text: string | null): unknown {
   try {
-    return text ? (JSON.parse(text) as T) : null;
+    return text ? JSON.parse(text) : null;
   } catch {
     return null;
   }
@@ -81,13 +82,13 @@ export class OnlineService {
 
   // The seed of the ticket kept for the next new game, if any.
   ticketSeed(): number | undefined {
-    return parsed<Ticket>(this.keep.read(KEYS.ticket))?.seed;
+    return (parsed(this.keep.read(KEYS.ticket)) as Ticket | null)?.seed;
   }
 
   // A new game began on `seed`: it is the kept ticket's game when it has the ticket's seed.
   // Another ticket is taken for the game after it.
   gameBegun(seed: number): void {
-    const ticket = parsed<Ticket>(this.keep.read(KEYS.ticket));
+    const ticket = parsed(this.keep.read(KEYS.ticket)) as Ticket | null;
     this.keep.write(KEYS.game, ticket && ticket.seed === seed ? JSON.stringify(ticket) : '');
     if (ticket && ticket.seed === seed) this.keep.write(KEYS.ticket, '');
     void this.takeTicket();
@@ -123,8 +124,8 @@ export class OnlineService {
   // An ended game's record: its ticket's result when it was played on the ticket, else a game
   // begun offline.
   ended(record: string): void {
-    const seed = parsed<{ seed?: number }>(record)?.seed;
-    const ticket = parsed<Ticket>(this.keep.read(KEYS.game));
+    const seed = (parsed(record) as { seed?: number } | null)?.seed;
+    const ticket = parsed(this.keep.read(KEYS.game)) as Ticket | null;
     const path =
       ticket && ticket.seed === seed
         ? `/v1/games/${encodeURIComponent(ticket.game)}/result`
@@ -136,11 +137,11 @@ export class OnlineService {
 
   // This device's player on the service, once made.
   player(): string | undefined {
-    return parsed<{ player: string }>(this.keep.read(KEYS.player))?.player;
+    return (parsed(this.keep.read(KEYS.player)) as { player: string } | null)?.player;
   }
 
   sent(): Sent | null {
-    return parsed<Sent>(this.keep.read(KEYS.sent));
+    return parsed(this.keep.read(KEYS.sent)) as Sent | null;
   }
 
   waiting(): number {
@@ -183,7 +184,9 @@ export class OnlineService {
 
   // The whole percent of verified games that answered `code` as `choice` (1 to 3).
   shareOf(code: string, choice: number): number | null {
-    const counts = parsed<Record<string, number[]>>(this.keep.read(KEYS.choices))?.[code];
+    const counts = (parsed(this.keep.read(KEYS.choices)) as Record<string, number[]> | null)?.[
+      code
+    ];
     const all = counts?.reduce((sum, n) => sum + n, 0) ?? 0;
     return counts && all > 0 ? Math.round((100 * (counts[choice - 1] ?? 0)) / all) : null;
   }
@@ -195,14 +198,14 @@ export class OnlineService {
         ? { state: 'ranked', days: Number(json.days), rank: days.rank }
         : {
             state: 'refused',
-            error: String(json.error ?? status),
+            error: typeof json.error === 'string' ? json.error : String(status),
             ...(typeof json.day === 'number' && { day: json.day }),
           };
     this.keep.write(KEYS.sent, JSON.stringify(sent));
   }
 
   private outbox(): Call[] {
-    return parsed<Call[]>(this.keep.read(KEYS.outbox)) ?? [];
+    return (parsed(this.keep.read(KEYS.outbox)) as Call[] | null) ?? [];
   }
 
   private queue(call: Call): void {
@@ -215,7 +218,7 @@ export class OnlineService {
 
   // The player's token, made on first use.
   private async token(): Promise<string | null> {
-    const kept = parsed<{ token: string }>(this.keep.read(KEYS.player));
+    const kept = parsed(this.keep.read(KEYS.player)) as { token: string } | null;
     if (kept) return kept.token;
     const answer = await this.fetch('POST', '/v1/players', '', null);
     if (answer?.status !== 201) return null;
@@ -241,7 +244,7 @@ export class OnlineService {
           ...(token && { Authorization: `Bearer ${token}` }),
           ...(body !== undefined && { 'Content-Type': 'application/json' }),
         },
-        body,
+        body: body ?? null,
         signal: AbortSignal.timeout(TIMEOUT_MS),
       });
       const json = (await response.json().catch(() => ({}))) as Record<string, unknown>;

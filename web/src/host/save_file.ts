@@ -46,15 +46,17 @@ export function importSave(
   done: (news: Word) => void,
 ): void {
   const input = h('input', { type: 'file', accept: '.salvataggio,text/plain' });
-  input.addEventListener('change', async () => {
-    const file = input.files?.[0];
-    if (!file) return;
+  const take = async (file: File) => {
     const text = file.size <= LARGEST_BYTES ? await file.text() : '';
     let answer = text ? game.checkSave(text) : 'foreign';
     if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer)))
       answer = game.checkSave(text);
     if (answer) done(IMPORTED[answer]);
     else confirm(() => done(IMPORTED[game.importSave(text)]));
+  };
+  input.addEventListener('change', () => {
+    const file = input.files?.[0];
+    if (file) void take(file);
   });
   input.click();
 }

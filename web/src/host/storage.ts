@@ -216,9 +216,10 @@ export class PageStorage {
 // the answer (a browser may ask the player, and answer only when they do), and a browser
 // without the storage manager plays the same.
 export function keepStorage(): void {
-  navigator.storage
-    ?.persist?.()
-    .catch((error: unknown) => console.warn('Risveglio: persistent storage not granted:', error));
+  if ('storage' in navigator && 'persist' in navigator.storage)
+    navigator.storage
+      .persist()
+      .catch((error: unknown) => console.warn('Risveglio: persistent storage not granted:', error));
 }
 
 function localDate(now: Date): string {

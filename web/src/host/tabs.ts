@@ -28,7 +28,7 @@ export class OneTab {
   // Resolves once this tab holds the game; while another tab does, `busy(takeOver)` asks the
   // player, who takes the game over by calling takeOver, unless the other tab closes first.
   async claim(busy: (takeOver: () => void) => void): Promise<void> {
-    if (!navigator.locks) return;
+    if (!('locks' in navigator)) return;
     if (await this.request({ ifAvailable: true })) return;
     const waiting = new AbortController();
     const freed = this.request({ signal: waiting.signal });
@@ -46,7 +46,10 @@ export class OneTab {
     return new Promise((answer) => {
       navigator.locks
         .request(LOCK, options, (lock) => {
-          if (!lock) return answer(false);
+          if (!lock) {
+            answer(false);
+            return;
+          }
           this.held = true;
           answer(true);
           return new Promise<void>((release) => (this.release = release));

@@ -13,16 +13,19 @@ export class Watchdog {
 
   constructor(private readonly fatal: (error: unknown) => void) {}
 
-  run(work: () => void): void {
-    if (this.stopped) return;
+  // The work's result; undefined when it failed or the loop is stopped.
+  run<T>(work: () => T): T | undefined {
+    if (this.stopped) return undefined;
     try {
-      work();
+      const result = work();
       this.count(false);
+      return result;
     } catch (error) {
       // The first of a run of failures is logged.
       if (!this.recent.at(-1)) console.error('Risveglio: a frame failed, the game goes on:', error);
       this.count(true);
       if (error instanceof WebAssembly.RuntimeError || this.failures > WINDOW / 2) this.stop(error);
+      return undefined;
     }
   }
 

@@ -24,7 +24,7 @@ export function s(
   attrs: Attrs = {},
   ...children: (SVGElement | null | false)[]
 ): SVGElement {
-  const el = document.createElementNS(SVG_NS, tag) as SVGElement;
+  const el = document.createElementNS(SVG_NS, tag);
   for (const [name, value] of Object.entries(attrs))
     if (value !== undefined && value !== false) el.setAttribute(name, String(value));
   for (const child of children) if (child) el.append(child);

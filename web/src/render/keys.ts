@@ -40,7 +40,10 @@ export function listenToKeys(app: HTMLElement, layers: Layers, skipIntro: () => 
   };
   let swallowed: string | null = null;
   document.addEventListener('keydown', (event) => {
-    if (event.repeat && event.key === ' ') return event.preventDefault();
+    if (event.repeat && event.key === ' ') {
+      event.preventDefault();
+      return;
+    }
     if (handle(event)) {
       event.preventDefault();
       swallowed = event.key;

@@ -113,8 +113,10 @@ export class Layers {
 
   private restore(to: HTMLElement | null): void {
     const top = this.top()?.el ?? this.app;
-    if (to && to.isConnected && shown(to) && !to.closest('[inert]') && top.contains(to))
-      return to.focus({ preventScroll: true });
+    if (to && to.isConnected && shown(to) && !to.closest('[inert]') && top.contains(to)) {
+      to.focus({ preventScroll: true });
+      return;
+    }
     const active = document.activeElement as HTMLElement | null;
     if (
       active &&
@@ -164,7 +166,10 @@ export class Layers {
     const top = this.top();
     if (!top) return;
     const inside = focusables(top.el);
-    if (!inside.length) return event.preventDefault();
+    if (!inside.length) {
+      event.preventDefault();
+      return;
+    }
     const at = inside.indexOf(document.activeElement as HTMLElement);
     const next = event.shiftKey
       ? at <= 0
@@ -174,6 +179,6 @@ export class Layers {
         ? 0
         : at + 1;
     event.preventDefault();
-    inside[next].focus({ preventScroll: true });
+    inside[next]?.focus({ preventScroll: true });
   }
 }

@@ -85,9 +85,12 @@ export function nameControl(el: HTMLElement, language = current): void {
     ? 'close'
     : (CONTROLS[`${control} ${el.dataset.arg}`] ?? CONTROLS[control]);
   if (!known) return;
-  if (el.querySelector('.caption')?.textContent?.trim()) return set(el, 'aria-label', null);
+  if (el.querySelector('.caption')?.textContent.trim()) {
+    set(el, 'aria-label', null);
+    return;
+  }
   let name = word(known, language);
-  if (control === 'page:speed') name += ` ${el.textContent ?? ''}`;
+  if (control === 'page:speed') name += ` ${el.textContent}`;
   const career =
     control === 'SchedaAmbizioni.AppariScompari' ? CAREERS[el.dataset.picture ?? ''] : undefined;
   if (career) name += `: ${word(career, language)}`;

@@ -165,10 +165,10 @@ export class Stage {
     if (state.kind === 'button' || state.kind === 'image') {
       view.pictureBox = el.querySelector<HTMLElement>('.pic') ?? el;
     }
-    if (state.kind === 'button' || state.kind === 'label')
-      view.caption = el.querySelector<HTMLElement>('.caption') ?? undefined;
+    const caption = el.querySelector<HTMLElement>('.caption');
+    if (caption && (state.kind === 'button' || state.kind === 'label')) view.caption = caption;
     this.registerSlots(el);
-    const parentView = state.parent !== undefined ? this.views.get(state.parent) : undefined;
+    const parentView = this.views.get(state.parent);
     const target =
       (place.slot && this.slots.get(place.slot)) ||
       parentView?.el ||
@@ -319,7 +319,7 @@ export class Stage {
       if (!target || !fired || !record[2]) return;
       const cls = `trig-${record[2]}`;
       target.classList.remove(cls);
-      void target.offsetWidth; // restarts the animation
+      target.getBoundingClientRect(); // a layout between restarts the animation
       target.classList.add(cls);
     }
   }

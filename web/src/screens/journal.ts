@@ -88,9 +88,10 @@ export function effectList(
   traits: TraitNames = {},
 ): HTMLElement | null {
   const name = (field: string) => fieldName(field, language) ?? traits[field] ?? null;
-  const shown = Object.entries(effects ?? {}).filter(
-    ([field, change]) => name(field) && Math.round(change * 100) !== 0,
-  );
+  const shown = Object.entries(effects ?? {}).flatMap(([field, change]) => {
+    const label = name(field);
+    return label && Math.round(change * 100) !== 0 ? [{ field, change, label }] : [];
+  });
   if (!shown.length) return null;
   const kind = (field: string, change: number) =>
     field in traits && !fieldName(field, language)
@@ -101,11 +102,11 @@ export function effectList(
   return h(
     'ul',
     { class: 'effects' },
-    ...shown.map(([field, change]) =>
+    ...shown.map(({ field, change, label }) =>
       h(
         'li',
         { class: `effect ${kind(field, change)}` },
-        h('span', { class: 'effect-name' }, name(field)!),
+        h('span', { class: 'effect-name' }, label),
         ' ',
         h('span', { class: 'effect-value' }, signed(change)),
       ),
@@ -260,7 +261,9 @@ function chart(
   const x = (day: number) => PAD + ((day - first) / (last - first || 1)) * (WIDTH - 2 * PAD);
   const y = (value: number) =>
     HEIGHT - PAD - ((Math.min(high, Math.max(low, value)) - low) / span) * (HEIGHT - 2 * PAD);
-  const points = days.map((day, i) => `${x(day).toFixed(1)},${y(values[i]).toFixed(1)}`).join(' ');
+  const points = days
+    .map((day, i) => `${x(day).toFixed(1)},${y(values[i] ?? 0).toFixed(1)}`)
+    .join(' ');
   const marker = s('circle', {
     r: 3.5,
     class: 'chart-marker',
@@ -303,24 +306,25 @@ function chart(
   );
   const choose = (i: number) => {
     const at = Math.max(0, Math.min(days.length - 1, i));
-    const value = Math.round((values[at] ?? 0) * 100) / 100;
-    const text = `${word('day', language)} ${days[at]}: ${value}`;
+    const day = days[at] ?? 0,
+      value = values[at] ?? 0;
+    const text = `${word('day', language)} ${day}: ${Math.round(value * 100) / 100}`;
     readout.textContent = text;
     slider.setAttribute('aria-valuenow', String(at));
     slider.setAttribute('aria-valuetext', text);
     slider.dataset.at = String(at);
     for (const [el, attrs] of [
-      [marker, { cx: x(days[at]), cy: y(values[at]) }],
-      [guide, { x1: x(days[at]), x2: x(days[at]) }],
+      [marker, { cx: x(day), cy: y(value) }],
+      [guide, { x1: x(day), x2: x(day) }],
     ] as const)
       for (const [attr, v] of Object.entries(attrs)) el.setAttribute(attr, String(v));
   };
   const nearest = (event: PointerEvent) => {
     const box = slider.getBoundingClientRect();
     const day = first + ((event.clientX - box.left) / Math.max(1, box.width)) * (last - first);
+    const distance = (i: number) => Math.abs((days[i] ?? Infinity) - day);
     let best = 0;
-    for (let i = 1; i < days.length; i++)
-      if (Math.abs(days[i] - day) < Math.abs(days[best] - day)) best = i;
+    for (let i = 1; i < days.length; i++) if (distance(i) < distance(best)) best = i;
     choose(best);
   };
   slider.addEventListener('pointermove', nearest);
@@ -354,9 +358,12 @@ export function journalCharts(history: Record<string, number[]>, language: Langu
   return h(
     'div',
     { class: 'charts' },
-    ...SERIES.filter(([field]) => history[field]?.length === days.length && days.length > 0).map(
-      ([field, range]) => chart(field, range, days, history[field], language),
-    ),
+    ...SERIES.flatMap(([field, range]) => {
+      const values = history[field];
+      return values?.length === days.length && days.length > 0
+        ? [chart(field, range, days, values, language)]
+        : [];
+    }),
   );
 }
 
@@ -369,7 +376,9 @@ export function journalTabs(data: JournalData, names: Names, language: Language)
   const tabs = h('div', { class: 'journal-tabs', role: 'tablist' });
   const body = h('div', { class: 'journal-body', role: 'tabpanel', tabindex: 0 });
   const show = (index: number) => {
-    body.replaceChildren(panels[index][1]());
+    const panel = panels[index];
+    if (!panel) return;
+    body.replaceChildren(panel[1]());
     body.setAttribute('aria-labelledby', `journal-tab-${index}`);
     tabs
       .querySelectorAll('button')

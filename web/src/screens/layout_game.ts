@@ -523,8 +523,7 @@ function onGlobe(lon: number, lat: number, ...children: Node[]): HTMLElement {
   return onSurface(lon, lat, globeTurn, h('div', { class: 'on-globe' }, ...children));
 }
 
-function industry(n: number): () => HTMLElement {
-  const [lon, lat] = INDUSTRIES[n - 1];
+function industry(lon: number, lat: number): () => HTMLElement {
   return () => {
     const el = onGlobe(
       lon,
@@ -584,9 +583,9 @@ const places: Places = {
   },
   'Cittadine.IndustrieObject': { cls: 'industries' },
   ...Object.fromEntries(
-    [1, 2, 3, 4].map((n) => [
-      `Cittadine.industria${n}`,
-      { build: industry(n), update: updateSmoke },
+    INDUSTRIES.map(([lon, lat], i) => [
+      `Cittadine.industria${i + 1}`,
+      { build: industry(lon, lat), update: updateSmoke },
     ]),
   ),
 

@@ -16,7 +16,7 @@ export interface SharedView {
   status: 'none' | 'offline' | 'online';
   board?: SharedBoard | null;
   sent?: Sent | null;
-  player?: string;
+  player?: string | undefined;
 }
 
 export class Screens {

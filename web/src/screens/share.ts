@@ -30,7 +30,7 @@ function picture(
   pen.font = 'bold 30px sans-serif';
   pen.fillText('Risveglio', PAD, PAD + 26);
   pen.font = '18px sans-serif';
-  pen.fillText(text.split('\n')[0].slice(0, 60), PAD, PAD + 56);
+  pen.fillText((text.split('\n')[0] ?? '').slice(0, 60), PAD, PAD + 56);
   const days = history.day ?? [];
   const top = PAD + 80,
     bottom = HEIGHT - PAD;
@@ -58,10 +58,11 @@ export async function shareStory(
   history: Record<string, number[]>,
   language: Language,
 ): Promise<Word | null> {
-  if (navigator.share) {
+  if ('share' in navigator) {
     const blob = await picture(text, history, language);
     const files = blob ? [new File([blob], 'risveglio.png', { type: 'image/png' })] : [];
-    const story: ShareData = navigator.canShare?.({ text, files }) ? { text, files } : { text };
+    const story: ShareData =
+      'canShare' in navigator && navigator.canShare({ text, files }) ? { text, files } : { text };
     try {
       await navigator.share(story);
       return null;

@@ -27,7 +27,9 @@ async function download(language: Language): Promise<Uint8Array> {
   const file = FILES[language];
   // Only the built page keeps them: the development server's files change under one name.
   const cache =
-    import.meta.env.PROD && globalThis.caches ? await caches.open(CACHE).catch(() => null) : null;
+    import.meta.env.PROD && 'caches' in globalThis
+      ? await caches.open(CACHE).catch(() => null)
+      : null;
   const kept = await cache?.match(file).catch(() => undefined);
   if (kept) return new Uint8Array(await kept.arrayBuffer());
   const response = await fetch(file);
@@ -67,8 +69,12 @@ export async function installTexts(module: Module, language: Language): Promise<
 // fetches the other language's file into the cache once the page is idle, so that a switch
 // later works offline; offline, it tries again on the next visit.
 export function keepOtherLanguage(inUse: () => Language): void {
-  const worker = navigator.serviceWorker?.controller;
+  // Neither is there in every browser, nor the service workers outside a secure page.
+  const worker = 'serviceWorker' in navigator ? navigator.serviceWorker.controller : null;
   if (!worker) return;
-  const idle = globalThis.requestIdleCallback ?? ((run: () => void) => setTimeout(run, 2000));
+  const idle =
+    'requestIdleCallback' in globalThis
+      ? requestIdleCallback
+      : (run: () => void) => setTimeout(run, 2000);
   idle(() => worker.postMessage({ keepTexts: otherLanguage(inUse()) }));
 }
