@@ -1,6 +1,7 @@
 #include "game/diario_json.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/eventi.h"
 
@@ -99,7 +100,12 @@ void MembriDelDiario(Writer& json, const Diario& diario, const Eventi& ev) {
   json.Member("older", double(vecchie)).Key("entries");
   Voci(json, diario, diario.voci().size(), &ev);
   json.Key("turningPoints").Array();
-  for (const Voce& svolta : diario.svolte()) ScriviVoce(json, svolta, &ev);
+  // In the order the game met them: the journal keeps them heaviest first.
+  std::vector<const Voce*> svolte;
+  for (const Voce& svolta : diario.svolte()) svolte.push_back(&svolta);
+  std::stable_sort(svolte.begin(), svolte.end(),
+                   [](const Voce* a, const Voce* b) { return a->giorno < b->giorno; });
+  for (const Voce* svolta : svolte) ScriviVoce(json, *svolta, &ev);
   json.End().Key("achievements").Array();
   for (std::size_t riga = 0; riga < diario.traguardi().size(); ++riga)
     if (diario.traguardi()[riga]) json.Value(kAchievements[riga].chiave);

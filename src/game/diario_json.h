@@ -18,7 +18,7 @@ void ScriviVoce(engine::json::Writer& json, const Voce& voce, const Eventi* test
 // {"day":[…],"aria":[…],…}: one array per series, in the order of kSerieStoria.
 std::string StoriaJson(const Storia& storia);
 // The whole journal as the page tells it: {"day":N,"over":false,"older":N,"entries":[…],
-// "turningPoints":[…],"achievements":["Novizio",…],"history":{…}}.
+// "turningPoints":[…] (in day order),"achievements":["Novizio",…],"history":{…}}.
 std::string DiarioRaccontato(const Diario& diario, const Eventi& ev);
 // Its members, written into an object the caller opened (and may add to).
 void MembriDelDiario(engine::json::Writer& json, const Diario& diario, const Eventi& ev);

@@ -208,6 +208,13 @@ TEST_F(DiarioConsole, TellsTheEntriesInTheLanguageOfTheGameNow) {
   }
   EXPECT_GE(risposte, 3);
   EXPECT_EQ(italiano.Find("history")->Write(), Json(c.Execute("history")).Write());
+  // The entries and the turning points (kept heaviest first) are told in day order.
+  for (const char* lista : {"entries", "turningPoints"}) {
+    const Value::Array& dette = *italiano.Find(lista)->array();
+    EXPECT_GE(dette.size(), 3u) << lista;
+    for (std::size_t i = 1; i < dette.size(); ++i)
+      EXPECT_LE(dette[i - 1].Find("day")->NumberOr(0), dette[i].Find("day")->NumberOr(0)) << lista;
+  }
 }
 
 TEST_F(DiarioConsole, AnswersTheLastEntriesAndRefusesWhatItCannotRead) {

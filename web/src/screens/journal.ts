@@ -431,23 +431,21 @@ export function gameStory(
       ),
   );
   const traits = traitNames(data.entries);
-  // The turning points in the order the game met them.
-  const turning = [...data.turningPoints]
-    .sort((a, b) => a.day - b.day)
-    .map((entry) =>
+  // The turning points come in the order the game met them.
+  const turning = data.turningPoints.map((entry) =>
+    h(
+      'li',
+      { class: 'turning-point' },
+      h('span', { class: 'happening-day' }, `${say('day')} ${entry.day}`),
+      ' ',
       h(
-        'li',
-        { class: 'turning-point' },
-        h('span', { class: 'happening-day' }, `${say('day')} ${entry.day}`),
-        ' ',
-        h(
-          'span',
-          { class: 'line-text' },
-          [entry.title, entry.answer].filter(Boolean).join(': ') || names.decision(entry.code),
-        ),
-        effectList(entry.effects, language, traits),
+        'span',
+        { class: 'line-text' },
+        [entry.title, entry.answer].filter(Boolean).join(': ') || names.decision(entry.code),
       ),
-    );
+      effectList(entry.effects, language, traits),
+    ),
+  );
   return h(
     'div',
     { class: 'game-story' },
