@@ -125,7 +125,8 @@ test('the charts draw the world over a few game weeks, with a day\'s value on a 
   const end = Number(await chart.getAttribute('aria-valuenow'));
   await chart.press('ArrowLeft');
   assert.equal(Number(await chart.getAttribute('aria-valuenow')), end - 1);
-  assert.match(await chart.getAttribute('aria-valuetext'), /^Giorno \d+: [\d.-]+$/);
+  // Whole, as the panel shows it.
+  assert.match(await chart.getAttribute('aria-valuetext'), /^Giorno \d+: -?\d+$/);
   assert.deepEqual(await violations(page), []);
   await shoot(page, small, 'charts');
   assert.deepEqual(page.errors, []);

@@ -308,7 +308,9 @@ function chart(
     const at = Math.max(0, Math.min(days.length - 1, i));
     const day = days[at] ?? 0,
       value = values[at] ?? 0;
-    const text = `${word('day', language)} ${day}: ${Math.round(value * 100) / 100}`;
+    // As the panel's bar shows it: within the range, whole.
+    const shown = Math.round(range ? Math.max(range[0], Math.min(range[1], value)) : value);
+    const text = `${word('day', language)} ${day}: ${shown}`;
     readout.textContent = text;
     slider.setAttribute('aria-valuenow', String(at));
     slider.setAttribute('aria-valuetext', text);
