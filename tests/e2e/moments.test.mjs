@@ -4,7 +4,7 @@
 // still under every full screen of ours; only offered speeds are ever set or kept.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, dateMoves, fastest, node, play, scene, session, site, sized, store, stored, storeSave, text, tick } from './harness.mjs';
+import { browser, control, dateMoves, fastest, hold, node, play, scene, session, site, sized, store, stored, storeSave, text, tick } from './harness.mjs';
 
 session();
 
@@ -100,41 +100,49 @@ for (const size of PHONES) {
   test(`the clock stands still under each full screen (${size.name})`, async () => {
     const { context, page } = await continued(size, { aria: ['float', 50], acqua: ['float', 50], terra: ['float', 50] });
     await dateMoves(page, await text(page, 'BarraAltaScript.data'));
-    // Each screen: the control that opens it, the one that closes it, the panel it is on.
+    // Each screen: the panel its button is on (with the press that puts the panel away), the
+    // presses that open it, and what shows while it is open.
+    const decisions = ['SpostamentoSchedaDecisioni.ApriChiudi', `${node('SpostamentoSchedaDecisioni')} .panel-head .close`];
+    const character = ['SpostamentoSchedaPersonaggio.ApriChiudi', `${node('SpostamentoSchedaPersonaggio')} .panel-head .close`];
+    const menu = ['SpostamentoSchede.ApriChiudi', node('SpostamentoSchede.btn2')];
     const screens = [
-      [control('Ads.ShowRewardVideo', 'soldi'), '.video-screen .close', 'SpostamentoSchedaDecisioni.ApriChiudi'],
-      ['[data-page="journal"]', '.journal-screen .close'],
-      [control('AchievementManagement.ShowAchievement'), '.achievements-screen .close', 'SpostamentoSchede.ApriChiudi'],
+      ['video', decisions, [control('Ads.ShowRewardVideo', 'soldi')], '.video-screen'],
+      ['journal', null, ['[data-page="journal"]'], '.journal-screen'],
+      ['charts', null, ['[data-page="journal"]', '.journal-tab[data-tab="charts"]'], '.journal-screen .charts'],
+      ['achievements', menu, [control('AchievementManagement.ShowAchievement')], '.achievements-screen'],
+      // Signed out, the first press only signs in.
+      ['leaderboard', menu, [control('AchievementManagement.ShowLeaderBoard'), control('AchievementManagement.ShowLeaderBoard')], '.leaderboard-screen'],
+      ['character guide', character, [control('GameManager.GuidaPersonaggio')], `${node('GameManager.manualePersonaggio')}:not([hidden])`],
+      ['decisions guide', decisions, [control('GameManager.GuidaDecisioni')], `${node('GameManager.manualeDecisioni')}:not([hidden])`],
     ];
-    const opened = '.panels > .panel.side[data-on-click="true"]';
-    for (const [open, close, panel] of screens) {
-      // A panel still sliding shut takes no press: pressed again until it is out.
-      for (let n = 0; panel && !(await page.locator(opened).count()) && n < 5; n++) {
-        await pressThrough(page, control(panel));
-        await page.waitForSelector(opened, { timeout: 2000 }).catch(() => {});
-      }
-      // A window the clock opened at the moment of the press takes it: pressed again.
-      for (let n = 0; !(await page.locator(close).count()) && n < 5; n++) {
-        await pressThrough(page, open);
-        await page.waitForSelector(close, { timeout: 2000 }).catch(() => {});
-      }
+    const paused = `${node('Eventi.btn_pausa')}[data-picture="PausaSprite"]`;
+    for (const [what, panel, presses, shown] of screens) {
+      // Paused with no window open, nothing opens between the presses that reach the screen.
+      await hold(page);
+      if (panel) await page.click(control(panel[0]));
+      for (const press of presses) if (!(await page.locator(shown).count())) await page.click(press);
+      await page.waitForSelector(shown, { timeout: 5000 });
+      // The clock runs again beneath the screen, as when the player opens it mid-game.
+      await page.evaluate(() => window.risveglio.game.press('Eventi.PausaStart', ''));
+      await page.waitForFunction((sel) => !document.querySelector(sel), paused, { timeout: 5000 });
       const date = await text(page, 'BarraAltaScript.data');
       const day = await page.evaluate(() => JSON.parse(window.risveglio.game.journal()).day);
-      const events = await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count();
       // Four seconds of the page's clock at 4x: ten game days, were the clock running.
       await tick(page, 4000);
-      assert.equal(await text(page, 'BarraAltaScript.data'), date, `the date moved under ${open}`);
-      assert.equal(await page.evaluate(() => JSON.parse(window.risveglio.game.journal()).day), day);
-      assert.equal(await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count(), events, `an event opened under ${open}`);
-      await page.click(close);
-      for (let n = 0; panel && (await page.locator(opened).count()) && n < 5; n++) {
-        await pressThrough(page, `${opened} ${control(panel)}`);
-        await page.waitForFunction((selector) => !document.querySelector(selector), opened, { timeout: 2000 }).catch(() => {});
+      assert.equal(await text(page, 'BarraAltaScript.data'), date, `the date moved under the ${what}`);
+      assert.equal(await page.evaluate(() => JSON.parse(window.risveglio.game.journal()).day), day, what);
+      assert.equal(await page.locator(windows).count(), 0, `an event opened under the ${what}`);
+      // Escape puts the screen away (the video may have ended by itself meanwhile).
+      if (await page.locator(shown).count()) await page.keyboard.press('Escape');
+      await page.waitForFunction((sel) => !document.querySelector(sel), shown, { timeout: 5000 });
+      if (panel) {
+        await hold(page);
+        await page.click(panel[1]);
       }
     }
     // Closed, time runs on (an event it opens holds it again, once the day has moved).
-    while (await page.locator(windows).count())
-      await page.click((await page.locator(`${node('Eventi.Evento')}:not([hidden])`).count()) ? control('Eventi.Scelta1') : control('Eventi.SceltaSola'));
+    await hold(page);
+    await page.click(control('Eventi.PausaStart'));
     const closed = await text(page, 'BarraAltaScript.data');
     await tick(page, 2000);
     // An event window opening is time running on too: one that opens on the day's turn holds the
