@@ -1,6 +1,8 @@
 // Eventi::Decisione: the player's own decisions, one a week, from the decisions panel and the
 // ambitions panel. Each code has its price, the requirements checked in order, and its branch.
 // A refused decision says why, lets the clock run again and leaves the week unspent.
+#include "events/decisioni.h"
+
 #include <limits>
 #include <string>
 
@@ -205,6 +207,12 @@ constexpr Proposta kDecisioni[] = {
 };
 
 }  // namespace
+
+std::vector<std::string_view> CodiciDecisione() {
+  std::vector<std::string_view> codici;
+  for (const Proposta& proposta : kDecisioni) codici.push_back(proposta.codice);
+  return codici;
+}
 
 void Eventi::Decisione(std::string_view codice) {
   // Before the next-decision date nothing happens at all.

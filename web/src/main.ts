@@ -3,7 +3,7 @@
 
 import createRisveglio from '@wasm/risveglio.mjs';
 import wasmUrl from '@wasm/risveglio.wasm?url';
-import type { Achievements, ChangeRecord, Game, Module, Ranges } from './host/bridge';
+import type { Achievements, ChangeRecord, Game, Module } from './host/bridge';
 import { type JournalData, type Names, gameStory } from './screens/journal';
 import { type Week, decisionCaption, gameLayout, showWeek } from './screens/layout_game';
 import { titleLayout } from './screens/layout_title';
@@ -125,16 +125,11 @@ async function start(): Promise<void> {
   const game = new module.Game(page);
   running = game;
   const music = new Music();
-  const stage = new Stage(
-    root,
-    { 0: titleLayout, 1: gameLayout },
-    (audio) => {
-      music.follow(audio.track ?? '', audio.playing ?? false);
-      document.body.dataset.track = audio.track;
-      document.body.dataset.playing = String(audio.playing);
-    },
-    JSON.parse(game.ranges()) as Ranges,
-  );
+  const stage = new Stage(root, { 0: titleLayout, 1: gameLayout }, (audio) => {
+    music.follow(audio.track ?? '', audio.playing ?? false);
+    document.body.dataset.track = audio.track;
+    document.body.dataset.playing = String(audio.playing);
+  });
   const seen = { achievements: 0, leaderboard: 0, unlocks: -1, unlocked: new Set<string>() };
   const achievements = () => JSON.parse(game.achievements()) as Achievements;
   const journal = () => JSON.parse(game.journal()) as JournalData | null;

@@ -1,6 +1,7 @@
 // The trait badges of the character's slots, and the portrait's accessories drawn from them.
 
 import { picture, s } from '../render/dom';
+import type { TraitBadge } from '../generated/contract';
 
 const white = {
   fill: 'none',
@@ -107,22 +108,26 @@ const glyphs = {
   ],
 } satisfies Record<string, () => SVGElement[]>;
 
-const slots: [string, keyof typeof glyphs, string][] = [
-  ['TRORAT', 'oratore', '#3d7dd8'],
-  ['TRINFLUE', 'influencer', '#d8407a'],
-  ['TRSOPRAV', 'sopravvissuto', '#2f9e6a'],
-  ['TRCOMPLOTTISTA', 'complottista', '#6c4ab6'],
-  ['TRVENDUTO', 'venduto', '#b36b1f'],
-  ['TRMEM', 'meme', '#e0a21b'],
-  ['TRSPENDAC', 'spendaccione', '#c0392b'],
-  ['TRBEONE', 'beone', '#a86b2d'],
-  ['TRINDAGATOCORR', 'corrotto', '#56606e'],
-  ['TRINDAGATOVAN', 'vandalo', '#8e44ad'],
-  ['TRAMICO', 'amico', '#1f9bb0'],
-  ['TRMARC', 'marchiato', '#7f1d1d'],
-  ['TRPOL', 'politicante', '#2a4d9c'],
-];
+// Each badge's glyph and colour.
+const slots: Record<TraitBadge, [glyph: keyof typeof glyphs, colour: string]> = {
+  TRORAT: ['oratore', '#3d7dd8'],
+  TRINFLUE: ['influencer', '#d8407a'],
+  TRSOPRAV: ['sopravvissuto', '#2f9e6a'],
+  TRCOMPLOTTISTA: ['complottista', '#6c4ab6'],
+  TRVENDUTO: ['venduto', '#b36b1f'],
+  TRMEM: ['meme', '#e0a21b'],
+  TRSPENDAC: ['spendaccione', '#c0392b'],
+  TRBEONE: ['beone', '#a86b2d'],
+  TRINDAGATOCORR: ['corrotto', '#56606e'],
+  TRINDAGATOVAN: ['vandalo', '#8e44ad'],
+  TRAMICO: ['amico', '#1f9bb0'],
+  TRMARC: ['marchiato', '#7f1d1d'],
+  TRPOL: ['politicante', '#2a4d9c'],
+};
 
 export const traitBadges: Record<string, () => SVGElement> = Object.fromEntries(
-  slots.map(([name, glyph, colour]) => [name, () => badge(colour, ...glyphs[glyph]())]),
+  Object.entries(slots).map(([name, [glyph, colour]]) => [
+    name,
+    () => badge(colour, ...glyphs[glyph]()),
+  ]),
 );

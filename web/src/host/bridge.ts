@@ -88,9 +88,6 @@ export interface Achievements {
   best: number;
 }
 
-// Each statistic slider's [min, max], by the slider's name.
-export type Ranges = Record<string, [number, number]>;
-
 export interface PageHost {
   read(key: string): string | null;
   write(key: string, text: string): boolean;
@@ -115,7 +112,6 @@ export interface Game {
   achievements(): string;
   // The journal with its texts (journal.ts: JournalData), or null outside the game scene.
   journal(): string;
-  ranges(): string;
   // The game's record so far (one line of JSON), for the game service.
   record(): string;
   // The seed the next new game starts from (a game service's ticket).

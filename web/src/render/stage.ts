@@ -5,10 +5,15 @@
 // (layout_title.ts, layout_game.ts); an object the layout does not know still shows, inside its
 // parent, in the plain look of its kind.
 
-import type { ChangeRecord, Kind, NodeState, Ranges, Rgba } from '../host/bridge';
+import type { ChangeRecord, Kind, NodeState, Rgba } from '../host/bridge';
 import { h } from './dom';
 import { art } from '../art/index';
-import type { ControlName, NodeName } from '../generated/contract';
+import {
+  type ControlName,
+  type NodeName,
+  RANGES,
+  type StatisticSlider,
+} from '../generated/contract';
 
 export interface Place {
   // The slot the element goes into; by default its parent's element, else the scene's own.
@@ -31,12 +36,6 @@ export interface Place {
 // Where each object of a scene goes, by the names the core gives them (a name the core does not
 // have does not compile).
 export type Places = Partial<Record<NodeName, Place>>;
-// The objects of one component, by the part of their name after its own ("aria" of
-// "GameManager.aria").
-type Fields<Name, Component extends string> = Name extends `${Component}.${infer Field}`
-  ? Field
-  : never;
-export type Member<Component extends string> = Fields<NodeName, Component>;
 
 export interface SceneLayout {
   skeleton: () => HTMLElement;
@@ -55,6 +54,12 @@ export interface View {
 }
 
 const WHITE = '1,1,1,1';
+
+// A statistic's range by its slider's name ("GameManager.aria"); none for any other slider.
+export function rangeOf(name: string): readonly [number, number] | undefined {
+  const slider = name.replace(/^GameManager\./, '');
+  return Object.hasOwn(RANGES, slider) ? RANGES[slider as StatisticSlider] : undefined;
+}
 
 function css(c: Rgba): string {
   return `rgba(${Math.round(c[0] * 255)},${Math.round(c[1] * 255)},${Math.round(c[2] * 255)},${c[3]})`;
@@ -91,7 +96,6 @@ export class Stage {
     private readonly root: HTMLElement,
     private readonly layouts: Record<number, SceneLayout>,
     private readonly onAudio: (state: NodeState) => void,
-    readonly ranges: Ranges,
   ) {}
 
   get clockStopped(): boolean {
@@ -261,7 +265,7 @@ export class Stage {
         if (el instanceof HTMLInputElement) {
           el.value = String(state.value);
         } else if (state.kind === 'slider') {
-          const [min, max] = this.ranges[state.name] ?? [0, 1];
+          const [min, max] = rangeOf(state.name) ?? [0, 1];
           const share = Math.max(0, Math.min(1, (state.value - min) / (max - min)));
           (el.firstElementChild as HTMLElement).style.width = `${share * 100}%`;
           el.dataset.value = String(state.value);

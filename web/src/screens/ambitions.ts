@@ -3,6 +3,7 @@
 // (followers above 8 000 for a live to make an influencer; political competence 50 for a
 // politician). Written under each option of the ambitions panel.
 
+import { RANGES, type StatisticSlider, type TraitBadge } from '../generated/contract';
 import type { Stage } from '../render/stage';
 import { language } from '../render/names';
 import { type Word, word } from '../text/words';
@@ -10,8 +11,8 @@ import { type Word, word } from '../text/words';
 interface Requirement {
   option: string;
   // The trait's badge, as a trait slot of the character panel shows it once gained.
-  badge: string;
-  stat: string;
+  badge: TraitBadge;
+  stat: StatisticSlider;
   goal: number;
   wants: Word;
   how: Word;
@@ -39,7 +40,7 @@ const REQUIREMENTS: Requirement[] = [
 // A whole number with its thousands apart ("5 200"), as the game's numbers read.
 const grouped = (n: number) => String(Math.round(n)).replace(/\B(?=(\d{3})+(?!\d))/g, '\u00a0');
 
-function traitHeld(stage: Stage, badge: string): boolean {
+function traitHeld(stage: Stage, badge: TraitBadge): boolean {
   for (let slot = 1; slot <= 13; slot++) {
     const view = stage.byName.get(`GameManager.tratto${slot}`);
     if (view?.state.active && view.state.picture === badge) return true;
@@ -52,7 +53,7 @@ export function showRequirements(root: Element, stage: Stage): void {
   for (const { option, badge, stat, goal, wants, how } of REQUIREMENTS) {
     const el = root.querySelector(`.progress[data-option="${option}"]`);
     if (!el) continue;
-    const [min] = stage.ranges[stat] ?? [0, goal];
+    const [min] = RANGES[stat];
     const now = Math.max(
       min,
       Math.min(goal, stage.byName.get(`GameManager.${stat}`)?.state.value ?? 0),

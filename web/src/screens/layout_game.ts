@@ -22,11 +22,20 @@ import { toast, toastBand } from './toasts';
 import { language, nameControl } from '../render/names';
 import { type Word, word } from '../text/words';
 import type { ChangeRecord, NodeState } from '../host/bridge';
-import type { ControlName } from '../generated/contract';
-import type { Member, Places, SceneLayout, Stage, View } from '../render/stage';
+import {
+  type CaptionsOn,
+  type ControlName,
+  type DecisionCode,
+  PORTRAIT_LAYERS,
+  RANGES,
+  type StatisticSlider,
+  type TraitBadge,
+} from '../generated/contract';
+import { type Places, type SceneLayout, type Stage, type View, rangeOf } from '../render/stage';
 
 // The decisions panel: each decision's code, its caption and its cost caption.
-const DECISIONS: [code: string, caption: string, cost?: string][] = [
+type DecisionCaption = CaptionsOn['SpostamentoSchedaDecisioni'];
+const DECISIONS: [code: DecisionCode, caption: DecisionCaption, cost?: DecisionCaption][] = [
   ['DEBAR', 'DEBAR', 'SBAR'],
   ['DECOM', 'DECOM', 'SCOM'],
   ['DEVER', 'DEVER', 'SVER'],
@@ -41,37 +50,41 @@ const DECISIONS: [code: string, caption: string, cost?: string][] = [
   ['DEIND', 'DENO', 'SNO'],
 ];
 
-// The statistics: slider, caption and the captions of its two ends; their ranges are the game's.
-type Caption = Member<'LinguaInterfaccia'>;
-const STATS: [slider: Member<'GameManager'>, caption: Caption, ends?: [Caption, Caption]][] = [
-  ['aria', 'aria'],
-  ['acqua', 'acqua'],
-  ['terra', 'terra'],
-  ['compinq', 'compinq', ['compinqMin', 'compinqMax']],
-  ['comppol', 'Comppol', ['comppolMin', 'comppolMax']],
-  ['followers', 'followers', ['FollowMin', 'FollowMax']],
-  ['bolla', 'Sfera', ['SferaMin', 'SferaMax']],
-  ['industrialeEnergetico', 'industria', ['induMin', 'induMax']],
-  ['fazioni', 'coalizioni', ['CoalizMin', 'CoalizMax']],
-  ['sponsor', 'sponsor', ['SponMin', 'SponMax']],
-];
+// The statistics, in the panel's order: each slider's caption and the captions of its two ends;
+// their ranges are the game's.
+type Caption = CaptionsOn['GameManager'];
+const STATS: Record<StatisticSlider, [caption: Caption, ends?: [Caption, Caption]]> = {
+  aria: ['aria'],
+  acqua: ['acqua'],
+  terra: ['terra'],
+  compinq: ['compinq', ['compinqMin', 'compinqMax']],
+  comppol: ['Comppol', ['comppolMin', 'comppolMax']],
+  followers: ['followers', ['FollowMin', 'FollowMax']],
+  bolla: ['Sfera', ['SferaMin', 'SferaMax']],
+  industrialeEnergetico: ['industria', ['induMin', 'induMax']],
+  fazioni: ['coalizioni', ['CoalizMin', 'CoalizMax']],
+  sponsor: ['sponsor', ['SponMin', 'SponMax']],
+};
+// A table's rows in the order it is written, keyed by the generated names.
+const rows = <K extends string, V>(table: Record<K, V>) => Object.entries(table) as [K, V][];
+const statRows = rows(STATS);
 
-// The trait legend: caption and the badge beside it.
-const LEGEND: [string, string][] = [
-  ['Oratore', 'TRORAT'],
-  ['Influencer', 'TRINFLUE'],
-  ['Sopravvissuto', 'TRSOPRAV'],
-  ['Complottista', 'TRCOMPLOTTISTA'],
-  ['Venduto', 'TRVENDUTO'],
-  ['Meme', 'TRMEM'],
-  ['Spendaccione', 'TRSPENDAC'],
-  ['Beone', 'TRBEONE'],
-  ['IndagatoC', 'TRINDAGATOCORR'],
-  ['IndagatoV', 'TRINDAGATOVAN'],
-  ['Amico', 'TRAMICO'],
-  ['Marchiato', 'TRMARC'],
-  ['Politicante', 'TRPOL'],
-];
+// The trait legend: each caption and the badge beside it.
+const LEGEND: Record<CaptionsOn['SchedaAmbizioni.PannelloTratti'], TraitBadge> = {
+  Oratore: 'TRORAT',
+  Influencer: 'TRINFLUE',
+  Sopravvissuto: 'TRSOPRAV',
+  Complottista: 'TRCOMPLOTTISTA',
+  Venduto: 'TRVENDUTO',
+  Meme: 'TRMEM',
+  Spendaccione: 'TRSPENDAC',
+  Beone: 'TRBEONE',
+  IndagatoC: 'TRINDAGATOCORR',
+  IndagatoV: 'TRINDAGATOVAN',
+  Amico: 'TRAMICO',
+  Marchiato: 'TRMARC',
+  Politicante: 'TRPOL',
+};
 
 // Where the cities and the four industries stand: longitude, latitude.
 const CITIES: [number, number][] = [
@@ -128,7 +141,7 @@ function skeleton(): HTMLElement {
 
 // The state of the planet always in sight: air, water and ground beside the top bar's toxicity,
 // each a copy of the character panel's bar (showStat).
-const CORE: [slider: string, name: Word][] = [
+const CORE: [slider: StatisticSlider, name: Word][] = [
   ['aria', 'air'],
   ['acqua', 'water'],
   ['terra', 'ground'],
@@ -149,7 +162,7 @@ function coreMeters(): HTMLElement {
             role: 'meter',
             'aria-labelledby': `core-${slider}`,
             'aria-valuemin': 0,
-            'aria-valuemax': 100,
+            'aria-valuemax': RANGES[slider][1],
             'aria-valuenow': 0,
           },
           h('div', { class: 'fill' }),
@@ -304,7 +317,7 @@ function statsBlock(): HTMLElement {
   return h(
     'div',
     { class: 'stats' },
-    ...STATS.map(([slider, caption, ends]) =>
+    ...statRows.map(([slider, [caption, ends]]) =>
       h(
         'div',
         { class: `stat stat-${slider}` },
@@ -473,7 +486,7 @@ function traitGained(view: View, stage: Stage, property: ChangeRecord[1]): void 
   view.el.dataset.told = picture;
   showTip('trait', panel, panel.querySelector('.identity'));
   if (arriving) return;
-  const caption = LEGEND.find(([, badge]) => badge === picture)?.[0];
+  const caption = rows(LEGEND).find(([, badge]) => badge === picture)?.[0];
   const name =
     (caption && stage.byName.get(`LinguaInterfaccia.${caption}`)?.state.text?.split(':')[0]) || '';
   banner(
@@ -709,7 +722,7 @@ const places: Places = {
     ]),
   },
   ...Object.fromEntries(
-    LEGEND.map(([caption, badge]) => [
+    rows(LEGEND).map(([caption, badge]) => [
       `LinguaInterfaccia.${caption}`,
       {
         build: () =>
@@ -800,7 +813,7 @@ function meter(slider: string): (state: NodeState) => HTMLElement {
 }
 
 function showStat(view: View, stage: Stage): void {
-  const [min, max] = stage.ranges[view.state.name] ?? [0, 100];
+  const [min, max] = rangeOf(view.state.name) ?? [0, 100];
   // The number beside the bar is the bar's: within the game's range, whole.
   const value = Math.round(Math.max(min, Math.min(max, view.state.value ?? 0)));
   for (const [name, number] of [
@@ -830,49 +843,31 @@ function showStat(view: View, stage: Stage): void {
 }
 
 // The help lines of the two guides, each beside the icon of what it explains.
-const HELP: [Caption, string][] = [
-  ['SpiegStat', 'personaggio'],
-  ['SpiegaTratti', 'tratti'],
-  ['SpiegaAmb', 'AMBINFLUENCER'],
-  ['SpiegaStatus', 'pianeta'],
-  ['SpiegaRitratto', 'faccia_maschio'],
-  ['SpiegaDenaro', 'moneta'],
-  ['SpiegaTempo', 'calendario'],
-  ['SpiegaIndustrie', 'IndustriaMezzo'],
-  ['SpiegaToxic', 'BarraAltaScript.Teschio'],
-  ['SpiegaPross', 'calendario'],
-  ['SpiegaDecis', 'decisioni'],
-  ['SpiegaCosto', 'moneta'],
-  ['SpiegaSponsor', 'sponsor'],
-  ['SpiegaLavoro', 'soldi'],
-  ['SpiegaFollowers', 'followers'],
-  ['SpiegaSoldi2', 'moneta'],
-  ['SpiegaTempo2', 'calendario'],
-  ['SpiegaIndustria2', 'IndustriaMezzo'],
-  ['SpiegaToxic2', 'BarraAltaScript.Teschio'],
-];
+type Help = CaptionsOn['GameManager.manualePersonaggio' | 'GameManager.manualeDecisioni'];
+const HELP: Record<Help, string> = {
+  SpiegStat: 'personaggio',
+  SpiegaTratti: 'tratti',
+  SpiegaAmb: 'AMBINFLUENCER',
+  SpiegaStatus: 'pianeta',
+  SpiegaRitratto: 'faccia_maschio',
+  SpiegaDenaro: 'moneta',
+  SpiegaTempo: 'calendario',
+  SpiegaIndustrie: 'IndustriaMezzo',
+  SpiegaToxic: 'BarraAltaScript.Teschio',
+  SpiegaPross: 'calendario',
+  SpiegaDecis: 'decisioni',
+  SpiegaCosto: 'moneta',
+  SpiegaSponsor: 'sponsor',
+  SpiegaLavoro: 'soldi',
+  SpiegaFollowers: 'followers',
+  SpiegaSoldi2: 'moneta',
+  SpiegaTempo2: 'calendario',
+  SpiegaIndustria2: 'IndustriaMezzo',
+  SpiegaToxic2: 'BarraAltaScript.Teschio',
+};
 // The portrait's layers, one on top of the other in the order the scene makes them.
-const PORTRAIT: Member<'Stilista'>[] = [
-  'faccia',
-  'maglia',
-  'testa',
-  'testaDonna',
-  'barba',
-  'oratore',
-  'amico',
-  'beone',
-  'corrotto',
-  'vandalo',
-  'influencer',
-  'marchiato',
-  'Meme',
-  'politicante',
-  'sopravvissuto',
-  'spendaccione',
-  'venduto',
-];
-for (const part of PORTRAIT) places[`Stilista.${part}`] = { cls: 'layer' };
-for (const [slider, caption, ends] of STATS) {
+for (const part of PORTRAIT_LAYERS) places[`Stilista.${part}`] = { cls: 'layer' };
+for (const [slider, [caption, ends]] of statRows) {
   places[`GameManager.${slider}`] = {
     slot: `gauge-${slider}`,
     build: meter(slider),
@@ -881,7 +876,7 @@ for (const [slider, caption, ends] of STATS) {
   places[`LinguaInterfaccia.${caption}`] = { slot: `caption-${caption}` };
   for (const end of ends ?? []) places[`LinguaInterfaccia.${end}`] = { slot: `end-${end}` };
 }
-for (const [caption, iconName] of HELP)
+for (const [caption, iconName] of rows(HELP))
   places[`LinguaInterfaccia.${caption}`] = {
     build: () => h('div', { class: 'guide-line' }, icon(iconName), h('span', { class: 'caption' })),
   };

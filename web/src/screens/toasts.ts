@@ -10,13 +10,17 @@ import { announce } from '../render/announce';
 import { h } from '../render/dom';
 import { language } from '../render/names';
 import { word } from '../text/words';
+import { POPUP_KINDS, type PopupKind } from '../generated/contract';
 
 export type ToastKind = 'bad' | 'warn' | 'good' | 'info';
 export type Toast = [text: string, kind: ToastKind];
 
-// The game's kinds of pop-up: 1 red, 2 yellow, any other value green.
-export const popupKind = (kind: number): ToastKind =>
-  kind === 1 ? 'bad' : kind === 2 ? 'warn' : 'good';
+// The game's kinds of pop-up, by the number its record gives; any other number shows green.
+const TOAST_KINDS: Record<PopupKind, ToastKind> = { Rosso: 'bad', Giallo: 'warn', Verde: 'good' };
+const byNumber = new Map(
+  (Object.keys(POPUP_KINDS) as PopupKind[]).map((name) => [POPUP_KINDS[name], TOAST_KINDS[name]]),
+);
+export const popupKind = (kind: number): ToastKind => byNumber.get(kind as never) ?? 'good';
 
 const SECONDS = 10;
 const SHOWN = 3;

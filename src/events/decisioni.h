@@ -1,0 +1,12 @@
+// The codes of the player's decisions (Eventi::Decisione), for whatever presses them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace risveglio {
+
+// Every code the decisions panel and the ambitions panel may pass, in the rules' order.
+std::vector<std::string_view> CodiciDecisione();
+
+}  // namespace risveglio
