@@ -11,7 +11,8 @@
 //   core/orologio.cpp        the frame tick (days, event block, industry, planet; the music
 //                            status and the planet's looks, through core/musica.h and
 //                            core/vista_pianeta.h)
-//   core/estrazione.cpp      the draw table of the event block
+//   core/estrazione.cpp      the draw table of the event block (what it draws opens through
+//                            core/apertura_eventi.h: events/archivio.cpp)
 //   text/ (via core/testi.cpp) Dizionario, DiscorsiTraduzione, ScelteTraduzione (the sex
 //                            forms follow the portrait, through core/ritratto.h)
 //   events/finestre.cpp      SceltaEvento, RandomEvento (the event window)
@@ -21,9 +22,13 @@
 //   events/finestra_singola.cpp FinalCountdown, EffettiRandomScelta, SceltaSola (the
 //                            single-choice window; rules: events/countdown*.cpp)
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
-//   services/ricompense.cpp  CacciaISoldi (the rewards of videos and of earning decisions)
-// The operations defined beside a higher component are how the rules reach it: the world state
-// stays below every component that reads it.
+//   core/ricompense.cpp      CacciaISoldi (the rewards of videos and of earning decisions)
+// The world state stays below every component that reads it: it reaches the components above
+// core only through interfaces core owns (core/traguardi.h, core/musica.h,
+// core/vista_pianeta.h, core/ritratto.h, core/interfaccia_in_lingua.h, core/testimone.h),
+// which those components implement, and the catalogue that the scene wires in
+// (core/apertura_eventi.h). The event windows and choices, defined in events/, are the rules'
+// own; core never calls them, so it links without them.
 #pragma once
 
 #include <array>
@@ -31,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/apertura_eventi.h"
 #include "core/tipo_popup.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
@@ -112,6 +118,8 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   platform::Button* Ambizione = nullptr;
   platform::Object* SchedaAmbizione = nullptr;
   platform::Template* informazioni = nullptr;
+  // What opens the event block's draw: the catalogue.
+  const AperturaEventi* apertura = nullptr;
 
   // Pictures of the scene, by name.
   static constexpr std::string_view PlaySprite = "PlaySprite", PausaSprite = "PausaSprite";

@@ -176,10 +176,11 @@ void Eventi::BloccoEventi() {
 
 void Eventi::EstraiEvento() {
   const std::string_view esito = Estrazione(*this, host().random.Range(1, kEstrazioni + 1));
+  if (apertura == nullptr) return;
   if (esito == kGiornoVuoto)
-    ArchivioGiorniVuoti();
+    apertura->ApriGiornoVuoto(*this);
   else if (esito != kNulla)
-    Archivio(esito);
+    apertura->Apri(*this, esito);
 }
 
 void Eventi::BloccoIndustria() {

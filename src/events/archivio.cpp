@@ -3,6 +3,7 @@
 
 #include "core/eventi.h"
 #include "core/testimone.h"
+#include "events/apertura.h"
 #include "events/catalogo.h"
 #include "platform/host.h"
 
@@ -47,6 +48,21 @@ void Eventi::ArchivioGiorniVuoti() {
 
 void Eventi::ImparaInquinamento() {
   Archivio("EVCOM" + std::to_string(host().random.Range(1, 25)));
+}
+
+namespace {
+
+class Apertura final : public AperturaEventi {
+ public:
+  void Apri(Eventi& ev, std::string_view codice) const override { ev.Archivio(codice); }
+  void ApriGiornoVuoto(Eventi& ev) const override { ev.ArchivioGiorniVuoti(); }
+};
+
+}  // namespace
+
+const AperturaEventi& AperturaDalCatalogo() {
+  static constexpr Apertura kApertura;
+  return kApertura;
 }
 
 }  // namespace risveglio

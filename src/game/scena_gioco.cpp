@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/informazioni.h"
 #include "core/statistiche.h"
+#include "events/apertura.h"
 #include "frontend/audio_manager.h"
 #include "game/gioco_decisioni.h"
 #include "game/gioco_eventi.h"
@@ -112,6 +113,7 @@ std::unique_ptr<engine::Scene> CostruisciScenaGioco(platform::Host& host) {
   ev.SchedaAmbizione = &Nascosto(s, "Eventi.SchedaAmbizione", NodeKind::kObject,
                                  s.FindNode("SpostamentoSchedaPersonaggio"));
 
+  ev.apertura = &AperturaDalCatalogo();
   ev.informazioni =
       &s.AddTemplate(Nascosto(s, "Eventi.informazioni", NodeKind::kObject), CostruisciInformazioni);
 
