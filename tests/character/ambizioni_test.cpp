@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "character/ambizioni.h"
-#include "core/partita_di_prova.h"
+#include "support/partita_di_prova.h"
 #include "text/tabelle.h"
 
 namespace risveglio {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"
-#include "core/partita_di_prova.h"
 #include "core/tabella_tratti.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "core/partita_di_prova.h"
 #include "events/catalogo.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {

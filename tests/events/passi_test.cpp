@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/partita_di_prova.h"
 #include "events/compilazione.h"
 #include "events/risoluzione.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {

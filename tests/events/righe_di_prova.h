@@ -14,10 +14,10 @@
 
 #include "core/eventi.h"
 #include "core/numeri.h"
-#include "core/partita_di_prova.h"
 #include "core/statistiche.h"
 #include "core/tabella_tratti.h"
 #include "events/risoluzione.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio::prova {
 

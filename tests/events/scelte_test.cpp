@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/partita_di_prova.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {

@@ -1,7 +1,7 @@
 // The world state's bounds and the pause toggle.
 #include <gtest/gtest.h>
 
-#include "core/partita_di_prova.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/partita_di_prova.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {

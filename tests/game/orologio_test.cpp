@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "core/barra_alta.h"
-#include "core/partita_di_prova.h"
 #include "frontend/audio_manager.h"
 #include "scene/terra.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {

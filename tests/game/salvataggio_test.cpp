@@ -9,10 +9,10 @@
 
 #include "core/barra_alta.h"
 #include "core/game_manager.h"
-#include "core/partita_di_prova.h"
 #include "core/partita_salvata.h"
 #include "core/tabella_tratti.h"
 #include "interfaccia/lingua_interfaccia.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {

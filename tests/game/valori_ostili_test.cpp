@@ -10,10 +10,10 @@
 #include <variant>
 
 #include "core/game_manager.h"
-#include "core/partita_di_prova.h"
 #include "core/partita_salvata.h"
 #include "platform/fields.h"
 #include "support/invarianti.h"
+#include "support/partita_di_prova.h"
 
 namespace risveglio {
 namespace {
