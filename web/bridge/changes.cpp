@@ -1,5 +1,7 @@
 #include "changes.h"
 
+#include "records.h"
+
 namespace web {
 
 namespace {
@@ -7,31 +9,6 @@ namespace {
 using engine::Property;
 
 constexpr int kProperties = int(Property::kDestroyed) + 1;
-
-// The record's name of each property of the change log, in its order.
-constexpr const char* kRecordNames[kProperties] = {
-    "active", "text",         "color",    "fontSize", "value",    "picture",
-    "tint",   "interactable", "material", "rotation", "particle", "trigger",
-    "bools",  "track",        "playing",  "size",     "new",      "gone",
-};
-
-const char* KindName(engine::NodeKind kind) {
-  switch (kind) {
-    case engine::NodeKind::kObject:
-      return "object";
-    case engine::NodeKind::kLabel:
-      return "label";
-    case engine::NodeKind::kSlider:
-      return "slider";
-    case engine::NodeKind::kImage:
-      return "image";
-    case engine::NodeKind::kButton:
-      return "button";
-    case engine::NodeKind::kBody:
-      return "body";
-  }
-  return "object";
-}
 
 // The properties each kind of widget has, in the order a snapshot writes them.
 std::vector<Property> PropertiesOf(engine::NodeKind kind) {
@@ -144,24 +121,24 @@ void ChangeWriter::Snapshot(const engine::Scene& scene, int id, Writer& json) {
     properties = PropertiesOf(node->kind());
   } else if (const engine::AnimatorNode* animator = scene.AnimatorById(id)) {
     name = animator->name();
-    kind = "animator";
+    kind = KindName(Kind::kAnimator);
     properties = {Property::kTrigger, Property::kBool};
   } else if (const engine::MaterialNode* material = scene.MaterialById(id)) {
     name = material->name();
-    kind = "material";
+    kind = KindName(Kind::kMaterial);
     properties = {Property::kColor};
   } else if (const engine::AudioNode* audio = scene.AudioById(id)) {
     name = audio->name();
-    kind = "audio";
+    kind = KindName(Kind::kAudio);
     properties = {Property::kTrack, Property::kPlayback};
   } else if (const engine::CameraNode* camera = scene.CameraById(id)) {
     name = camera->name();
-    kind = "camera";
+    kind = KindName(Kind::kCamera);
     properties = {Property::kCameraSize};
   } else {
     return;
   }
-  json.Array().Value(id).Value(kRecordNames[int(Property::kCreated)]);
+  json.Array().Value(id).Value(RecordName(Property::kCreated));
   json.Value(name).Value(kind).Value(parent).End();
   for (const Property property : properties) Write(scene, id, property, json);
 }
@@ -169,7 +146,7 @@ void ChangeWriter::Snapshot(const engine::Scene& scene, int id, Writer& json) {
 void ChangeWriter::Write(const engine::Scene& scene, int id, engine::Property property,
                          Writer& json) {
   const Writer::Mark before = json.Here();
-  json.Array().Value(id).Value(kRecordNames[int(property)]);
+  json.Array().Value(id).Value(RecordName(property));
   if (property == Property::kDestroyed) {
     json.End();
     return;

@@ -7,11 +7,7 @@
 //   [[7,"new","Eventi.TitoloMultiplo","label",2],[7,"text","…"],[12,"rotation",0,359.9,0],
 //    [41,"gone"]]
 //
-// Records: new (name, kind, parent id or -1), active, text, color (r, g, b, a), fontSize,
-// value, picture, tint (r, g, b, a), interactable, material, rotation (x, y, z), particle
-// (r, g, b, a), trigger (the last trigger's name, how many so far), bools (an object of every
-// boolean), track, playing, size (a camera's), gone (a copy destroyed). Kinds: object, label,
-// slider, image, button, body, animator, material, audio, camera. A material's colour is its
+// The records and the kinds of object are listed in records.h. A material's colour is its
 // "color". A full snapshot (every object, then each of its properties) is written for a newly
 // loaded scene and after the change log overflowed (the caller asks for it then).
 #pragma once

@@ -16,6 +16,7 @@
 #include "frontend/inizio_partita.h"
 #include "game/diario_json.h"
 #include "game/scene.h"
+#include "records.h"
 #include "services/achievements.h"
 #include "services/impostazioni.h"
 #include "services/tabella_achievements.h"
@@ -173,25 +174,28 @@ std::string WebGame::TakeFrame() {
   engine::json::Writer json(frame_);
   json.Array();
   // A host field's record, when it changed.
-  const auto host = [&](const char* name, const auto& shown, const auto& value) {
-    if (full || shown != value) json.Array().Value(-1).Value(name).Value(value).End();
+  const auto open = [&](HostRecord record) -> engine::json::Writer& {
+    return json.Array().Value(-1).Value(RecordName(record));
   };
-  host("scene", shown_.scene, now.scene);
-  host("quit", shown_.quit, now.quit);
-  host("video", shown_.video, now.video);
+  const auto host = [&](HostRecord record, const auto& shown, const auto& value) {
+    if (full || shown != value) open(record).Value(value).End();
+  };
+  host(HostRecord::kScene, shown_.scene, now.scene);
+  host(HostRecord::kQuit, shown_.quit, now.quit);
+  host(HostRecord::kVideo, shown_.video, now.video);
   if (full || shown_.english != now.english)
-    json.Array().Value(-1).Value("language").Value(now.english ? "ENG" : "ITA").End();
-  host("achievementScreens", shown_.achievementScreens, now.achievementScreens);
-  host("leaderboardScreens", shown_.leaderboardScreens, now.leaderboardScreens);
-  host("signedIn", shown_.signedIn, now.signedIn);
-  host("unlocks", shown_.unlocks, now.unlocks);
+    open(HostRecord::kLanguage).Value(now.english ? "ENG" : "ITA").End();
+  host(HostRecord::kAchievementScreens, shown_.achievementScreens, now.achievementScreens);
+  host(HostRecord::kLeaderboardScreens, shown_.leaderboardScreens, now.leaderboardScreens);
+  host(HostRecord::kSignedIn, shown_.signedIn, now.signedIn);
+  host(HostRecord::kUnlocks, shown_.unlocks, now.unlocks);
   if (full || shown_.weekSpent != now.weekSpent || shown_.weekOpens != now.weekOpens)
-    json.Array().Value(-1).Value("week").Value(now.weekSpent).Value(now.weekOpens).End();
+    open(HostRecord::kWeek).Value(now.weekSpent).Value(now.weekOpens).End();
   shown_ = now;
   for (const Popup& popup : popups_)
-    json.Array().Value(-1).Value("popup").Value(popup.kind).Value(popup.text).End();
+    open(HostRecord::kPopup).Value(popup.kind).Value(popup.text).End();
   popups_.clear();
-  for (const std::string& line : log_.Take()) json.Array().Value(-1).Value("log").Value(line).End();
+  for (const std::string& line : log_.Take()) open(HostRecord::kLog).Value(line).End();
   if (scene) changes_.Take(*scene, full, json);
   json.End();
   return frame_;

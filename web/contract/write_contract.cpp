@@ -1,13 +1,14 @@
 // Writes the page's contract with the core (web/src/generated/contract.ts): the name of every
 // object, control and slider of both scenes as the core builds them, the captions of each
-// panel, the decisions' codes, the trait badges, the statistics' ranges, the portrait's layers
-// and the pop-ups' kinds, so that the page's compiler refuses a name the core does not have.
-// Only what the page reads: the values enter its first visit. The builds run it, natively and
-// in Node.
+// panel, the decisions' codes, the trait badges, the statistics' ranges, the portrait's layers,
+// the pop-ups' kinds and the records of a frame, so that the page's compiler refuses a name the
+// core does not have. Only what the page reads: the values enter its first visit. The builds run
+// it, natively and in Node.
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/scene.h"
 #include "events/decisioni.h"
 #include "game/partita_locale.h"
+#include "records.h"
 
 namespace {
 
@@ -77,6 +79,22 @@ std::string PopupKinds() {
   return out + " } as const;\nexport type PopupKind = keyof typeof POPUP_KINDS;\n";
 }
 
+// The type of one record of a frame: the host's and the objects' (web/bridge/records.h).
+std::string Records() {
+  std::set<std::string> kinds(std::begin(web::kKindNames), std::end(web::kKindNames));
+  std::string out = Union("Kind", kinds) + "export type ChangeRecord =\n";
+  const auto add = [&out](std::span<const web::Record> records) {
+    for (const web::Record& record : records) {
+      out += std::string("  | [id: number, property: '") + record.name + "'";
+      if (*record.values) out += std::string(", ") + record.values;
+      out += "]\n";
+    }
+  };
+  add(web::kObjectRecords);
+  add(web::kHostRecords);
+  return out + "  ;\n";
+}
+
 std::string List(const char* name, const std::vector<std::string>& items) {
   std::string out = std::string("export const ") + name + " = [\n";
   for (const std::string& item : items) out += "  '" + item + "',\n";
@@ -128,7 +146,9 @@ int main(int argc, char** argv) {
       "// The pictures a trait slot shows.\n" + Union("TraitBadge", badges) +
       "// The portrait's layers (Stilista.*), bottom first.\n" + List("PORTRAIT_LAYERS", portrait) +
       "// Each statistic's slider (GameManager.*) and its range.\n" + Ranges() +
-      "// The number a pop-up's record gives as its kind, by the kind's name.\n" + PopupKinds();
+      "// The number a pop-up's record gives as its kind, by the kind's name.\n" + PopupKinds() +
+      "// One record of a frame: an object's id (-1: the host's), what changed, its new value.\n" +
+      Records();
   // Written whole and then moved in place: two builds may write it at once.
   const std::string partial = std::string(argv[1]) + ".part";
   std::ofstream file(partial, std::ios::binary);

@@ -1,18 +1,10 @@
 // The game core compiled to WebAssembly (web/bridge/): its API and what it reports each frame.
 
+import type { Kind } from '../generated/contract';
 import type { Language } from '../text/words';
 
-export type Kind =
-  | 'object'
-  | 'label'
-  | 'slider'
-  | 'image'
-  | 'button'
-  | 'body'
-  | 'animator'
-  | 'material'
-  | 'audio'
-  | 'camera';
+// The records of a frame and the kinds of object they name, as the bridge writes them.
+export type { ChangeRecord, Kind } from '../generated/contract';
 
 export type Rgba = [number, number, number, number];
 
@@ -40,48 +32,6 @@ export interface NodeState {
   playing?: boolean;
   size?: number;
 }
-
-// One record of a frame (web/bridge/changes.h): an object's id, what changed, its new value.
-// The id -1 is the host itself: scene (a new scene: the records of every object follow),
-// quit, video, language, achievementScreens, leaderboardScreens, unlocks (how many achievements
-// are unlocked), signedIn, week (this week's
-// decision spent, the day the next opens), popup (an info pop-up: its kind, 1 red, 2 yellow,
-// other green, and its text), log (a diagnostic line).
-export type ChangeRecord =
-  | [id: number, property: 'new', name: string, kind: Kind, parent: number]
-  | [id: number, property: 'gone']
-  | [
-      id: number,
-      property: 'color' | 'tint' | 'particle',
-      r: number,
-      g: number,
-      b: number,
-      a: number,
-    ]
-  | [id: number, property: 'rotation', x: number, y: number, z: number]
-  | [id: number, property: 'trigger', name: string, count: number]
-  | [id: number, property: 'bools', values: Record<string, boolean>]
-  | [
-      id: number,
-      property: 'active' | 'interactable' | 'playing' | 'quit' | 'video' | 'signedIn',
-      value: boolean,
-    ]
-  | [id: number, property: 'week', spent: boolean, opens: string]
-  | [id: number, property: 'popup', kind: number, text: string]
-  | [id: number, property: 'text' | 'picture' | 'material' | 'track' | 'log', value: string]
-  | [id: number, property: 'language', value: Language]
-  | [
-      id: number,
-      property:
-        | 'fontSize'
-        | 'value'
-        | 'size'
-        | 'scene'
-        | 'achievementScreens'
-        | 'leaderboardScreens'
-        | 'unlocks',
-      value: number,
-    ];
 
 export interface Achievements {
   achievements: { key: string; constant: string; unlocked: boolean }[];
