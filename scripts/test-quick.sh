@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The quick tier, for while a change is made: the layout of the C++ files, the page's types,
-# layout and lint (any finding fails), the debug build (every warning an error) and every
-# native test. scripts/test.sh runs these and everything else.
+# layout, lint (any finding fails) and unit tests, the debug build (every warning an error) and
+# every native test. scripts/test.sh runs these and everything else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,4 +13,6 @@ cmake --build --preset debug -j "$jobs"
 [ -d web/node_modules ] || (cd web && npm ci --no-audit --no-fund)
 (cd web && npx tsc --noEmit)
 (cd web && npm run --silent lint)
+# The page's pure logic, in Node.
+(cd web && npm run --silent unit)
 ctest --preset debug -j "$jobs"

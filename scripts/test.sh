@@ -6,8 +6,8 @@
 #     them, then clang-tidy over the tree;
 #   checked: the sanitizer build (address and undefined behaviour) with the same tests, then
 #     the fuzz targets built with clang, each run for a fixed number of inputs;
-#   browser: the browser game built and its end-to-end tests run in Chromium, Firefox and
-#     WebKit, which mostly wait on the browsers.
+#   browser: the page's unit tests in Node, then the browser game built and its end-to-end
+#     tests run in Chromium, Firefox and WebKit, which mostly wait on the browsers.
 # The native lanes run at a lower priority: the builds take what the browsers leave, and the
 # browsers' timing stays a player's. Each lane's output goes to build/logs/LANE.log and is
 # printed whole when all are done, with the lane's time; any lane that fails fails the run.
@@ -37,6 +37,7 @@ checked() {
   preset fuzz
 }
 browser() {
+  (cd web && npm run --silent unit)
   scripts/test-web.sh
 }
 

@@ -6,25 +6,16 @@
 // page is not stepped, as with frames. Game time is the real time between steps either way.
 
 import { restTurnings } from '../art/turning';
+import { Pace, QUICK_MS, RESTING_MS, type Step } from './pace';
 import type { Watchdog } from './watchdog';
 
-const QUICK_MS = 1000 / 60;
-// The core's longest step: a longer gap is not made up. Resting stays under it, so that
-// resting loses no time.
-const LONGEST_MS = 250;
-const RESTING_MS = 200;
-const QUIET_MS = 500;
 const WAKING = ['pointerdown', 'keydown', 'click', 'input', 'wheel'];
-
-// Runs the game on by `elapsed` milliseconds; returns whether the game could rest after it.
-export type Step = (elapsed: number) => boolean;
 
 export function keepTime(watchdog: Watchdog, step: Step): void {
   let timer: ReturnType<typeof setInterval> | undefined;
   let resting = false;
-  let stirred = performance.now();
-  let last = stirred;
-  const pace = (rest: boolean) => {
+  const pace = new Pace(performance.now());
+  const beat = (rest: boolean) => {
     if (timer !== undefined && rest === resting) return;
     resting = rest;
     // The compositor's own motion rests with the clock: the turning bodies move at its steps,
@@ -40,27 +31,12 @@ export function keepTime(watchdog: Watchdog, step: Step): void {
       return;
     }
     if (document.hidden) return;
-    // Time that passed in a failed step is not made up: the clock goes on from now.
-    const now = performance.now();
-    const elapsed = now - last;
-    last = now;
-    if (!watchdog.run(() => step(elapsed))) stirred = now;
-    pace(now - stirred >= QUIET_MS);
+    beat(pace.step(watchdog, step, performance.now()));
   };
   const wake = () => {
-    stirred = performance.now();
-    if (!watchdog.stopped) pace(false);
+    pace.stir(performance.now());
+    if (!watchdog.stopped) beat(false);
   };
   for (const type of WAKING) addEventListener(type, wake, { capture: true, passive: true });
-  pace(false);
-}
-
-// Time handed to the game on top of the page's own, in the core's longest steps: the tools'
-// way to run the game ahead (days in a moment) without waiting for it.
-export function tickOnDemand(watchdog: Watchdog, step: Step): (milliseconds: number) => void {
-  return (milliseconds) => {
-    for (let left = milliseconds; left > 0 && !watchdog.stopped; left -= LONGEST_MS) {
-      watchdog.run(() => step(Math.min(left, LONGEST_MS)));
-    }
-  };
+  beat(false);
 }
