@@ -5,36 +5,25 @@
 // IndexedDB the page's local storage keeps them, as a browser may write it to the disk late:
 // the player is told once that progress may be lost if the browser is closed.
 // The browser may refuse storage (a private window, a blocked site, a full quota): the game then
-// plays on, the player is told once, and the save is tried again until it gets through.
+// plays on, the player is told once, and the save is tried again until it gets through
+// (storage_trouble.ts).
 // A tab writes under the generation it took the game with: once another tab has taken the game
 // over, this one's writes are refused and it is told it no longer saves.
 
 import type { PageHost } from './bridge';
 import { Shelf } from './shelf';
+import { Retry, type TroubleReports } from './storage_trouble';
 
-const RETRY_SECONDS = 5;
 // The save itself: only its getting through is "saved again".
 const SAVE_KEY = 'risveglio.save';
 // The local storage's own generation, when it keeps the game.
 const GENERATION_KEY = 'risveglio.generazione';
 const PREFIX = 'risveglio.';
 
-// Why a storage call failed, in the words the player is told.
-export type StorageTrouble = 'full' | 'blocked' | 'refused';
-
-function trouble(error: unknown): StorageTrouble {
-  const name = error instanceof DOMException ? error.name : '';
-  if (name === 'QuotaExceededError' || name === 'NS_ERROR_DOM_QUOTA_REACHED') return 'full';
-  if (name === 'SecurityError') return 'blocked';
-  return 'refused';
-}
-
-export interface StorageReports {
-  failed(trouble: StorageTrouble): void;
-  recovered(): void;
+export interface StorageReports extends TroubleReports {
   // Another tab has taken the game over: this one writes no more.
   overtaken(): void;
-  // Asked RETRY_SECONDS after a failure of the local storage: write what is still pending.
+  // Asked a while after a failure of the local storage: write what is still pending.
   retry(): void;
 }
 
@@ -46,14 +35,20 @@ export class PageStorage {
   private queued = false;
   private writing = Promise.resolve();
   private generation = 0;
-  private failing = false;
   // The page is going away: what it writes now must leave with it.
   private leaving = false;
-  private retryTimer = 0;
   // Whether this tab may write: it plays the game, and the game is sound.
   writable = true;
 
-  constructor(private readonly reports: StorageReports) {}
+  private readonly retry: Retry;
+
+  constructor(private readonly reports: StorageReports) {
+    this.retry = new Retry(reports, () => {
+      if (!this.writable) return;
+      if (this.shelf) this.commit();
+      else reports.retry();
+    });
+  }
 
   // Whether the values are kept where the browser may lose them when it is closed.
   get fragile(): boolean {
@@ -114,7 +109,7 @@ export class PageStorage {
     } catch (error) {
       // What is there is unknown, so nothing is written over it.
       this.writable = false;
-      this.failed(error);
+      this.retry.failed(error);
       return null;
     }
   }
@@ -154,12 +149,12 @@ export class PageStorage {
             this.overtaken();
             return;
           }
-          if (this.failing && !this.unwritten.size) this.recover();
+          if (!this.unwritten.size) this.retry.gotThrough();
         },
         (error: unknown) => {
           // Tried again with whatever is newest by then.
           for (const key of batch.keys()) this.unwritten.add(key);
-          this.failed(error);
+          this.retry.failed(error);
         },
       )
       .finally(() => {
@@ -179,10 +174,10 @@ export class PageStorage {
       }
       localStorage.setItem(key, text);
     } catch (error) {
-      this.failed(error);
+      this.retry.failed(error);
       return false;
     }
-    if (this.failing && key === SAVE_KEY) this.recover();
+    if (key === SAVE_KEY) this.retry.gotThrough();
     return true;
   }
 
@@ -190,25 +185,6 @@ export class PageStorage {
     if (!this.writable) return;
     this.writable = false;
     this.reports.overtaken();
-  }
-
-  private recover(): void {
-    this.failing = false;
-    this.reports.recovered();
-  }
-
-  private failed(error: unknown): void {
-    if (!this.failing) {
-      this.failing = true;
-      console.warn('Risveglio: the browser refused its storage:', error);
-      this.reports.failed(trouble(error));
-    }
-    clearTimeout(this.retryTimer);
-    this.retryTimer = window.setTimeout(() => {
-      if (!this.writable) return;
-      if (this.shelf) this.commit();
-      else this.reports.retry();
-    }, RETRY_SECONDS * 1000);
   }
 }
 
