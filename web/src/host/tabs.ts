@@ -11,40 +11,54 @@ const LOCK = 'risveglio.partita';
 const CHANNEL = 'risveglio.schede';
 const YIELD_MS = 2000;
 
+// What a tab asks of the browser's Web Locks.
+export interface Locks {
+  request(
+    name: string,
+    options: LockOptions,
+    granted: (lock: Lock | null) => Promise<void> | undefined,
+  ): Promise<unknown>;
+}
+
 export class OneTab {
   private held = false;
   private release = () => {};
-  private readonly channel = 'BroadcastChannel' in window ? new BroadcastChannel(CHANNEL) : null;
 
   // `yielding` saves the game before this tab lets it go, resolving once it is written; `lost`
-  // then tells the player.
+  // then tells the player. The locks and the channel to the other tabs are the browser's, where
+  // it has them.
   constructor(
     private readonly yielding: () => Promise<void>,
     private readonly lost: () => void,
+    private readonly locks: Locks | null = 'locks' in navigator ? navigator.locks : null,
+    private readonly channel: BroadcastChannel | null = 'BroadcastChannel' in globalThis
+      ? new BroadcastChannel(CHANNEL)
+      : null,
   ) {
-    if (this.channel) this.channel.onmessage = () => this.held && void this.giveUp(true);
+    if (channel) channel.onmessage = () => this.held && void this.giveUp(true);
   }
 
   // Resolves once this tab holds the game; while another tab does, `busy(takeOver)` asks the
   // player, who takes the game over by calling takeOver, unless the other tab closes first.
   async claim(busy: (takeOver: () => void) => void): Promise<void> {
-    if (!('locks' in navigator)) return;
-    if (await this.request({ ifAvailable: true })) return;
+    const locks = this.locks;
+    if (!locks) return;
+    if (await this.request(locks, { ifAvailable: true })) return;
     const waiting = new AbortController();
-    const freed = this.request({ signal: waiting.signal });
+    const freed = this.request(locks, { signal: waiting.signal });
     const pressed = new Promise<boolean>((takeOver) => busy(() => takeOver(false)));
     if (await Promise.race([freed, pressed])) return;
     const timer = setTimeout(() => waiting.abort(), YIELD_MS);
     this.channel?.postMessage('cedi');
     const granted = await freed;
     clearTimeout(timer);
-    if (!granted) await this.request({ steal: true });
+    if (!granted) await this.request(locks, { steal: true });
   }
 
   // True once the lock is held (until this tab gives it up), false when it is not to be had.
-  private request(options: LockOptions): Promise<boolean> {
+  private request(locks: Locks, options: LockOptions): Promise<boolean> {
     return new Promise((answer) => {
-      navigator.locks
+      locks
         .request(LOCK, options, (lock) => {
           if (!lock) {
             answer(false);
