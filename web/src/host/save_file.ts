@@ -7,7 +7,9 @@ import type { Language, Word } from '../text/words';
 
 // The largest save the game reads (2.5 MiB): a larger file is something else, and is not read at all.
 const LARGEST_BYTES = 2.5 * 1024 * 1024;
-const IMPORTED: Record<ReturnType<Game['importSave']>, Word> = {
+type Answer = ReturnType<Game['checkSave']>;
+
+const IMPORTED: Record<Answer, Word> = {
   '': 'imported',
   later: 'importLater',
   foreign: 'importForeign',
@@ -35,10 +37,23 @@ export function savedGame(document: string): { day: number; date: string } | nul
   return day && date ? { day: Number(day), date: `${date[3]}/${date[2]}/${date[1]}` } : null;
 }
 
+// What the game answers on a file the player picked ('' when it would take it), with its text.
+// A save in the language not in use waits for `texts` to install that language's texts (false
+// when they cannot be had: it is not imported then).
+export async function checkFile(
+  file: Blob,
+  game: Pick<Game, 'checkSave'>,
+  texts: (language: Language) => Promise<boolean>,
+): Promise<{ answer: Answer; text: string }> {
+  const text = file.size <= LARGEST_BYTES ? await file.text() : '';
+  const answer = text ? game.checkSave(text) : 'foreign';
+  if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer)))
+    return { answer: game.checkSave(text), text };
+  return { answer, text };
+}
+
 // Asks the player for a file and hands it to the game once `confirm` calls `take` (the page
-// asks before a saved game is replaced); `done` hears what to tell the player. A save in the
-// language not in use waits for `texts` to install that language's texts (false when they
-// cannot be had: it is not imported then).
+// asks before a saved game is replaced); `done` hears what to tell the player.
 export function importSave(
   game: Game,
   texts: (language: Language) => Promise<boolean>,
@@ -47,10 +62,7 @@ export function importSave(
 ): void {
   const input = h('input', { type: 'file', accept: '.salvataggio,text/plain' });
   const take = async (file: File) => {
-    const text = file.size <= LARGEST_BYTES ? await file.text() : '';
-    let answer = text ? game.checkSave(text) : 'foreign';
-    if ((answer === 'ITA' || answer === 'ENG') && (await texts(answer)))
-      answer = game.checkSave(text);
+    const { answer, text } = await checkFile(file, game, texts);
     if (answer) done(IMPORTED[answer]);
     else confirm(() => done(IMPORTED[game.importSave(text)]));
   };
