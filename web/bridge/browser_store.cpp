@@ -1,6 +1,9 @@
 #include "browser_store.h"
 
+#include <optional>
+
 #include "engine/save_format.h"
+#include "page.h"
 
 namespace web {
 
@@ -15,9 +18,8 @@ bool LaterVersion(const std::string& text) {
 
 }  // namespace
 
-BrowserStore::BrowserStore(emscripten::val page, std::string key)
-    : page_(std::move(page)), key_(std::move(key)) {
-  const std::optional<std::string> latest = Read(key_);
+BrowserStore::BrowserStore(int host, std::string key) : host_(host), key_(std::move(key)) {
+  const std::optional<std::string> latest = PageRead(host_, key_);
   if (latest) {
     if (auto settings = engine::DecodeSave(*latest)) {
       Replace(std::move(*settings));
@@ -34,7 +36,7 @@ BrowserStore::BrowserStore(emscripten::val page, std::string key)
       found_ = Found::kUnreadable;
     }
   }
-  if (const std::optional<std::string> previous = Read(key_ + kPrevious)) {
+  if (const std::optional<std::string> previous = PageRead(host_, key_ + kPrevious)) {
     if (auto settings = engine::DecodeSave(*previous)) {
       Replace(std::move(*settings));
       if (found_ != Found::kLaterVersion && found_ != Found::kDropped) found_ = Found::kPrevious;
@@ -48,12 +50,12 @@ void BrowserStore::Save() {
   // What is already there goes first, so that whichever write is the last to get through,
   // every value still holds a whole document.
   if (!unreadable_.empty()) {
-    if (!Write(key_ + kUnreadable, unreadable_)) return;
+    if (!PageWrite(host_, key_ + kUnreadable, unreadable_)) return;
     unreadable_.clear();
   }
-  if (!readable_.empty() && !Write(key_ + kPrevious, readable_)) return;
+  if (!readable_.empty() && !PageWrite(host_, key_ + kPrevious, readable_)) return;
   std::string text = engine::EncodeSave(values());
-  if (!Write(key_, text)) return;
+  if (!PageWrite(host_, key_, text)) return;
   readable_ = std::move(text);
   pending_ = false;
 }
@@ -61,18 +63,6 @@ void BrowserStore::Save() {
 bool BrowserStore::Flush() {
   if (pending_) Save();
   return !pending_;
-}
-
-std::optional<std::string> BrowserStore::Read(const std::string& key) const {
-  const emscripten::val stored = page_.call<emscripten::val>("read", key);
-  if (!stored.isString()) return std::nullopt;
-  std::string text = stored.as<std::string>();
-  if (text.empty()) return std::nullopt;
-  return text;
-}
-
-bool BrowserStore::Write(const std::string& key, const std::string& text) const {
-  return page_.call<bool>("write", key, text);
 }
 
 }  // namespace web

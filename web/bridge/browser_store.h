@@ -14,9 +14,6 @@
 // over: the store then saves nothing.
 #pragma once
 
-#include <emscripten/val.h>
-
-#include <optional>
 #include <string>
 
 #include "engine/memory_store.h"
@@ -28,8 +25,8 @@ class BrowserStore final : public engine::MemoryStore {
   // What the store started from.
   enum class Found { kNothing, kLatest, kPrevious, kUnreadable, kDropped, kLaterVersion };
 
-  // `page` has read(key) -> string or null and write(key, text) -> bool.
-  BrowserStore(emscripten::val page, std::string key);
+  // `host`: the page's storage (page.h).
+  BrowserStore(int host, std::string key);
 
   void Save() override;
   // Saves again when the last save did not reach the storage; true once it holds the latest.
@@ -37,10 +34,7 @@ class BrowserStore final : public engine::MemoryStore {
   Found found() const { return found_; }
 
  private:
-  std::optional<std::string> Read(const std::string& key) const;
-  bool Write(const std::string& key, const std::string& text) const;
-
-  emscripten::val page_;
+  int host_;
   std::string key_;
   std::string readable_;    // the document in KEY known to read back; empty when none is
   std::string unreadable_;  // the damaged document found in KEY, until moved aside

@@ -49,8 +49,8 @@ platform::Date Parse(const std::string& today) {
 
 }  // namespace
 
-std::string SavedLanguage(emscripten::val page) {
-  const BrowserStore store(std::move(page), kSaveKey);
+std::string SavedLanguage(int host) {
+  const BrowserStore store(host, kSaveKey);
   if (!store.HasKey("LINGUA")) return {};
   return store.GetString("LINGUA", "ITA") == "ENG" ? "ENG" : "ITA";
 }
@@ -63,11 +63,11 @@ bool HasTexts(const std::string& language) {
   return text::LinguaPresente(language);
 }
 
-WebGame::WebGame(emscripten::val page)
-    : store_(page, kSaveKey),
-      service_store_(page, kServiceKey),
-      random_(log_, std::uint64_t(page["seed"].as<double>())),
-      date_(Parse(page["today"].as<std::string>())),
+WebGame::WebGame(int host, double seed, const std::string& today)
+    : store_(host, kSaveKey),
+      service_store_(host, kServiceKey),
+      random_(log_, std::uint64_t(seed)),
+      date_(Parse(today)),
       games_(service_store_),
       game_(store_, random_, date_, log_, games_, videos_, [this](int index, platform::Host& host) {
         ++loads_;

@@ -5,8 +5,6 @@
 // It draws nothing: the page redraws from TakeChanges(). It reaches no network.
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +20,7 @@ namespace web {
 // The language of the game saved in the page's storage ("ITA" or "ENG"), read without playing
 // it: what the page says before the game starts. Empty when none is saved (the game then starts
 // in Italian, or in the language the page's title menu was left in).
-std::string SavedLanguage(emscripten::val page);
+std::string SavedLanguage(int host);
 
 // Takes `file` (the build's testi-ITA.bin or testi-ENG.bin, as the page fetched it) as the texts
 // of `language`: the WebAssembly carries the keys only, and a language reads once installed.
@@ -33,9 +31,9 @@ bool HasTexts(const std::string& language);
 
 class WebGame {
  public:
-  // `page`: read(key), write(key, text) for the storage, `seed` (a number) and `today`
-  // ("yyyy-MM-dd", the device's local date).
-  explicit WebGame(emscripten::val page);
+  // `host`: the page's storage (page.h); `seed` the random source's, `today` the device's local
+  // date ("yyyy-MM-dd").
+  WebGame(int host, double seed, const std::string& today);
 
   // Runs as many ticks as `milliseconds` of real time ask (a long gap, such as a tab in the
   // background, is not made up), times the speed; returns how many ran.

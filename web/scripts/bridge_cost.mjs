@@ -4,6 +4,7 @@
 // is the page's: a new game from the title menu, paused, then running at x1 and x4.
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { loadCore } from './core.mjs';
 
 const here = import.meta.dirname;
 export const wasmDir = resolve(
@@ -12,10 +13,7 @@ export const wasmDir = resolve(
 const FRAME_MS = 1000 / 60;
 
 async function newGame() {
-  const { default: createRisveglio } = await import(join(wasmDir, 'risveglio.mjs'));
-  const module = await createRisveglio({
-    wasmBinary: readFileSync(join(wasmDir, 'risveglio.wasm')),
-  });
+  const module = await loadCore(readFileSync(join(wasmDir, 'risveglio.wasm')));
   // The game's texts, as the page installs them before the game starts (src/text/texts.ts).
   const refused = module.installTexts('ITA', readFileSync(join(wasmDir, 'testi-ITA.bin')));
   if (refused) throw new Error(`testi-ITA.bin: ${refused}`);

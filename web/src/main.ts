@@ -1,9 +1,8 @@
 // The page: loads the game core, runs it on the display's clock, draws it, plays its music,
 // and stands in for the phone's services.
 
-import createRisveglio from '@wasm/risveglio.mjs';
 import wasmUrl from '@wasm/risveglio.wasm?url';
-import type { Achievements, ChangeRecord, Game, Module } from './host/bridge';
+import { type Achievements, type ChangeRecord, type Game, loadCore } from './host/bridge';
 import { type JournalData, type Names, gameStory } from './screens/journal';
 import { type Week, decisionCaption, gameLayout, showWeek } from './screens/layout_game';
 import { titleLayout } from './screens/layout_title';
@@ -98,11 +97,11 @@ const storage = new PageStorage({
 });
 
 async function start(): Promise<void> {
-  const loading = createRisveglio({ locateFile: () => wasmUrl });
+  const loading = loadCore(fetch(wasmUrl));
   await storage.open();
   // The texts of the language the game is likely in come beside the WebAssembly.
   fetchTexts(guessLanguage((key) => storage.read(key), MENU_LANGUAGE_KEY)).catch(() => {});
-  const module = (await loading) as Module;
+  const module = await loading;
   const online = new OnlineService(__RISVEGLIO_SERVICE__, storage);
   // A new game plays on the seed of the ticket kept for it, so the service can rank it as
   // played on its ticket.

@@ -1,8 +1,4 @@
-// The module Emscripten emits for web/bridge/.
-declare module '@wasm/risveglio.mjs' {
-  const createRisveglio: (options?: { locateFile?: (file: string) => string }) => Promise<unknown>;
-  export default createRisveglio;
-}
+// The files the build of web/bridge/ writes, as the page imports their addresses.
 declare module '@wasm/risveglio.wasm?url' {
   const url: string;
   export default url;
