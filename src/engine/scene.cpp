@@ -31,11 +31,11 @@ Scene::~Scene() {
 
 Node& Scene::Add(std::string name, NodeKind kind, Node* parent) {
   const int id = NextId();
-  auto node = std::make_unique<Node>(changeLog_, turntable_, id, name, kind, parent);
+  auto node = std::make_unique<Node>(changeLog_, turntable_, id, std::move(name), kind, parent);
   Node& ref = *node;
   if (nodes_.size() <= std::size_t(id)) nodes_.resize(id + 1);
   nodes_[id] = std::move(node);
-  by_name_.try_emplace(std::move(name), &ref);
+  by_name_.try_emplace(ref.name(), &ref);
   if (building_owner_ >= 0) changeLog_.Record(id, Property::kCreated);
   return ref;
 }
@@ -99,10 +99,12 @@ void Scene::Wake() {
 void Scene::Start() {
   started_ = true;
   unstarted_ = false;
+  // The components not yet started are the last ones added: a copy's few, not the whole scene.
+  std::size_t first = components_.size();
+  while (first > 0 && !components_[first - 1].started) --first;
   // Indexing, because a component may make copies (and so add components) while it starts.
   bool ticks = false;
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (components_[i].started) continue;
+  for (std::size_t i = first; i < components_.size(); ++i) {
     components_[i].started = true;
     ticks = ticks || components_[i].ticks;
     components_[i].component->Start();
@@ -240,18 +242,16 @@ void Scene::DestroyCopy(int root) {
       if (at->id() == root) inside = true;
     if (!inside) continue;
     auto named = by_name_.find(node->name());
-    const bool oldest = named != by_name_.end() && named->second == node.get();
+    // The name goes on to the next copy alive, if any: one made after this node, as this was
+    // the oldest of that name (the list of nodes grows with every copy, so not from the start).
+    // The key is the named node's own name, so it is written anew.
+    if (named != by_name_.end() && named->second == node.get()) {
+      by_name_.erase(named);
+      if (Node* next = FindNamedFrom(node->name(), id + 1)) by_name_.emplace(next->name(), next);
+    }
     turntable_.Remove(*node);
     changeLog_.Record(node->id(), Property::kDestroyed);
-    const std::string name = node->name();
     node.reset();
-    // The name goes on to the next copy alive, if any.
-    if (oldest) {
-      if (Node* next = FindCopy(name, 1))
-        named->second = next;
-      else
-        by_name_.erase(named);
-    }
   }
 }
 
@@ -263,6 +263,12 @@ Node* Scene::FindNode(std::string_view name) const {
 Node* Scene::FindCopy(std::string_view name, int n) const {
   for (const auto& node : nodes_)
     if (node != nullptr && node->name() == name && --n == 0) return node.get();
+  return nullptr;
+}
+
+Node* Scene::FindNamedFrom(std::string_view name, std::size_t id) const {
+  for (; id < nodes_.size(); ++id)
+    if (nodes_[id] != nullptr && nodes_[id]->name() == name) return nodes_[id].get();
   return nullptr;
 }
 

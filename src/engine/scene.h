@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animator.h"
@@ -148,6 +149,8 @@ class Scene final : private platform::Roster {
              bool ticks);
   int NextId() { return next_id_++; }
   void DestroyCopy(int node);
+  // The first live object of that name with an id of at least `id`.
+  Node* FindNamedFrom(std::string_view name, std::size_t id) const;
   // The frame's rare work, kept out of its loop (cold: no registers saved for it per tick).
   [[gnu::cold]] void RunNextFrameSteps();
   [[gnu::cold]] void LetRestingGo();
@@ -169,7 +172,8 @@ class Scene final : private platform::Roster {
   bool started_ = false;
   bool unstarted_ = false;                    // a copy's components wait for their start
   std::vector<std::unique_ptr<Node>> nodes_;  // by id; null once destroyed
-  std::map<std::string, Node*, std::less<>> by_name_;
+  // The oldest live object of each name, keyed by that object's own name.
+  std::unordered_map<std::string_view, Node*> by_name_;
   struct OwnedAnimator {
     std::unique_ptr<AnimatorNode> animator;
     int owner;

@@ -1,6 +1,8 @@
 #include "events/catalogo.h"
 
+#include <iterator>
 #include <string>
+#include <unordered_map>
 
 #include "core/eventi.h"
 #include "events/risoluzione.h"
@@ -118,9 +120,16 @@ std::span<const VoceCatalogo> Catalogo() {
 }
 
 const VoceCatalogo* CercaNelCatalogo(std::string_view codice) {
-  for (const VoceCatalogo& voce : kCatalogo)
-    if (voce.codice == codice) return &voce;
-  return nullptr;
+  // Built on first use: every event that opens is looked up here.
+  static const auto indice = [] {
+    std::unordered_map<std::string_view, std::size_t> righe;  // code -> row
+    righe.reserve(std::size(kCatalogo));
+    for (std::size_t riga = 0; riga < std::size(kCatalogo); ++riga)
+      righe.emplace(kCatalogo[riga].codice, riga);
+    return righe;
+  }();
+  const auto trovata = indice.find(codice);
+  return trovata == indice.end() ? nullptr : &kCatalogo[trovata->second];
 }
 
 }  // namespace risveglio

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <unordered_map>
 #include <utility>
 
 #include "text/colonne.h"
@@ -12,11 +14,28 @@
 namespace text {
 namespace {
 
+constexpr Tabella kTabelle[] = {Tabella::Dizionario, Tabella::DiscorsiTraduzione,
+                                Tabella::ScelteTraduzione, Tabella::Interfaccia};
+
+// Each table's rows by key, built on first use: an event window looks up five texts as it
+// opens, and a hash finds each with one comparison of keys where a search of the sorted rows
+// took ten.
 const Voce* Trova(Tabella tabella, std::string_view chiave) {
-  const auto voci = Voci(tabella);
-  const auto it = std::lower_bound(voci.begin(), voci.end(), chiave,
-                                   [](const Voce& v, std::string_view k) { return v.chiave < k; });
-  return it != voci.end() && it->chiave == chiave ? &*it : nullptr;
+  using Indice = std::unordered_map<std::string_view, std::size_t>;  // key -> row
+  static const std::array<Indice, std::size(kTabelle)> indici = [] {
+    std::array<Indice, std::size(kTabelle)> fatti;
+    for (const Tabella t : kTabelle) {
+      const auto voci = Voci(t);
+      Indice& indice = fatti[std::size_t(t)];
+      indice.reserve(voci.size());
+      for (std::size_t riga = 0; riga < voci.size(); ++riga)
+        indice.emplace(voci[riga].chiave, riga);
+    }
+    return fatti;
+  }();
+  const Indice& indice = indici[std::size_t(tabella)];
+  const auto trovata = indice.find(chiave);
+  return trovata == indice.end() ? nullptr : &Voci(tabella)[trovata->second];
 }
 
 // The alternative of `sesso` among the forms "m:…|f:…"; the build makes sure both are there.
@@ -54,8 +73,6 @@ void Componi(std::string_view testo, const Contesto& contesto, std::string& esit
   }
 }
 
-constexpr Tabella kTabelle[] = {Tabella::Dizionario, Tabella::DiscorsiTraduzione,
-                                Tabella::ScelteTraduzione, Tabella::Interfaccia};
 // The first line of a language's file: this, then LANG ROWS FINGERPRINT BYTES.
 constexpr std::string_view kFormato = "risveglio-testi 1 ";
 
