@@ -8,6 +8,9 @@ namespace risveglio {
 
 class Musica : public platform::Registered<Musica> {
  public:
+  // The statuses, as the save keeps them.
+  static constexpr int kNormale = 0, kTensione = 1, kGameOver = 2;
+
   virtual ~Musica() = default;
 
   virtual void PlayMusic(int status) = 0;

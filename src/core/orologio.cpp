@@ -22,6 +22,14 @@ namespace risveglio {
 
 namespace {
 constexpr int kGiorno = 100, kBloccoEventi = 600, kBloccoIndustria = 300, kBloccoPianeta = 200;
+// The days of the two time achievements, the money of the green million, the terms of office
+// of their achievement, and the political competence that makes a politician.
+constexpr int kGiornoNovizio = 150, kGiornoAnno = 365;
+constexpr float kMilioneVerde = 1000000;
+constexpr int kMandatiTraguardo = 4;
+constexpr float kComppolPoliticante = 50;
+// Toxicity from which the event block draws no more events, one point short of the end.
+constexpr float kToxicSenzaEventi = Eventi::kToxicMassima - 1;
 
 // The industry's level by industry and energy, and what it does to the planet's health every
 // 300 frames on hard difficulty: the first row the value does not exceed (a value that is no
@@ -97,7 +105,7 @@ void Eventi::Update() {
     ++ore3;
     ++ore4;
   }
-  if (denaro > 1000000) Sblocca("il milione verde");
+  if (denaro > kMilioneVerde) Sblocca("il milione verde");
   if (Toxic != tossicitaDelPianeta_) [[unlikely]] {
     tossicitaDelPianeta_ = Toxic;
     if (VistaPianeta* vista = VistaPianeta::instance) vista->TossicitaPerIlPianeta();
@@ -111,8 +119,8 @@ void Eventi::AvanzaGiorno() {
   }
   ore2 = 0;
   ++GiornoDiGioco;
-  if (GiornoDiGioco == 150) Sblocca("Novizio");
-  if (GiornoDiGioco == 365) Sblocca("Anno");
+  if (GiornoDiGioco == kGiornoNovizio) Sblocca("Novizio");
+  if (GiornoDiGioco == kGiornoAnno) Sblocca("Anno");
   if (Testimone* testimone = Testimone::instance) testimone->Giorno(*this);
   if (Toxic == kToxicMassima) {
     Sblocca("Loose");
@@ -121,9 +129,9 @@ void Eventi::AvanzaGiorno() {
 }
 
 void Eventi::FineGioco() {
-  if (MusicaStatus != 2) {
-    MusicaStatus = 2;
-    TracciaMusicale(2);
+  if (MusicaStatus != Musica::kGameOver) {
+    MusicaStatus = Musica::kGameOver;
+    TracciaMusicale(Musica::kGameOver);
   }
   if (!stop) {
     if (Testimone* testimone = Testimone::instance) testimone->Fine(*this);
@@ -137,13 +145,13 @@ void Eventi::FineGioco() {
 void Eventi::BloccoEventi() {
   if (GameManager::instance) GameManager::instance->Salvataggio();
   ore = 0;
-  if (Toxic < 99 && !(Evento && Evento->active())) EstraiEvento();
+  if (Toxic < kToxicSenzaEventi && !(Evento && Evento->active())) EstraiEvento();
   Testimone* testimone = Testimone::instance;
   if (testimone) testimone->PrimaDeiLimiti(*this);
   LimiteInt();
   if (testimone) testimone->DopoILimiti(*this);
 
-  if (comppol >= 50 && TRPOL == 0 && carriera_politica == 0) {
+  if (comppol >= kComppolPoliticante && TRPOL == 0 && carriera_politica == 0) {
     if (GameManager::instance) GameManager::instance->TrattoAcquisito("TRPOL");
     TRPOL = 1;
     if (testimone) testimone->Tratto(*this, "TRPOL", true);
@@ -170,7 +178,7 @@ void Eventi::BloccoEventi() {
       bolla += 1;
     }
     for (float* salute : {&aria, &acqua, &terra})
-      if (*salute < 100) *salute += 0.5f;
+      if (*salute < kPieno) *salute += 0.5f;
   }
 }
 
@@ -216,7 +224,7 @@ void Eventi::BloccoPianeta() {
     annopassato = annoincorso;
     ++mandato;
     if (Ambizione) Ambizione->SetText(Dizionario("Mandato") + Numero(mandato));
-    if (!Bloccomandato && mandato >= 4) {
+    if (!Bloccomandato && mandato >= kMandatiTraguardo) {
       Sblocca("Mandato100");
       Bloccomandato = true;
     }
@@ -230,7 +238,7 @@ void Eventi::BloccoPianeta() {
     }
   if (stato && stato->consumata && this->*stato->consumata > 0) this->*stato->consumata -= kConsumo;
   MostraPianeta(stato ? stato->aspetto : AspettoPianeta::kSano);
-  const int musica = stato ? 1 : 0;
+  const int musica = stato ? Musica::kTensione : Musica::kNormale;
   if (musica != MusicaStatus) {
     MusicaStatus = musica;
     TracciaMusicale(musica);
@@ -248,8 +256,8 @@ void Eventi::BloccoPianeta() {
     std::string_view chiave;
   };
   const Traguardo traguardi[] = {
-      {&Eventi::BloccoElementi, terra == 100 && acqua == 100 && aria == 100, "Elementi"},
-      {&Eventi::BloccoIndustrie, industrieEnergia == 100, "IndustriaMax"},
+      {&Eventi::BloccoElementi, terra == kPieno && acqua == kPieno && aria == kPieno, "Elementi"},
+      {&Eventi::BloccoIndustrie, industrieEnergia == kPieno, "IndustriaMax"},
       {&Eventi::BloccoTerra, terra == 0, "Terra0"},
       {&Eventi::BloccoAcqua, acqua == 0, "Acqua0"},
       {&Eventi::BloccoAria, aria == 0, "Aria0"},

@@ -60,6 +60,9 @@ struct Statistica {
 };
 
 constexpr std::nullopt_t kNessuno = std::nullopt;
+// The top of a statistic measured out of a hundred: the elements, the industry's renewable
+// share, the competences, the faction, the sphere of knowledge, the sponsor.
+constexpr float kPieno = 100;
 
 // In the order in which the bounds are checked. One row a line.
 // clang-format off

@@ -332,7 +332,8 @@ std::string WebGame::Journal() const {
   json.Object();
   risveglio::MembriDelDiario(json, *diario, *eventi);
   // The closing text the ending's window shows, for the story to open with.
-  const bool finale = eventi->GameOver && eventi->Toxic < 100 && eventi->DescrizioneUnica;
+  const bool finale = eventi->GameOver && eventi->Toxic < risveglio::Eventi::kToxicMassima &&
+                      eventi->DescrizioneUnica;
   json.Member("closing", finale ? eventi->DescrizioneUnica->text() : std::string_view());
   json.End();
   return out;
