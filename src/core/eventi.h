@@ -36,7 +36,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/apertura_eventi.h"
 #include "core/tipo_popup.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
@@ -49,6 +48,8 @@ enum class Tabella;
 }
 
 namespace risveglio {
+
+class AperturaEventi;
 
 class Eventi : public platform::Component, public platform::Registered<Eventi> {
  public:

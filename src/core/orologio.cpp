@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/apertura_eventi.h"
 #include "core/barra_alta.h"
 #include "core/estrazione.h"
 #include "core/eventi.h"
