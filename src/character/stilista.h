@@ -52,6 +52,9 @@ class Stilista : public platform::Component,
                                     acconciatura5 = "acconciatura5";
 
   bool Donna() const override { return bool_sesso > 10; }
+  int Sesso() const override { return bool_sesso; }
+  int Capelli() const override { return bool_capelli; }
+  int Barba() const override { return bool_barba; }
 
   void Awake() override {
     Registered<Stilista>::Register();

@@ -25,7 +25,8 @@
 //   core/ricompense.cpp      CacciaISoldi (the rewards of videos and of earning decisions)
 // The world state stays below every component that reads it: it reaches the components above
 // core only through interfaces core owns (core/traguardi.h, core/musica.h,
-// core/vista_pianeta.h, core/ritratto.h, core/interfaccia_in_lingua.h, core/testimone.h),
+// core/vista_pianeta.h, core/ritratto.h, core/interfaccia_in_lingua.h, core/testimone.h;
+// the saved game's core/dettaglio_grafico.h),
 // which those components implement, and the catalogue that the scene wires in
 // (core/apertura_eventi.h). The event windows and choices, defined in events/, are the rules'
 // own; core never calls them, so it links without them.

@@ -1,5 +1,6 @@
-// What the rules tell the music player: the music status, 0 normal, 1 tension, 2 game over. The
-// game scene's music (frontend/) answers through `instance`; with none, nothing plays.
+// What the rules tell the music player: the music status, 0 normal, 1 tension, 2 game over; and
+// the player's music switch, which the saved game keeps. The game scene's music (frontend/)
+// answers through `instance`; with none, nothing plays and the save leaves the switch alone.
 #pragma once
 
 #include "platform/component.h"
@@ -14,6 +15,8 @@ class Musica : public platform::Registered<Musica> {
   virtual ~Musica() = default;
 
   virtual void PlayMusic(int status) = 0;
+  // 1 music on, 0 off.
+  virtual int Accesa() const = 0;
 };
 
 }  // namespace risveglio

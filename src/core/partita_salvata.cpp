@@ -1,17 +1,18 @@
 #include "core/partita_salvata.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
 
-#include "character/stilista.h"
 #include "core/barra_alta.h"
+#include "core/dettaglio_grafico.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
+#include "core/musica.h"
+#include "core/ritratto.h"
 #include "core/statistiche.h"
 #include "core/testimone.h"
-#include "frontend/audio_manager.h"
 #include "platform/host.h"
-#include "scene/cittadine.h"
 
 namespace risveglio {
 
@@ -55,11 +56,13 @@ struct Membro<T C::*> {
   using Classe = C;
 };
 
-// Writes a field of a scene component; a component the scene lacks writes nothing.
+// Writes a field of a scene component, or what a component above core answers through core's
+// interface; a component the scene lacks writes nothing.
 template <auto campo>
 void Scrivi(SettingsStore& store, std::string_view chiave) {
   using Classe = typename Membro<decltype(campo)>::Classe;
-  if (const Classe* componente = Classe::instance) Metti(store, chiave, componente->*campo);
+  if (const Classe* componente = Classe::instance)
+    Metti(store, chiave, std::invoke(campo, *componente));
 }
 
 // A field of Eventi, read back as it is.
@@ -197,9 +200,9 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"AMPOL",            Scrivi<&Eventi::ampol>,                  LeggiBandiera<&Eventi::ampol, &Eventi::AMPOL>, kBandiera},
   {"MOV",              Scrivi<&Eventi::mov>,                    LeggiBandiera<&Eventi::mov, &Eventi::MOV, kMovimento>, kBandiera},
   ChiaveDi<Stat::industrieEnergia>(),
-  {kChiaveSesso,       Scrivi<&Stilista::bool_sesso>,           nullptr},  // Stilista's start
-  {"capelli",          Scrivi<&Stilista::bool_capelli>,         nullptr},  // Stilista's start
-  {"barba",            Scrivi<&Stilista::bool_barba>,           nullptr},  // Stilista's start
+  {kChiaveSesso,       Scrivi<&Ritratto::Sesso>,                nullptr},  // Stilista's start
+  {"capelli",          Scrivi<&Ritratto::Capelli>,              nullptr},  // Stilista's start
+  {"barba",            Scrivi<&Ritratto::Barba>,                nullptr},  // Stilista's start
   {"toxic",            Scrivi<&Eventi::Toxic>,                  Rileggi<&Eventi::Toxic>, {0, Eventi::kToxicMassima}},
   {"CARPOL",           Scrivi<&Eventi::carriera_politica>,      LeggiCarriera, {0, 1}},
   {"PRO",              Scrivi<&Eventi::ProInt>,                 LeggiBandiera<&Eventi::ProInt, &Eventi::PRO>, kBandiera},
@@ -208,9 +211,9 @@ constexpr ChiaveSalvata kPartitaSalvata[] = {
   {"GOVERNO",          Scrivi<&Eventi::GovernoInt>,             LeggiBandiera<&Eventi::GovernoInt, &Eventi::GOVERNO, kGoverno>, kBandiera},
   {"CORTEO",           Scrivi<&Eventi::CorteoInt>,              LeggiBandiera<&Eventi::CorteoInt, &Eventi::CORTEO>, kBandiera},
   {"mandato",          Scrivi<&Eventi::mandato>,                Rileggi<&Eventi::mandato>, kMandati},
-  {"DettaglioGrafico", Scrivi<&Cittadine::IntDettaglio>,        nullptr, {0, 2}},  // Cittadine's start
+  {"DettaglioGrafico", Scrivi<&DettaglioGrafico::Dettaglio>,     nullptr, {0, 2}},  // Cittadine's start
   {"GIORNO",           Scrivi<&Eventi::GiornoDiGioco>,          Rileggi<&Eventi::GiornoDiGioco>, kGiorni},
-  {"AUDIOSINO",        Scrivi<&AudioManager::RecordAudio>,      nullptr},  // AudioManager's start
+  {"AUDIOSINO",        Scrivi<&Musica::Accesa>,                 nullptr},  // AudioManager's start
   {"Diario",           ScriviDiario<&Testimone::SalvaVoci>,     nullptr},  // the journal's start
   {"DiarioStoria",     ScriviDiario<&Testimone::SalvaStoria>,   nullptr},  // the journal's start
   {kChiaveDifficolta,  nullptr,                                 Rileggi<&Eventi::Difficult>, {1, 2}},  // the title menu's

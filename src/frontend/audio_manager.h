@@ -35,6 +35,7 @@ class AudioManager : public platform::Component,
 
   // 0 normal, 1 tension, 2 game over.
   void PlayMusic(int status) override;
+  int Accesa() const override { return RecordAudio; }
   void AbilitaDisabilitaAudio();
 };
 

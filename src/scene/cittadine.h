@@ -2,13 +2,19 @@
 // player picks the detail level; the smoke turns white once the industry is renewable.
 #pragma once
 
+#include "core/dettaglio_grafico.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
 
 namespace risveglio {
 
-class Cittadine : public platform::Component, public platform::Registered<Cittadine> {
+class Cittadine : public platform::Component,
+                  public platform::Registered<Cittadine>,
+                  public DettaglioGrafico {
  public:
+  // The component's own registration; the saved game reads it as its DettaglioGrafico.
+  using Registered<Cittadine>::instance;
+
   int IntDettaglio = 0;                 // 0 low, 1 medium, 2 high; the scene sets its own
   platform::Object* oggetto = nullptr;  // the cities, this component's own object
   platform::Slider* dettaglio = nullptr;
@@ -18,11 +24,15 @@ class Cittadine : public platform::Component, public platform::Registered<Cittad
                  *industria4 = nullptr;  // the smoke of the four industries
   bool industrie = false;  // whitens the smoke on every frame; nothing in the game sets it
 
-  void Awake() override { Register(); }
+  void Awake() override {
+    Registered<Cittadine>::Register();
+    Registered<DettaglioGrafico>::Register();
+  }
   void Start() override;
   void Update() override;
   void Describe(platform::Fields& fields) override;
   void FieldsWritten() override { Rouse(); }
+  int Dettaglio() const override { return IntDettaglio; }
 
   // Applies a detail level; any value but 0, 1 and 2 changes nothing.
   void MostraCitta(int livelloDettagli);

@@ -26,6 +26,7 @@ struct TraguardiDiProva : Traguardi {
 struct MusicaDiProva : Musica {
   MusicaDiProva() { Register(); }
   void PlayMusic(int status) override { stati.push_back(status); }
+  int Accesa() const override { return 1; }
   std::vector<int> stati;
 };
 
@@ -41,6 +42,9 @@ struct PianetaDiProva : VistaPianeta {
 struct RitrattoDiProva : Ritratto {
   RitrattoDiProva() { Register(); }
   bool Donna() const override { return true; }
+  int Sesso() const override { return 15; }
+  int Capelli() const override { return 1; }
+  int Barba() const override { return 0; }
 };
 
 class OrologioDaSolo : public testing::Test {
