@@ -80,8 +80,9 @@ class LocalGameService : public platform::GameService {
   void ShowAchievements() override;
   void ShowLeaderboards() override;
 
-  // Every call from now on is also written to `calls`, which must outlive this service.
-  void RecordCalls(ServiceCalls& calls) { calls_ = &calls; }
+  // Every call from now on is also written to `calls` (none with nullptr), which must outlive
+  // this service.
+  void RecordCalls(ServiceCalls* calls) { calls_ = calls; }
 
   // Whether every report and score sent is kept for tools to read back (the default). A host
   // that shows only the unlocks and the best score turns it off: an ended game is sent its
@@ -144,8 +145,9 @@ class LocalVideoService : public platform::VideoService {
   void OnReward(std::function<void(double)> handler) override { on_reward_ = std::move(handler); }
   void OnClosed(std::function<void()> handler) override { on_closed_ = std::move(handler); }
 
-  // Every call from now on is also written to `calls`, which must outlive this service.
-  void RecordCalls(ServiceCalls& calls) { calls_ = &calls; }
+  // Every call from now on is also written to `calls` (none with nullptr), which must outlive
+  // this service.
+  void RecordCalls(ServiceCalls* calls) { calls_ = calls; }
   // The player watches the shown video to its end (reward, then close) or closes it early.
   void FinishShown(bool watched, double amount = 1);
   // One notification handed to the game at once, as the service does between two frames.

@@ -16,9 +16,15 @@ PartitaLocale::PartitaLocale(platform::SettingsStore& store, std::uint64_t seed,
       game_(store_, random_, date_, log_, games_, videos_, CostruisciScena) {
   game_.RecordGame(kPartitaRegistrata);
   videos_.Notify(game_.recorder());
-  games_.RecordCalls(service_calls_);
-  videos_.RecordCalls(service_calls_);
+  games_.RecordCalls(&service_calls_);
+  videos_.RecordCalls(&service_calls_);
   videos_.DeliverThrough(game_);
+}
+
+void PartitaLocale::KeepNoCalls() {
+  games_.RecordCalls(nullptr);
+  videos_.RecordCalls(nullptr);
+  games_.KeepHistory(false);
 }
 
 bool PartitaLocale::Press(std::string_view control, std::string_view argument) {

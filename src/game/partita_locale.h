@@ -39,6 +39,9 @@ class PartitaLocale {
   void StoreUnread() { memory_store_.NothingReadsAgain(); }
   // A replay's: the next save is read again (a continuation loads it).
   void StoreReadAgain() { memory_store_.ReadAgain(); }
+  // A replay's: nothing reads back the calls made to the services nor the scores sent (an
+  // ended game sends its score every frame), so none is kept.
+  void KeepNoCalls();
   void Frames(int count) {
     for (int i = 0; i < count; ++i) game_.Frame();
   }

@@ -137,6 +137,7 @@ Result Replayer::Run() {
     if (const float* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
     if (const std::string* s = std::get_if<std::string>(&value)) store.SetString(key, *s);
   }
+  partita_.KeepNoCalls();
   partita_.Load(kScenaGioco);
   // Only a continuation reads a save back: the saves between them are skipped.
   partita_.StoreUnread();
