@@ -1,5 +1,7 @@
 #include "apps/service/http_routes.h"
 
+#include <sys/socket.h>
+
 #include <iostream>
 
 #include "apps/service/json_out.h"
@@ -69,6 +71,14 @@ HttpService::HttpService(Service& service, const Options& options)
   // An answer's headers and body leave in separate writes: without this, each waits for the
   // caller's delayed acknowledgement (some 40 ms).
   server_.set_tcp_nodelay(true);
+  server_.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  // The library's default closes a connection after its fifth call: the caller then connects
+  // again, and more connections wait in the listening queue.
+  server_.set_keep_alive_max_count(1000);
+  server_.set_socket_options([this](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening_ = socket;
+  });
   server_.set_read_timeout(10);
   server_.set_write_timeout(10);
   server_.set_pre_routing_handler(
@@ -94,6 +104,18 @@ HttpService::HttpService(Service& service, const Options& options)
         Headers(response);
       });
   Route();
+}
+
+int HttpService::Bind(const std::string& host, int port) {
+  if (port == 0) {
+    port = server_.bind_to_any_port(host);
+  } else if (!server_.bind_to_port(host, port)) {
+    port = -1;
+  }
+  // The library listens with a queue of 5 connections: a burst of callers overflows it, and
+  // each caller left out tries again only a second later. Listening again lengthens it.
+  if (port >= 0 && listening_ >= 0) ::listen(listening_, SOMAXCONN);
+  return port;
 }
 
 bool HttpService::Limited(const httplib::Request& request, httplib::Response& response) {

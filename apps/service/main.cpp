@@ -56,12 +56,7 @@ int main(int argc, char** argv) {
   Service service(*database, verifier, NowMs);
   HttpService http(service, *options);
   httplib::Server& server = http.server();
-  int port = options->port;
-  if (port == 0) {
-    port = server.bind_to_any_port(options->host);
-  } else if (!server.bind_to_port(options->host, port)) {
-    port = -1;
-  }
+  int port = http.Bind(options->host, options->port);
   if (port < 0) {
     std::cerr << "risveglio-service: cannot listen on " << options->host << ':' << options->port
               << '\n';

@@ -19,7 +19,8 @@ std::variant<Replayed, ReplayRefused> RulesVerifier::Replay(std::string_view rec
   replay::Limits limits;
   limits.days = dayLimit;
   limits.newGame = true;
-  replay::Result result = replay::Replay(record, limits);
+  replay::Result result;
+  background_.Run([&] { result = replay::Replay(record, limits); });
   if (!result.error.empty()) return ReplayRefused{result.error, result.day};
   if (result.days > result.ticks / kFramesPerDay + 1)
     return ReplayRefused{"the record does not begin a new game: " + std::to_string(result.days) +

@@ -15,7 +15,7 @@ inline std::int64_t NowMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// Durations of calls; the median and the 99th percentile in milliseconds.
+// Durations of calls; the median, the 99th percentile and the longest in milliseconds.
 class Timings {
  public:
   template <typename Call>
@@ -36,9 +36,9 @@ class Timings {
     return samples_[std::min(samples_.size() - 1, std::size_t(p * double(samples_.size())))];
   }
   std::string Summary() {
-    char text[64];
-    std::snprintf(text, sizeof text, "median %.3f ms p99 %.3f ms", Percentile(0.5),
-                  Percentile(0.99));
+    char text[96];
+    std::snprintf(text, sizeof text, "median %.3f ms p99 %.3f ms max %.3f ms", Percentile(0.5),
+                  Percentile(0.99), Percentile(1));
     return text;
   }
 
@@ -48,12 +48,13 @@ class Timings {
 
 int Boards(std::int64_t entries);
 int Load(const std::string& host, int port, const std::string& recordsFile, int seconds,
-         int connections, int resultsPer100, const std::string& acceptedFile);
+         int connections, int resultsPer100, double rate, const std::string& acceptedFile);
 // Sends each accepted record again: every one must be answered as the first time.
 int Resend(const std::string& host, int port, const std::string& recordsFile,
            const std::string& acceptedFile);
 // What a database holds after a load: its results, and whether every board's counts agree
 // with its entries (nothing counted twice).
 int Check(const std::string& database);
+int WithPostgres(const std::vector<std::string>& command);
 
 }  // namespace risveglio::service::bench

@@ -1,12 +1,18 @@
 // A load of calls on a running service over loopback: each connection a player of its own that
 // sends results (records from a file, one per line, each sent once) among reads of the boards,
 // of its own player, of the daily challenge and of the choices.
-//   risveglio-service-bench load HOST PORT RECORDS SECONDS CONNECTIONS RESULTS_PER_100 [ACCEPTED]
-// prints the requests per second and the latencies; ACCEPTED, when given, gets the line number,
-// the token and the answer of every record the service accepted (for the kill -9 check).
+//   risveglio-service-bench load HOST PORT RECORDS SECONDS CONNECTIONS RESULTS_PER_100 [RATE
+//   [ACCEPTED]]
+// prints the requests per second and the latencies. With RATE (requests per second in all, 0
+// for each call as soon as the last is answered) the calls leave on a timetable, the
+// connections taking turns, and a call's time runs from when it was due: a service that falls
+// behind shows it in the latencies instead of slowing the load. ACCEPTED, when given, gets the
+// line number, the token and the answer of every record the service accepted (for the kill -9
+// check).
 #include <httplib.h>
 
 #include <atomic>
+#include <barrier>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -27,7 +33,7 @@ struct Totals {
 }  // namespace
 
 int Load(const std::string& host, int port, const std::string& recordsFile, int seconds,
-         int connections, int resultsPer100, const std::string& acceptedFile) {
+         int connections, int resultsPer100, double rate, const std::string& acceptedFile) {
   std::vector<std::string> records;
   std::ifstream in(recordsFile);
   for (std::string line; std::getline(in, line);)
@@ -36,7 +42,14 @@ int Load(const std::string& host, int port, const std::string& recordsFile, int 
   std::ofstream accepted;
   if (!acceptedFile.empty()) accepted.open(acceptedFile);
   Totals totals;
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  // The load begins once every connection has made its player.
+  std::chrono::steady_clock::time_point begin, end;
+  std::barrier ready(connections, [&]() noexcept {
+    begin = std::chrono::steady_clock::now();
+    end = begin + std::chrono::seconds(seconds);
+  });
+  // Each connection's calls are `connections / rate` apart, the connections spread between.
+  const std::chrono::duration<double> every(rate > 0 ? connections / rate : 0);
   std::vector<std::thread> workers;
   workers.reserve(static_cast<std::size_t>(connections));
   for (int c = 0; c < connections; ++c)
@@ -51,18 +64,28 @@ int Load(const std::string& host, int port, const std::string& recordsFile, int 
       if (auto made = client.Post("/v1/players", "", "application/json");
           made && made->status == 201)
         token = *sim::Value::Parse(made->body)->Find("token")->text();
+      ready.arrive_and_wait();
       httplib::Headers auth{{"Authorization", "Bearer " + token}};
       static constexpr const char* kReads[] = {"/v1/boards/days?limit=10&around=me",
                                                "/v1/players/me", "/v1/daily", "/v1/choices"};
       for (std::uint64_t n = std::uint64_t(c);
            !token.empty() && std::chrono::steady_clock::now() < end; ++n) {
-        bool result = int(n % 100) < resultsPer100;
+        // The results spread evenly among the reads, each connection at its own phase.
+        bool result = int(n * std::uint64_t(resultsPer100) % 100) < resultsPer100;
         std::size_t index = 0;
         if (result) {
           index = nextRecord++;
           if (index >= records.size()) result = false;
         }
         auto start = std::chrono::steady_clock::now();
+        if (rate > 0) {
+          const auto due =
+              begin + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                          every * (double(n - std::uint64_t(c)) + double(c) / connections));
+          if (due >= end) break;
+          std::this_thread::sleep_until(due);
+          start = due;
+        }
         httplib::Result answer =
             result ? client.Post("/v1/results", auth, records[index], "application/json")
                    : client.Get(kReads[n % 4], auth);

@@ -72,13 +72,14 @@ int Process::Stop(int signal) {
   return status;
 }
 
-int Run(const std::vector<std::string>& argv) {
+int Run(const std::vector<std::string>& argv, bool showOutput) {
   std::vector<std::string> arguments = argv;
   std::vector<char*> argp = Pointers(arguments);
-  // Only its complaints are shown: the server programs' progress lines would bury the tests'.
+  // By default only its complaints are shown: the server programs' progress lines would bury
+  // the tests'.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (!showOutput) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
   int failed = posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -28,7 +28,8 @@ class Process {
   std::string buffered_;
 };
 
-// Runs a program to its end; its exit status (0 when it succeeded).
-int Run(const std::vector<std::string>& argv);
+// Runs a program to its end; its exit status (0 when it succeeded). Its output is shown only
+// with `showOutput` (its complaints always).
+int Run(const std::vector<std::string>& argv, bool showOutput = false);
 
 }  // namespace risveglio::service::testing
