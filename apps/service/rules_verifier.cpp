@@ -1,5 +1,6 @@
 #include "apps/service/rules_verifier.h"
 
+#include "core_version.h"
 #include "replay/replay.h"
 
 namespace risveglio::service {
@@ -11,7 +12,7 @@ constexpr long long kFramesPerDay = 100;
 }  // namespace
 
 std::string_view RulesVerifier::Core() const {
-  return RISVEGLIO_VERSION;
+  return engine::kCoreVersion;
 }
 
 std::variant<Replayed, ReplayRefused> RulesVerifier::Replay(std::string_view record,

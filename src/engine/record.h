@@ -1,10 +1,11 @@
 // The text form of a game's record: one line of JSON, as the save keeps it, the console prints
 // it and the game service takes it.
 //
-//   {"record":1,"core":"0.1.0","seed":7,"start":"2026-03-01","store":"…",
+//   {"record":1,"core":"0.1.0+4269cc332e60","seed":7,"start":"2026-03-01","store":"…",
 //    "inputs":"312p14 5p3=DEBAR 900r c 40k","ticks":1234,"taken":"between"}
 //
-// `record` is the format's version; `core` the version of the rules that played it; `seed` and
+// `record` is the format's version; `core` the version of the rules that played it (the
+// project's version and a digest of the rules' sources, engine::kCoreVersion); `seed` and
 // `start` the random source's seed and the device's date when the game scene first started;
 // `store` the saved keys the game began with (a save document, save_format.h); `ticks` the
 // frames of the game scene played so far; `taken` whether the record was taken during a frame
@@ -20,7 +21,7 @@
 //   K                      the same, from a save taken during the frame on this tick
 // An argument keeps its bytes outside ! to ~, and % " \, as %XX.
 // A game that cannot be replayed (it was begun before records were kept, or its record was
-// lost) has the record {"record":1,"core":"0.1.0","seed":null,"inputs":"","replayable":false,
+// lost) has the record {"record":1,"core":"…","seed":null,"inputs":"","replayable":false,
 // "reason":"…"}.
 #pragma once
 

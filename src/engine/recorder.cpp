@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core_version.h"
 #include "engine/json.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ void Forget(platform::Settings& settings, std::string_view key) {
 Recorder::Recorder(platform::SettingsStore& store, platform::RandomSource& random,
                    platform::DateSource& date)
     : store_(store), random_(random), date_(date) {
-  record_.core = RISVEGLIO_VERSION;
+  record_.core = kCoreVersion;
   record_.unplayable = "no game begun";
 }
 
@@ -48,7 +49,7 @@ void Recorder::SceneLoading(int index) {
 
 void Recorder::Begin() {
   record_ = {};
-  record_.core = RISVEGLIO_VERSION;
+  record_.core = kCoreVersion;
   record_.seed = random_.NewGame();
   record_.start = date_.Today();
   record_.store = store_.Entries();
@@ -71,14 +72,14 @@ void Recorder::Continue() {
     why = "the save's record is damaged";
   else if (!saved->unplayable.empty())
     why = saved->unplayable;
-  else if (saved->core != RISVEGLIO_VERSION)
+  else if (saved->core != kCoreVersion)
     why = "begun on core " + saved->core;
   else if (!restored)
     why = "the save lost the random source's state";
   if (!why.empty()) {
     const long long ticks = saved ? saved->ticks : 0;
     record_ = {};
-    record_.core = RISVEGLIO_VERSION;
+    record_.core = kCoreVersion;
     record_.unplayable = std::move(why);
     record_.ticks = ticks;
     return;

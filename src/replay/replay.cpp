@@ -9,6 +9,7 @@
 #include "core/eventi.h"
 #include "core/game_manager.h"
 #include "core/partita_salvata.h"
+#include "core_version.h"
 #include "engine/json.h"
 #include "engine/record.h"
 #include "game/partita_locale.h"
@@ -325,7 +326,7 @@ Result ReplayHere(std::string_view text, const Limits& limits) {
     refused.error = "not replayable: " + record->unplayable;
     return refused;
   }
-  if (record->core != RISVEGLIO_VERSION) {
+  if (record->core != engine::kCoreVersion) {
     refused.error = "another core version: " + record->core;
     return refused;
   }

@@ -674,22 +674,24 @@ TEST(Console, HostileLinesGetOneLineEachAndTheConsoleGoesOn) {
 
 TEST(Console, RecordAndReplayAnswerTheGameAsPlayed) {
   Console c;
-  Esegui(c, {
-                {"record",
-                 "~\\{\"record\":1,\"core\":\"[0-9.]+\",\"seed\":null,\"inputs\":\"\","
-                 "\"replayable\":false,\"reason\":\"no game begun\"\\}"},
-                {"seed 9", "ok"},
-                {"load 1", "ok"},
-                {"frame 700", "ok"},
-                {"press Eventi.Decisione DEBAR", "ok"},
-                {"press NoSuchControl", "error: unknown control: NoSuchControl"},
-                {"frame 5", "ok"},
-            });
+  Esegui(c,
+         {
+             {"record",
+              "~\\{\"record\":1,\"core\":\"[0-9.]+\\+[0-9a-f]{12}\",\"seed\":null,\"inputs\":\"\","
+              "\"replayable\":false,\"reason\":\"no game begun\"\\}"},
+             {"seed 9", "ok"},
+             {"load 1", "ok"},
+             {"frame 700", "ok"},
+             {"press Eventi.Decisione DEBAR", "ok"},
+             {"press NoSuchControl", "error: unknown control: NoSuchControl"},
+             {"frame 5", "ok"},
+         });
   const std::string record = c.Execute("record");
-  EXPECT_THAT(record,
-              MatchesRegex("\\{\"record\":1,\"core\":\"[0-9.]+\",\"seed\":9,\"start\":"
-                           "\"2026-03-01\",\"store\":\".*\",\"inputs\":\"700p[0-9]+=DEBAR\","
-                           "\"ticks\":705,\"taken\":\"between\"\\}"));
+  EXPECT_THAT(
+      record,
+      MatchesRegex("\\{\"record\":1,\"core\":\"[0-9.]+\\+[0-9a-f]{12}\",\"seed\":9,\"start\":"
+                   "\"2026-03-01\",\"store\":\".*\",\"inputs\":\"700p[0-9]+=DEBAR\","
+                   "\"ticks\":705,\"taken\":\"between\"\\}"));
   const std::string path = ::testing::TempDir() + "console_record.json";
   std::ofstream(path) << record << '\n';
   const std::string days = c.Execute("get GiornoDiGioco");

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "apps/console/console.h"
+#include "core_version.h"
 #include "engine/json.h"
 #include "service/support/running_service.h"
 
@@ -94,8 +95,10 @@ TEST_P(ReplayTest, ForgedRecordsAreRefusedWithTheDayTheyDiffer) {
       {"the presses changed: the second answer each time", Replace(honest, "p6", "p7"), 422, ""},
       {"the seed changed", Replace(honest, "\"seed\":7", "\"seed\":8"), 422, ""},
       {"more days claimed than reached", Claimed(played, 40), 422, days},
-      {"another core version", Replace(honest, "\"core\":\"0.1.0\"", "\"core\":\"0.0.1\""), 409,
-       "0.0.1"},
+      {"other rules' core version",
+       Replace(honest, "\"core\":\"" + std::string(engine::kCoreVersion) + "\"",
+               "\"core\":\"0.1.0+000000000000\""),
+       409, "0.1.0+000000000000"},
       {"inputs that do not read", Replace(honest, "100p6 ", "100q6 "), 422, ""},
       {"a game begun from a save under way",
        Replace(played.record, "risveglio-save 1\\nend 0\\n",
