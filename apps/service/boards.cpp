@@ -18,6 +18,16 @@ constexpr CareerBoard kCareers[] = {
 
 constexpr std::string_view kDaily = "daily-";
 
+// Each difficulty's board of days survived, by the rules' number of it.
+struct DifficultyBoard {
+  int difficulty;
+  std::string_view name;
+};
+constexpr DifficultyBoard kDifficulties[] = {
+    {1, "days-easy"},
+    {2, "days-hard"},
+};
+
 }  // namespace
 
 bool IsDate(std::string_view text) {
@@ -40,6 +50,8 @@ bool IsDate(std::string_view text) {
 
 std::optional<Board> BoardNamed(std::string_view name) {
   if (name == "days") return Board{"days", Order::kMostDays};
+  for (const DifficultyBoard& difficulty : kDifficulties)
+    if (name == difficulty.name) return Board{std::string(name), Order::kMostDays};
   for (const CareerBoard& career : kCareers)
     if (name == career.name) return Board{std::string(name), Order::kFewestDays};
   if (name.starts_with(kDaily) && IsDate(name.substr(kDaily.size())))
@@ -47,8 +59,11 @@ std::optional<Board> BoardNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::vector<Board> BoardsFor(std::string_view ending, std::string_view daily) {
+std::vector<Board> BoardsFor(std::string_view ending, std::string_view daily, int difficulty) {
   std::vector<Board> boards{{"days", Order::kMostDays}};
+  for (const DifficultyBoard& board : kDifficulties)
+    if (board.difficulty == difficulty)
+      boards.push_back({std::string(board.name), Order::kMostDays});
   for (const CareerBoard& career : kCareers)
     if (ending.starts_with(career.endingEvent))
       boards.push_back({std::string(career.name), Order::kFewestDays});

@@ -1,5 +1,7 @@
-// The boards a result can enter: the rules' board of days survived, the fewest days to each
-// career ending, and each day's challenge. Scores are whole days.
+// The boards a result can enter: the rules' board of days survived, the same for each
+// difficulty (a hard game's planet also suffers its industry, so its days rank among hard
+// games'), the fewest days to each career ending, and each day's challenge. Scores are whole
+// days.
 #pragma once
 
 #include <optional>
@@ -18,12 +20,14 @@ struct Board {
   int Place(int days) const { return order == Order::kMostDays ? -days : days; }
 };
 
-// The board a name names (`days`, `influencer`, `politician`, `daily-YYYY-MM-DD`), or nothing.
+// The board a name names (`days`, `days-easy`, `days-hard`, `influencer`, `politician`,
+// `daily-YYYY-MM-DD`), or nothing.
 std::optional<Board> BoardNamed(std::string_view name);
 
-// The boards a verified game enters: `days` always, a career's board when it ended there, and
-// the day's board when it was played on that day's challenge ticket (`daily`, its date, or "").
-std::vector<Board> BoardsFor(std::string_view ending, std::string_view daily);
+// The boards a verified game enters: `days` and its difficulty's (1 easy, 2 hard) always, a
+// career's board when it ended there, and the day's board when it was played on that day's
+// challenge ticket (`daily`, its date, or "").
+std::vector<Board> BoardsFor(std::string_view ending, std::string_view daily, int difficulty);
 
 // "YYYY-MM-DD" of a real calendar day.
 bool IsDate(std::string_view text);

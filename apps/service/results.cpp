@@ -170,7 +170,8 @@ Answer Service::Accept(const Request& request, const std::string& player,
                   int(reachable) + 1};
   }
 
-  std::vector<service::Board> boards = BoardsFor(replayed.ending, ticket ? ticket->daily : "");
+  std::vector<service::Board> boards =
+      BoardsFor(replayed.ending, ticket ? ticket->daily : "", replayed.difficulty);
   std::set<std::string> achievements;
   for (const std::string& key : replayed.achievements)
     if (std::string found = AchievementId(key); !found.empty()) achievements.insert(found);

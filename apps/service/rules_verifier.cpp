@@ -30,6 +30,7 @@ std::variant<Replayed, ReplayRefused> RulesVerifier::Replay(std::string_view rec
   Replayed replayed;
   replayed.days = result.days;
   replayed.ending = std::move(result.ending);
+  replayed.difficulty = result.difficulty;
   replayed.score = result.score;
   replayed.achievements = std::move(result.achievements);
   replayed.state = std::move(result.state);

@@ -14,6 +14,7 @@ namespace risveglio::service {
 struct Replayed {
   int days = 0;
   std::string ending;                     // "Toxic", the ending event's code, or "" still going
+  int difficulty = 1;                     // 1 easy, 2 hard
   std::int64_t score = 0;                 // what the game sent to the leaderboard
   std::vector<std::string> achievements;  // the keys the game reported (`Novizio`, …)
   std::string state;                      // a digest of the final world state

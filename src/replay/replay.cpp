@@ -288,6 +288,7 @@ void Replayer::Finish() {
   result_.ticks = partita_.game().recorder().tick();
   if (eventi_ != nullptr) {
     result_.days = eventi_->GiornoDiGioco;
+    result_.difficulty = eventi_->Difficult;
     if (eventi_->GameOver)
       result_.ending =
           eventi_->Toxic >= Eventi::kToxicMassima ? std::string("Toxic") : eventi_->EventoAttivo;

@@ -41,6 +41,7 @@ struct Result {
   int day = 0;             // with an error: the game day it stopped on
   int days = 0;            // the game days reached
   std::string ending;      // "Toxic", the ending event's code, or empty while the game goes on
+  int difficulty = 1;      // the game's difficulty: 1 easy, 2 hard
   std::int64_t score = 0;  // the best score sent to the leaderboard
   std::vector<std::string> achievements;  // the keys unlocked, in the achievement table's order
   std::string state;                      // the world state's digest at the end

@@ -5,13 +5,15 @@
 namespace risveglio::service {
 namespace {
 
-TEST(Boards, NamesAreTheThreeBoardsAndARealDaysChallenge) {
+TEST(Boards, NamesAreTheBoardsAndARealDaysChallenge) {
   struct Case {
     const char* name;
     bool known;
     Order order;
   } cases[] = {
       {"days", true, Order::kMostDays},
+      {"days-easy", true, Order::kMostDays},
+      {"days-hard", true, Order::kMostDays},
       {"influencer", true, Order::kFewestDays},
       {"politician", true, Order::kFewestDays},
       {"daily-2027-01-01", true, Order::kMostDays},
@@ -21,6 +23,7 @@ TEST(Boards, NamesAreTheThreeBoardsAndARealDaysChallenge) {
       {"daily-", false, {}},
       {"Days", false, {}},
       {"toxic", false, {}},
+      {"days-normal", false, {}},
   };
   for (const Case& board : cases) {
     std::optional<Board> named = BoardNamed(board.name);
@@ -31,15 +34,16 @@ TEST(Boards, NamesAreTheThreeBoardsAndARealDaysChallenge) {
   }
 }
 
-TEST(Boards, AGameEntersTheDaysBoardItsCareersAndItsChallenge) {
-  auto names = [](std::string_view ending, std::string_view daily) {
+TEST(Boards, AGameEntersTheDaysBoardsItsCareersAndItsChallenge) {
+  auto names = [](std::string_view ending, std::string_view daily, int difficulty = 1) {
     std::string joined;
-    for (const Board& board : BoardsFor(ending, daily)) joined += board.name + " ";
+    for (const Board& board : BoardsFor(ending, daily, difficulty)) joined += board.name + " ";
     return joined;
   };
-  EXPECT_EQ(names("Toxic", ""), "days ");
-  EXPECT_EQ(names("EVSOC14", ""), "days influencer ");
-  EXPECT_EQ(names("EVPOL16", "2027-01-01"), "days politician daily-2027-01-01 ");
+  EXPECT_EQ(names("Toxic", ""), "days days-easy ");
+  EXPECT_EQ(names("Toxic", "", 2), "days days-hard ");
+  EXPECT_EQ(names("EVSOC14", ""), "days days-easy influencer ");
+  EXPECT_EQ(names("EVPOL16", "2027-01-01", 2), "days days-hard politician daily-2027-01-01 ");
 }
 
 TEST(Boards, TheBetterEntryHasTheLowerPlace) {

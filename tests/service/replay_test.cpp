@@ -16,17 +16,19 @@
 namespace risveglio::service::testing {
 namespace {
 
-// A game of `seed` played on the console: `steps` times 100 frames and the first answer.
+// A game of `seed` played on the console: `steps` times 100 frames and the first answer, on
+// `difficulty` (1 easy, 2 hard).
 struct Played {
   std::string record;
   sim::Value replayed;  // the console's own replay of it
   sim::Value journal;   // the game's journal
 };
 
-Played Play(std::int64_t seed, int steps) {
+Played Play(std::int64_t seed, int steps, int difficulty = 1) {
   console::Console console;
   console.Execute("seed " + std::to_string(seed));
   console.Execute("today 2026-03-01");
+  if (difficulty != 1) console.Execute("store set Difficolta int " + std::to_string(difficulty));
   console.Execute("load 1");
   for (int i = 0; i < steps; ++i) {
     console.Execute("frame 100");
@@ -63,9 +65,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
 class ReplayTest : public ServiceTest {};
 
 TEST_P(ReplayTest, ATicketsGameRanksOnWhatItsReplayReached) {
-  std::string token = service_->NewPlayer();
+  std::string token = service_->NewPlayer(), hardToken = service_->NewPlayer();
   Reply ticket = service_->Call("POST", "/v1/games", "", token);
+  Reply hardTicket = service_->Call("POST", "/v1/games", "", hardToken);
   Played played = Play(std::stoll(ticket["seed"]), 5);
+  Played hard = Play(std::stoll(hardTicket["seed"]), 5, 2);
   // Five game days take a second of real time at the fastest speed.
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   std::string path = "/v1/games/" + ticket["game"] + "/result";
@@ -78,6 +82,15 @@ TEST_P(ReplayTest, ATicketsGameRanksOnWhatItsReplayReached) {
   Reply board = service_->Call("GET", "/v1/boards/days?around=me", "", token);
   EXPECT_EQ(board["size"], "1");
   EXPECT_EQ(board.json.At({"me", "days"})->NumberOr(0), std::stoi(result["days"]));
+
+  // The difficulty the replay played on picks the difficulty's board.
+  Reply hardResult = service_->Call("POST", "/v1/games/" + hardTicket["game"] + "/result",
+                                    Claimed(hard), hardToken);
+  ASSERT_EQ(hardResult.status, 200) << hardResult.body;
+  EXPECT_EQ(hardResult.json.At({"boards", "days-hard", "rank"})->NumberOr(0), 1);
+  EXPECT_EQ(hardResult.json.At({"boards", "days-easy"}), nullptr);
+  EXPECT_EQ(service_->Call("GET", "/v1/boards/days-easy")["size"], "1");
+  EXPECT_EQ(service_->Call("GET", "/v1/boards/days-hard")["size"], "1");
 }
 
 TEST_P(ReplayTest, ForgedRecordsAreRefusedWithTheDayTheyDiffer) {

@@ -51,6 +51,19 @@ TEST_P(ResultsTest, AReplayedGameRanksOnceAndIsAnsweredTheSameAgain) {
   EXPECT_EQ(Size("days"), 1);
 }
 
+TEST_P(ResultsTest, EachDifficultyHasItsOwnBoardBesideTheRulesOne) {
+  std::string easy = NewPlayer(), hard = NewPlayer();
+  Answer easyGame = Played(easy, 300), hardGame = Played(hard, 200, "Toxic", R"(,"difficulty":2)");
+  EXPECT_EQ(Rank(easyGame, "days-easy"), "1");
+  EXPECT_EQ(Rank(easyGame, "days-hard"), "none");
+  EXPECT_EQ(Rank(hardGame, "days-hard"), "1") << "a hard game ranks among hard games";
+  EXPECT_EQ(Rank(hardGame, "days-easy"), "none");
+  EXPECT_EQ(Rank(hardGame, "days"), "2");
+  EXPECT_EQ(Size("days"), 2);
+  EXPECT_EQ(Size("days-easy"), 1);
+  EXPECT_EQ(Size("days-hard"), 1);
+}
+
 TEST_P(ResultsTest, RanksAreSharedByEqualDaysAndKeepEachPlayersBest) {
   std::string a = NewPlayer(), b = NewPlayer(), c = NewPlayer();
   EXPECT_EQ(Rank(Played(a, 300), "days"), "1");

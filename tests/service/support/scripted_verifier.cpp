@@ -14,6 +14,8 @@ std::variant<Replayed, ReplayRefused> ScriptedVerifier::Replay(std::string_view 
   replayed.days = int(outcome.Find("days")->NumberOr(0));
   if (replayed.days > dayLimit) return ReplayRefused{"over the limit", dayLimit};
   replayed.ending = *outcome.Find("ending")->text();
+  if (const sim::Value* difficulty = outcome.Find("difficulty"))
+    replayed.difficulty = int(difficulty->NumberOr(1));
   if (const sim::Value* keys = outcome.Find("achievements"))
     for (const sim::Value& key : *keys->array()) replayed.achievements.push_back(*key.text());
   if (const sim::Value* answers = outcome.Find("answers"))
