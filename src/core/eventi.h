@@ -24,12 +24,11 @@
 //   events/decisioni.cpp     Decisione (the ambitions: character/ambizioni.cpp)
 //   core/ricompense.cpp      CacciaISoldi (the rewards of videos and of earning decisions)
 // The world state stays below every component that reads it: it reaches the components above
-// core only through interfaces core owns (core/traguardi.h, core/musica.h,
-// core/vista_pianeta.h, core/ritratto.h, core/interfaccia_in_lingua.h, core/testimone.h;
-// the saved game's core/dettaglio_grafico.h),
-// which those components implement, and the catalogue that the scene wires in
-// (core/apertura_eventi.h). The event windows and choices, defined in events/, are the rules'
-// own; core never calls them, so it links without them.
+// core only through interfaces core owns, which those components implement (core/traguardi.h,
+// core/musica.h, core/vista_pianeta.h, core/ritratto.h, core/interfaccia_in_lingua.h,
+// core/testimone.h; the saved game's core/dettaglio_grafico.h), and through the catalogue that
+// the scene wires in (core/apertura_eventi.h). The event windows and choices, defined in
+// events/, are the rules' own; core never calls them, so it links without them.
 #pragma once
 
 #include <array>
