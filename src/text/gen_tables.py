@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Builds the game's text tables and screen captions from the data files, checking every row.
 
-Usage: gen_tables.py DATA_DIR OUTPUT_CPP [--columns DIR] [--apart]
+Usage: gen_tables.py DATA_DIR OUTPUT_CPP [--columns DIR] [--apart] [--page-words OUTPUT_TS]
 
 DATA_DIR holds one folder per table (dizionario, discorsi, scelte, and interfaccia
-for the captions of the two screens) with any number of *.tsv files, read in
+for the captions of the two screens, and pagina for the page's own words, see
+pagina.py) with any number of *.tsv files, read in
 file-name order, and stessi_testi.txt, the keys whose English text is rightly the
 same as the Italian one (for a caption, also an English text that is another
 caption's Italian one). A row is
@@ -17,6 +18,7 @@ written only when every row is sound.
 --columns DIR also writes each language's texts as a file of their own (testi-ITA.bin,
 testi-ENG.bin; see column_file), which text::InstallaLingua takes; --apart leaves the texts out
 of the generated source (the web build: the page fetches the file of the language in use).
+--page-words OUTPUT_TS writes the page's module of its words' keys (pagina.page_words_source).
 """
 
 import os
@@ -28,6 +30,7 @@ from accordi import EXCEPTIONS_FILE, check_agreement, read_exceptions  # noqa: E
 from cpp_source import Faults, cpp_literal, write_source  # noqa: E402
 from glossario import GLOSSARY_FILE, check_glossary, read_glossary  # noqa: E402
 from lunghezze import check_lengths  # noqa: E402
+import pagina  # noqa: E402
 
 # Folder name -> name of the table in the game.
 TABLES = {
@@ -59,19 +62,23 @@ KEY_SHAPES = {
     "interfaccia": re.compile(
         r"(?:LinguaInterfaccia|LinguaMenu)\.(?:TraduzioneOccasionale\.)?[A-Za-z][A-Za-z0-9_]*"
     ),
+    pagina.FOLDER: pagina.KEY_SHAPE,
 }
+# Every table the checks read: the game's, and the page's words, which the game never looks up.
+CHECKED_TABLES = {**TABLES, pagina.FOLDER: "the page's words"}
 
 PLACEHOLDERS = {"amico", "giorni"}
 # The forms of a text that agrees with the player's sex, each written once: {m:…|f:…}.
 SEX_FORMS = ("m", "f")
-# Captions are written as they stand: nothing fills a placeholder or picks a form in them.
-FIXED_TEXT_TABLES = {"interfaccia"}
+# Captions, and the page's words, are written as they stand: nothing fills a placeholder or
+# picks a form in them.
+FIXED_TEXT_TABLES = {"interfaccia", pagina.FOLDER}
 
 # The languages, in the order of a row's columns, by the code the game names them with.
 LANGUAGES = ("ITA", "ENG")
 # The first line of a language's file: the format, the language, the rows, the fingerprint of
-# the keys (column_file) and the size of the texts that follow.
-COLUMN_FORMAT = "risveglio-testi 1"
+# the keys (column_file), the size of the texts that follow and of the page's words after them.
+COLUMN_FORMAT = "risveglio-testi 2"
 # Rows whose Italian text the game looks up by (LinguaInterfaccia::TraduzioneOccasionale): it
 # stays in the source whatever language is installed.
 LOOKED_UP_BY_ITALIAN = "LinguaInterfaccia.TraduzioneOccasionale."
@@ -210,7 +217,7 @@ def read_table(folder, data_dir, faults):
                 continue
             key, ita, eng = columns
             if not KEY_SHAPES[folder].fullmatch(key):
-                faults.add(*where, f"key '{key}' does not fit the key grammar of {TABLES[folder]}")
+                faults.add(*where, f"key '{key}' does not fit the key grammar of {CHECKED_TABLES[folder]}")
                 continue
             if key in rows:
                 first = rows[key][2]
@@ -339,14 +346,18 @@ def key_fingerprint(tables):
     return value
 
 
-def column_file(tables, language):
-    """A language's texts: the line "risveglio-testi 1 LANG ROWS FINGERPRINT BYTES" (the
-    fingerprint as 8 hex digits), then each row's text in row order, each ended by a NUL."""
+def column_file(tables, page_words, language):
+    """A language's texts: the line "risveglio-testi 2 LANG ROWS FINGERPRINT BYTES PAGE" (the
+    fingerprint as 8 hex digits), then each row's text in row order, each ended by a NUL, then
+    the page's words (PAGE bytes, pagina.section), which the game leaves to the page."""
     column = 2 + LANGUAGES.index(language)
     body = b"".join(row[column].encode("utf-8") + b"\0" for row in ordered_rows(tables))
+    page = pagina.section(page_words, LANGUAGES.index(language))
     rows = sum(len(t) for t in tables.values())
-    header = f"{COLUMN_FORMAT} {language} {rows} {key_fingerprint(tables):08x} {len(body)}\n"
-    return header.encode("ascii") + body
+    header = (
+        f"{COLUMN_FORMAT} {language} {rows} {key_fingerprint(tables):08x} {len(body)} {len(page)}\n"
+    )
+    return header.encode("ascii") + body + page
 
 
 def render(tables, apart):
@@ -404,8 +415,9 @@ def render(tables, apart):
 
 
 def write_file(path, data):
-    """Writes beside its place and renames it there, as write_source does."""
-    temporary = path + ".tmp"
+    """Writes beside its place and renames it there, as write_source does (under a name of this
+    run's: two builds write the page's module at once)."""
+    temporary = f"{path}.{os.getpid()}.tmp"
     with open(temporary, "wb") as f:
         f.write(data)
     os.replace(temporary, path)
@@ -415,38 +427,48 @@ def main(argv):
     args = argv[1:]
     apart = "--apart" in args
     args = [a for a in args if a != "--apart"]
-    columns_dir = None
-    if "--columns" in args[:-1]:
-        at = args.index("--columns")
-        columns_dir = args[at + 1]
-        del args[at : at + 2]
+    options = {}
+    for option in ("--columns", "--page-words"):
+        if option in args[:-1]:
+            at = args.index(option)
+            options[option] = args[at + 1]
+            del args[at : at + 2]
+    columns_dir = options.get("--columns")
     if len(args) != 2 or (apart and columns_dir is None):
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
     data_dir, output = args
     faults = Faults()
     for name in sorted(os.listdir(data_dir)):
-        if os.path.isdir(os.path.join(data_dir, name)) and name not in TABLES:
+        if os.path.isdir(os.path.join(data_dir, name)) and name not in CHECKED_TABLES:
             faults.add(os.path.join(data_dir, name), 0, "unknown table folder")
-    tables = {folder: read_table(folder, data_dir, faults) for folder in TABLES}
+    checked = {folder: read_table(folder, data_dir, faults) for folder in CHECKED_TABLES}
+    tables = {folder: checked[folder] for folder in TABLES}
     same_texts = read_key_list(data_dir, SAME_TEXTS_FILE, faults)
     fixed_keys = read_key_list(data_dir, FIXED_TEXTS_FILE, faults)
     told_windows = read_key_list(data_dir, TOLD_WINDOWS_FILE, faults)
-    check_listed_keys(tables, fixed_keys, told_windows, faults)
-    check_lengths(tables, told_windows, fixed_keys, faults)
+    check_listed_keys(checked, fixed_keys, told_windows, faults)
+    check_lengths(checked, told_windows, fixed_keys, faults)
     glossary = read_glossary(os.path.join(data_dir, GLOSSARY_FILE), faults)
-    check_glossary(tables, glossary, fixed_keys, faults)
-    check_agreement(tables, read_exceptions(os.path.join(data_dir, EXCEPTIONS_FILE), faults), faults)
+    check_glossary(checked, glossary, fixed_keys, faults)
+    check_agreement(checked, read_exceptions(os.path.join(data_dir, EXCEPTIONS_FILE), faults), faults)
     excused = set()
     for folder in FIXED_TEXT_TABLES:
-        excused |= check_crossed_captions(tables[folder], same_texts, faults)
-    check_same_texts(tables, same_texts, excused, faults)
+        excused |= check_crossed_captions(checked[folder], same_texts, faults)
+    check_same_texts(checked, same_texts, excused, faults)
     if faults.report():
         return 1
     if columns_dir is not None:
         os.makedirs(columns_dir, exist_ok=True)
         for language in LANGUAGES:
-            write_file(os.path.join(columns_dir, f"testi-{language}.bin"), column_file(tables, language))
+            write_file(
+                os.path.join(columns_dir, f"testi-{language}.bin"),
+                column_file(tables, checked[pagina.FOLDER], language),
+            )
+    if "--page-words" in options:
+        page_words = options["--page-words"]
+        os.makedirs(os.path.dirname(page_words), exist_ok=True)
+        write_file(page_words, pagina.page_words_source(checked[pagina.FOLDER]).encode("utf-8"))
     write_source(output, render(tables, apart))
     return 0
 

@@ -73,8 +73,9 @@ void Componi(std::string_view testo, const Contesto& contesto, std::string& esit
   }
 }
 
-// The first line of a language's file: this, then LANG ROWS FINGERPRINT BYTES.
-constexpr std::string_view kFormato = "risveglio-testi 1 ";
+// The first line of a language's file: this, then LANG ROWS FINGERPRINT BYTES PAGE, PAGE the
+// size of the page's own words after the texts (the page reads them; the game checks their size).
+constexpr std::string_view kFormato = "risveglio-testi 2 ";
 
 int Indice(std::string_view lingua) {
   return lingua == "ITA" ? 0 : lingua == "ENG" ? 1 : -1;
@@ -114,10 +115,10 @@ std::string InstallaLingua(std::string_view lingua, std::string testi) {
   const auto spazio = campi.find(' ');
   const std::string_view linguaFile = campi.substr(0, spazio);
   campi.remove_prefix(spazio == std::string_view::npos ? campi.size() : spazio + 1);
-  std::size_t righe = 0, byte = 0;
+  std::size_t righe = 0, byte = 0, pagina = 0;
   std::uint32_t impronta = 0;
   if (!Campo(campi, 10, righe) || !Campo(campi, 16, impronta) || !Campo(campi, 10, byte) ||
-      !campi.empty())
+      !Campo(campi, 10, pagina) || !campi.empty())
     return "a malformed first line";
   if (linguaFile != lingua)
     return "the texts of " + std::string(linguaFile) + ", not of " + std::string(lingua);
@@ -126,15 +127,18 @@ std::string InstallaLingua(std::string_view lingua, std::string testi) {
   if (righe != attese || impronta != kImprontaChiavi)
     return "written for another build of the game (" + std::to_string(righe) + " rows, not " +
            std::to_string(attese) + ", or other keys)";
-  const std::string_view corpo = file.substr(capo + 1);
-  if (corpo.size() != byte)
-    return "cut short or run over: " + std::to_string(corpo.size()) + " bytes of texts, not " +
-           std::to_string(byte);
+  const std::size_t seguono = file.size() - capo - 1;
+  if (pagina > seguono || seguono - pagina != byte)
+    return "cut short or run over: " + std::to_string(seguono) + " bytes of texts and words, not " +
+           std::to_string(byte) + " + " + std::to_string(pagina);
+  const std::string_view corpo = file.substr(capo + 1, byte);
   const auto fini = std::size_t(std::count(corpo.begin(), corpo.end(), '\0'));
   if (fini != righe || (!corpo.empty() && corpo.back() != '\0'))
     return std::to_string(fini) + " texts ended, not " + std::to_string(righe);
 
   // The file fits: every row points at its text in it, and the file it replaces goes after.
+  // The page's words are the page's: the game keeps none of them.
+  testi.resize(capo + 1 + byte);
   Colonna& colonna = Colonne()[std::size_t(indice)];
   const std::string sostituito = std::exchange(colonna.file, std::move(testi));
   std::string_view resto = std::string_view(colonna.file).substr(capo + 1);

@@ -33,10 +33,10 @@ export const skipIn = (reasons) => ({ skip: reasons[engine] ?? false });
 // The page's server: the game's own preview server on a free port, serving `from` (the built
 // page; a test that changes files of it serves a copy of its own). `site.sent` lists every
 // file it sent and in which encoding; `site.offline = true` makes it drop every connection,
-// as a phone with no network would see it.
+// as a phone with no network would see it, and `site.drops = (url) => …` those it answers true.
 export function serve(from = dist) {
   if (!existsSync(join(from, 'index.html'))) throw new Error(`no page built in ${from}: run scripts/test-web.sh`);
-  const site = { offline: false, sent: [] };
+  const site = { offline: false, drops: () => false, sent: [] };
   const answer = handler(from, (file) => site.sent.push(file));
   // The tests' own axe-core, from the page's origin so that the page's policy lets it run.
   const tools = handler(dirname(axeScript));
@@ -45,7 +45,7 @@ export function serve(from = dist) {
     request.url = `/${basename(axeScript)}`;
     tools(request, response);
   };
-  site.server = createServer((request, response) => (site.offline ? request.socket.destroy() : route(request, response)));
+  site.server = createServer((request, response) => (site.offline || site.drops(request.url) ? request.socket.destroy() : route(request, response)));
   return new Promise((done) => site.server.listen(0, '127.0.0.1', () => done(Object.assign(site, { url: `http://localhost:${site.server.address().port}/` }))));
 }
 

@@ -45,6 +45,25 @@ test('a first visit downloads one language; a switch offline to one never fetche
   await context.close();
 });
 
+test('a first visit whose texts do not come says so in words, and its reload starts the game', async () => {
+  const { context, page } = await phone(browser);
+  site.drops = (url) => url.includes('/testi-');
+  try {
+    await page.goto(site.url);
+    await page.waitForSelector('.question.broken', { timeout: 20000 });
+    assert.equal(
+      await page.evaluate(() => document.querySelector('.question.broken').textContent),
+      'Qualcosa si è rotto e il gioco non può continuare. I progressi salvati sono al sicuro.Ricarica',
+    );
+  } finally {
+    site.drops = () => false;
+  }
+  await page.click('.question.broken button');
+  await scene(page, 0);
+  assert.equal(await text(page, 'LinguaMenu.Nuova'), 'NUOVA');
+  await context.close();
+});
+
 test('a later visit fetches the other language when idle, and then switches, and opens, offline', async () => {
   const { context, page } = await phone(browser);
   await page.goto(site.url);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The text-table build refuses every malformed row with file:line: message."""
 
+import json
 import os
 import subprocess
 import sys
@@ -10,8 +11,8 @@ import unittest
 GENERATOR = os.path.join(os.path.dirname(__file__), "..", "..", "src", "text", "gen_tables.py")
 
 
-def build(files):
-    """Runs the generator on a data folder made of {relative path: content}."""
+def build(files, options=()):
+    """Runs the generator, with `options`, on a data folder made of {relative path: content}."""
     with tempfile.TemporaryDirectory() as data:
         for folder in ("dizionario", "discorsi", "scelte"):
             os.makedirs(os.path.join(data, folder))
@@ -21,7 +22,7 @@ def build(files):
                 f.write(content.encode("utf-8") if isinstance(content, str) else content)
         output = os.path.join(data, "out.cpp")
         run = subprocess.run(
-            [sys.executable, GENERATOR, data, output], capture_output=True, text=True
+            [sys.executable, GENERATOR, data, output, *options], capture_output=True, text=True
         )
         generated = None
         if os.path.exists(output):
@@ -123,6 +124,14 @@ class Faults(unittest.TestCase):
         ({"glossario.tsv": "terra\tterra\t-\tground\n"}, "glossario.tsv:1: a glossary row is TERM"),
         ({"glossario.tsv": "terra\tterra\t-\tground\tGround\n"}, "'Ground' cannot be a variant"),
         ({"glossario.tsv": GLOSSARY + GLOSSARY}, "glossario.tsv:5: term 'terra' already in the glossary"),
+        # The page's words take the same checks, and nothing fills a placeholder in them.
+        (
+            {"pagina/a.tsv": "ground\tTerra\tLand\n", "glossario.tsv": GLOSSARY},
+            "pagina/a.tsv:1: key 'ground': the English 'Land' is off the glossary; terra is 'ground'",
+        ),
+        ({"pagina/a.tsv": "ended\tFine {giorni}\tEnd {giorni}\n"}, "key 'ended': a caption takes no placeholder"),
+        ({"pagina/a.tsv": "Ended\tFine\tEnd\n"}, "does not fit the key grammar of the page's words"),
+        ({"pagina/a.tsv": "video\tVideo\tVideo\n"}, "pagina/a.tsv:1: key 'video': English equals Italian"),
         # A key list that says two things of one key.
         (
             {"dizionario/a.tsv": "ciao\tCiao\tHi\n", "testi_fissi.txt": "-ciao\n# c\nciao\n"},
@@ -200,6 +209,29 @@ class SoundRows(unittest.TestCase):
             }
         )
         self.assertEqual((code, errors), (0, ""))
+
+    def test_the_pages_words_follow_each_languages_texts_and_their_keys_make_its_type(self):
+        with tempfile.TemporaryDirectory() as out:
+            code, errors, _ = build(
+                {
+                    "dizionario/a.tsv": "ciao\tCiao\tHi\n",
+                    "pagina/parole.tsv": "close\tChiudi\tClose\ncampo.aria\tAria\tAir\n",
+                    "pagina/avvio.tsv": "broken\tSi è rotto\tIt \"broke\"\n",
+                },
+                ["--columns", out, "--page-words", os.path.join(out, "words.ts")],
+            )
+            self.assertEqual((code, errors), (0, ""))
+            with open(os.path.join(out, "testi-ITA.bin"), "rb") as f:
+                header, body = f.read().split(b"\n", 1)
+            with open(os.path.join(out, "words.ts"), encoding="utf-8") as f:
+                module = f.read()
+        *_, texts, page = header.split(b" ")
+        self.assertEqual(body[: int(texts)], b"Ciao\0")
+        # The words said before the file arrives are the page's own, not the file's.
+        self.assertEqual(json.loads(body[int(texts) :]), {"campo.aria": "Aria", "close": "Chiudi"})
+        self.assertEqual(len(body), int(texts) + int(page))
+        self.assertIn("export type Word =\n  | 'broken'\n  | 'close'\n;", module)
+        self.assertIn('broken: ["Si è rotto", "It \\"broke\\""]', module)
 
     def test_accepted_rows_compile_to_sorted_escaped_literals(self):
         code, errors, generated = build(

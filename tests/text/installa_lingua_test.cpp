@@ -49,24 +49,30 @@ TEST(InstallaLingua, AMalformedFileIsRefusedAndChangesNothing) {
   const auto capo = file.find('\n');
   std::string altroConto = file;
   altroConto[file.find_first_not_of('\0', file.size() / 2)] = '\0';
+  const auto ultimo = file.rfind(' ', capo);
   std::string altreChiavi = file;
-  altreChiavi.replace(file.rfind(' ', capo) - 8, 8, "00000000");
+  altreChiavi.replace(file.rfind(' ', ultimo - 1) - 8, 8, "00000000");
+  // The page's words said to run past the end of the file.
+  std::string paginaLunga = file;
+  paginaLunga.replace(ultimo + 1, capo - ultimo - 1, std::to_string(file.size()));
   struct Caso {
     std::string lingua, file, motivo;
   };
   const Caso casi[] = {
       {"ENG", "", "not a file of the game's texts"},
-      {"ENG", "risveglio-testi 2 ENG 0 0 0\n", "not a file of the game's texts"},
+      {"ENG", "risveglio-testi 1 ENG 0 0 0\n", "not a file of the game's texts"},
       {"ENG", file.substr(0, capo), "not a file of the game's texts"},
       {"FRA", file, "no language \"FRA\""},
       {"ITA", file, "the texts of ENG, not of ITA"},
-      {"ENG", "risveglio-testi 1 ENG -1 0 0\n", "a malformed first line"},
-      {"ENG", "risveglio-testi 1 ENG 1 x 2\n", "a malformed first line"},
-      {"ENG", "risveglio-testi 1 ENG 1 0 2 3\n", "a malformed first line"},
-      {"ENG", "risveglio-testi 1 ENG 1 0 1\n", "written for another build of the game"},
+      {"ENG", "risveglio-testi 2 ENG -1 0 0 0\n", "a malformed first line"},
+      {"ENG", "risveglio-testi 2 ENG 1 x 2 0\n", "a malformed first line"},
+      {"ENG", "risveglio-testi 2 ENG 1 0 2\n", "a malformed first line"},
+      {"ENG", "risveglio-testi 2 ENG 1 0 2 3 4\n", "a malformed first line"},
+      {"ENG", "risveglio-testi 2 ENG 1 0 1 0\n", "written for another build of the game"},
       {"ENG", altreChiavi, "written for another build of the game"},
       {"ENG", file.substr(0, file.size() - 1), "cut short or run over"},
       {"ENG", file + "x", "cut short or run over"},
+      {"ENG", paginaLunga, "cut short or run over"},
       {"ENG", altroConto, "texts ended, not"},
   };
   for (const Caso& caso : casi) {

@@ -110,6 +110,8 @@ async function start(): Promise<void> {
   screens.language = saved || 'ITA';
   // With no saved game the title menu comes up in the language it was left in (see pull).
   await installTexts(module, saved || (storage.read(MENU_LANGUAGE_KEY) === 'ENG' ? 'ENG' : 'ITA'));
+  // A storage that failed as it opened is told now that its words are here.
+  notices.relabel();
   const texts = (language: Language) =>
     installTexts(module, language).then(
       () => true,

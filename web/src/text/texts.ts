@@ -1,13 +1,14 @@
 // The game's texts, one file per language beside the WebAssembly, which carries only their keys
-// (src/text/gen_tables.py writes the files): the page fetches the language in use as it starts,
-// and the other one only when the player switches to it. Each file fetched is kept in a cache of
-// the page's own, which the service worker carries over to its next build (vite.config.ts), so
-// that an installed game switches language offline too.
+// (src/text/gen_tables.py writes the files), and after them the page's own words in that
+// language (words.ts): the page fetches the language in use as it starts, and the other one
+// only when the player switches to it. Each file fetched is kept in a cache of the page's own,
+// which the service worker carries over to its next build (vite.config.ts), so that an
+// installed game switches language offline too.
 
 import itaFile from '@wasm/testi-ITA.bin?url';
 import engFile from '@wasm/testi-ENG.bin?url';
 import type { Module } from '../host/bridge';
-import type { Language } from './words';
+import { type Language, installWords } from './words';
 
 const FILES: Record<Language, string> = { ITA: itaFile, ENG: engFile };
 // The service worker's name for the same cache (vite.config.ts).
@@ -55,13 +56,24 @@ export function fetchTexts(language: Language): Promise<Uint8Array> {
   return bytes;
 }
 
-// Hands the texts of `language` to the game core, once; rejects when they cannot be had.
+// The page's words in a file of texts the core took: what follows the first line and the game's
+// texts, whose size is the line's last field but one.
+function pageWords(bytes: Uint8Array): string {
+  const decoder = new TextDecoder();
+  const line = bytes.indexOf(10);
+  const texts = Number(decoder.decode(bytes.subarray(0, line)).split(' ').at(-2));
+  return decoder.decode(bytes.subarray(line + 1 + texts));
+}
+
+// Hands the texts of `language` to the game core, and its words to the page, once; rejects
+// when they cannot be had.
 export async function installTexts(module: Module, language: Language): Promise<void> {
   if (module.hasTexts(language)) return;
   const bytes = await fetchTexts(language);
   if (module.hasTexts(language)) return;
   const refused = module.installTexts(language, bytes);
   if (refused) throw new Error(`the texts of ${language} (${FILES[language]}): ${refused}`);
+  installWords(language, pageWords(bytes));
   fetched.delete(language);
 }
 
