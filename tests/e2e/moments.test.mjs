@@ -189,8 +189,9 @@ test('the journal tells a refused ambition as refused, and a video as a video', 
   await page.click(control('SpostamentoSchedaPersonaggio.ApriChiudi'));
   await pressThrough(page, node('Eventi.Ambizione'));
   await pressThrough(page, control('Eventi.Decisione', 'AMPOL'));
-  await page.click(`.panels > .panel.side[data-on-click="true"] ${control('SpostamentoSchedaPersonaggio.ApriChiudi')}`);
-  await page.click(control('Eventi.PausaStart'));
+  await pressThrough(page, `.panels > .panel.side[data-on-click="true"] ${control('SpostamentoSchedaPersonaggio.ApriChiudi')}`);
+  // Paused with no window open: at ×4 one may open between a look and the press.
+  await hold(page);
   await pressThrough(page, control('SpostamentoSchedaDecisioni.ApriChiudi'));
   await pressThrough(page, control('Ads.ShowRewardVideo', 'soldi'));
   // Watched to its end, the video pays between two frames.
