@@ -32,10 +32,11 @@ void LocalGameService::Keep() {
   store_->Save();
 }
 
-void LocalGameService::Recorded(std::string_view call, ServiceCall details) {
+void LocalGameService::Recorded(std::string_view call, std::string_view id, ServiceCall details) {
   if (calls_ == nullptr) return;
   details.service = "game";
   details.call = call;
+  details.id = id;
   calls_->Add(std::move(details));
 }
 
@@ -63,7 +64,7 @@ void LocalGameService::SignIn(const Completion& done) {
 
 void LocalGameService::ReportProgress(std::string_view id, double progress,
                                       const Completion& done) {
-  Recorded("unlock", {.id = std::string(id), .progress = progress});
+  Recorded("unlock", id, {.progress = progress});
   if (keep_history_) reports_.push_back({std::string(id), progress});
   if (progress >= 100.0 && unlocked_.emplace(id).second) Keep();
   if (done) done(true);
@@ -71,7 +72,7 @@ void LocalGameService::ReportProgress(std::string_view id, double progress,
 
 void LocalGameService::ReportScore(std::int64_t score, std::string_view board,
                                    const Completion& done) {
-  Recorded("score", {.id = std::string(board), .score = score});
+  Recorded("score", board, {.score = score});
   if (keep_history_) scores_.push_back(score);
   leaderboard_.assign(board);
   if (score > best_score_) {

@@ -103,7 +103,8 @@ class LocalGameService : public platform::GameService {
 
  private:
   void Keep();
-  void Recorded(std::string_view call, ServiceCall details = {});
+  // The id is copied only when the calls are kept: a score goes out every frame of an ended game.
+  void Recorded(std::string_view call, std::string_view id = {}, ServiceCall details = {});
 
   platform::SettingsStore* store_ = nullptr;
   ServiceCalls* calls_ = nullptr;

@@ -36,8 +36,7 @@ void AchievementManagement::AddScore(int giorni) {
     self->Login();
     return;
   }
-  games.ReportScore(std::int64_t(giorni), self->achievements_.Identificativo(kLeaderboard),
-                    self->Ignora());
+  games.ReportScore(std::int64_t(giorni), self->achievements_.Leaderboard(), self->Ignora());
 }
 
 void AchievementManagement::Login() {

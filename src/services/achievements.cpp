@@ -1,10 +1,13 @@
 #include "services/achievements.h"
 
+#include "services/tabella_achievements.h"
+
 namespace risveglio {
 
 Achievements Achievements::FromSettings(const Impostazioni& impostazioni) {
   Achievements result;
   result.identificativi_ = impostazioni;
+  result.leaderboard_ = result.Identificativo(kLeaderboard);
   return result;
 }
 

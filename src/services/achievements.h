@@ -15,9 +15,12 @@ class Achievements {
 
   // The identifier of an entry (an achievement constant or the leaderboard).
   std::string_view Identificativo(std::string_view costante) const;
+  // The leaderboard's identifier, looked up once: an ended game sends its days every frame.
+  std::string_view Leaderboard() const { return leaderboard_; }
 
  private:
   Impostazioni identificativi_;
+  std::string_view leaderboard_;
 };
 
 }  // namespace risveglio
