@@ -41,6 +41,79 @@ const READABLE = {
   },
 };
 
+// With the default font size doubled, no text is cut off or drawn over another: each text on
+// top shows whole within what clips it (a box that scrolls keeps it reachable) and apart from the
+// others; a text is measured only where nothing lies over it.
+async function grown(page) {
+  const size = (value) => page.evaluate((v) => (document.documentElement.style.fontSize = v), value);
+  await size('200%');
+  await settle(page);
+  const faults = await page.evaluate(() => {
+    // Every element in the hit tests, the labels that let touches through among them.
+    const probe = new CSSStyleSheet();
+    probe.replaceSync('* { pointer-events: auto !important; }');
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, probe];
+    const grounded = (el) => {
+      const style = getComputedStyle(el);
+      return style.backgroundImage !== 'none' || !/^rgba\(.*, 0\)$|transparent/.test(style.backgroundColor);
+    };
+    // Whether `el` shows at the point: it comes in the stack of what is there before anything
+    // else that paints a ground.
+    const showsAt = (el, x, y) => {
+      for (const over of document.elementsFromPoint(x, y)) {
+        if (el === over || el.contains(over)) return true;
+        if (!over.contains(el) && grounded(over)) return false;
+      }
+      return false;
+    };
+    const seen = [];
+    const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let t = walk.nextNode(); t; t = walk.nextNode()) {
+      const el = t.parentElement;
+      // Words for screen readers only, and the pop-ups that pass over the screen, aside.
+      if (!t.textContent.trim() || el.closest('.visually-hidden, .toast, .banner') || !el.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
+      const range = document.createRange();
+      range.selectNodeContents(t);
+      for (const r of range.getClientRects()) {
+        if (r.width < 1 || r.height < 1) continue;
+        // What shows of it: within the screen and every box that clips it. Out of a box that
+        // scrolls is reachable; out of one that does not is cut off.
+        let clip = { left: 0, top: 0, right: innerWidth, bottom: innerHeight }, cut = null, scrolled = false;
+        for (let a = el; a && a !== document.documentElement; a = a.parentElement) {
+          const style = getComputedStyle(a);
+          if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+          const b = a.getBoundingClientRect();
+          clip = { left: Math.max(clip.left, b.left), top: Math.max(clip.top, b.top), right: Math.min(clip.right, b.right), bottom: Math.min(clip.bottom, b.bottom) };
+          scrolled ||= ['auto', 'scroll'].includes(style.overflowY) || ['auto', 'scroll'].includes(style.overflowX);
+          if (!scrolled && !cut && (r.left < b.left - 1 || r.right > b.right + 1 || r.top < b.top - 1 || r.bottom > b.bottom + 1)) cut = a;
+        }
+        const name = `${el.className || el.tagName} "${t.textContent.trim().slice(0, 24)}"`;
+        const shown = { left: Math.max(clip.left, r.left), top: Math.max(clip.top, r.top), right: Math.min(clip.right, r.right), bottom: Math.min(clip.bottom, r.bottom) };
+        const seenAt = (box, what = el) => box.right - box.left >= 1 && box.bottom - box.top >= 1 && showsAt(what, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        if (seenAt(shown)) seen.push(cut ? { fault: `cut off by ${cut.className || cut.tagName}: ${name}` } : { el, r: shown, name });
+        // Wholly out of a window, sheet or screen that is on top: lost.
+        else if (cut && cut.closest('.window, .sheet, .screen') && seenAt(cut.getBoundingClientRect(), cut)) seen.push({ fault: `hidden by ${cut.className || cut.tagName}: ${name}` });
+      }
+    }
+    const faults = seen.filter((s) => s.fault).map((s) => s.fault);
+    const lines = seen.filter((s) => !s.fault);
+    // Two texts meet where both show.
+    const meet = (a, b) => {
+      const left = Math.max(a.r.left, b.r.left), right = Math.min(a.r.right, b.r.right);
+      const top = Math.max(a.r.top, b.r.top), bottom = Math.min(a.r.bottom, b.r.bottom);
+      return right - left > 2 && bottom - top > 2 && showsAt(a.el, (left + right) / 2, (top + bottom) / 2) && showsAt(b.el, (left + right) / 2, (top + bottom) / 2);
+    };
+    lines.forEach((a, i) => lines.slice(i + 1).forEach((b) => {
+      if (a.el !== b.el && meet(a, b)) faults.push(`${a.name} over ${b.name}`);
+    }));
+    document.adoptedStyleSheets = document.adoptedStyleSheets.filter((sheet) => sheet !== probe);
+    return [...new Set(faults)];
+  });
+  await size('');
+  await settle(page);
+  return faults.map((fault) => `grown: ${fault}`);
+}
+
 async function broken(page, size) {
   const found = [];
   for (const [name, rule] of Object.entries(READABLE)) {
@@ -67,7 +140,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     const found = {};
     const check = async (what) => {
       await settle(page);
-      const faults = [...(await violations(page)), ...(await broken(page, size))];
+      const faults = [...(await violations(page)), ...(await broken(page, size)), ...(await grown(page))];
       if (faults.length) found[what] = faults;
       await shoot(page, size, what);
     };
