@@ -129,7 +129,8 @@ export class Screens {
         icon('calendario'),
         h('span', { class: 'best-score' }, String(data.best)),
       ),
-      h('section', { class: 'shared-board', 'aria-live': 'polite' }),
+      // A board that scrolls is reached by keyboard too.
+      h('section', { class: 'shared-board', 'aria-live': 'polite', tabindex: 0 }),
     );
     screen.prepend(this.closeButton(screen));
     return screen;
