@@ -3,7 +3,8 @@
 # natively, and runs its end-to-end tests in each engine a phone uses (Debian's
 # Chromium, Firefox ESR and WebKitGTK, side by side), then prints the page's budget figures (download size
 # and time to interactive). An engine that is not installed fails the run. ENGINES chooses
-# some of them ("chromium webkit"); the screenshots go to build/e2e-shots/<engine>/.
+# some of them ("chromium webkit"); the screenshots go to build/e2e-shots/<engine>/, and
+# WebKit's beside Chromium's to build/e2e-shots/webkit-chromium/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build-web.sh"
@@ -53,6 +54,8 @@ for tap in "$results"/*.tap; do
   echo "$engine: $(count tests) run, $(count pass) passed, $(count fail) failed, $(count skipped) skipped"
   sed -n 's/^ok [0-9]* - \(.*\) # SKIP \(.*\)$/  skipped: \1 (\2)/p' "$tap"
 done
+# WebKit's pictures beside Chromium's, for people to compare what each draws.
+node scripts/side_by_side.mjs webkit chromium
 if ((${#failed[@]})); then
   echo "end-to-end tests failed in: ${failed[*]}" >&2
   exit 1
