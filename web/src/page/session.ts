@@ -6,7 +6,7 @@ import { type Achievements, type Game, type Module, type PageHost, loadCore } fr
 import { OnlineService } from '../host/online';
 import { pageHost } from '../host/storage';
 import type { JournalData } from '../screens/journal';
-import { fetchTexts, guessLanguage, installTexts } from '../text/texts';
+import { TextFiles, guessLanguage } from '../text/texts';
 import type { Language } from '../text/words';
 import type { Keeper } from './keeper';
 import type { Shell } from './shell';
@@ -29,7 +29,8 @@ export async function openSession(shell: Shell, keeper: Keeper): Promise<Session
   const loading = loadCore(fetch(wasmUrl));
   await storage.open();
   // The texts of the language the game is likely in come beside the WebAssembly.
-  fetchTexts(guessLanguage((key) => storage.read(key), MENU_LANGUAGE_KEY)).catch(() => {});
+  const files = new TextFiles();
+  files.fetch(guessLanguage((key) => storage.read(key), MENU_LANGUAGE_KEY)).catch(() => {});
   const module = await loading;
   const online = new OnlineService(__RISVEGLIO_SERVICE__, storage);
   // A new game plays on the seed of the ticket kept for it, so the service can rank it as
@@ -38,11 +39,11 @@ export async function openSession(shell: Shell, keeper: Keeper): Promise<Session
   const saved = module.savedLanguage(host);
   shell.screens.language = saved || 'ITA';
   // With no saved game the title menu comes up in the language it was left in (see Dressing).
-  await installTexts(module, saved || (storage.read(MENU_LANGUAGE_KEY) === 'ENG' ? 'ENG' : 'ITA'));
+  await files.install(module, saved || (storage.read(MENU_LANGUAGE_KEY) === 'ENG' ? 'ENG' : 'ITA'));
   // A storage that failed as it opened is told now that its words are here.
   shell.notices.relabel();
   const texts = (language: Language) =>
-    installTexts(module, language).then(
+    files.install(module, language).then(
       () => true,
       (error: unknown) => {
         console.warn('Risveglio: no texts of the other language:', error);

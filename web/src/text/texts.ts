@@ -13,7 +13,6 @@ import { type Language, installWords } from './words';
 const FILES: Record<Language, string> = { ITA: itaFile, ENG: engFile };
 // The service worker's name for the same cache (vite.config.ts).
 const CACHE = 'risveglio-testi';
-const fetched = new Map<Language, Promise<Uint8Array>>();
 
 export const otherLanguage = (language: Language): Language => (language === 'ENG' ? 'ITA' : 'ENG');
 
@@ -44,18 +43,6 @@ async function download(language: Language): Promise<Uint8Array> {
   return bytes;
 }
 
-// The file of `language`, fetched (or read from the page's cache) once; a failure may be tried
-// again.
-export function fetchTexts(language: Language): Promise<Uint8Array> {
-  let bytes = fetched.get(language);
-  if (!bytes) {
-    bytes = download(language);
-    fetched.set(language, bytes);
-    bytes.catch(() => fetched.delete(language));
-  }
-  return bytes;
-}
-
 // The page's words in a file of texts the core took: what follows the first line and the game's
 // texts, whose size is the line's last field but one.
 function pageWords(bytes: Uint8Array): string {
@@ -65,16 +52,33 @@ function pageWords(bytes: Uint8Array): string {
   return decoder.decode(bytes.subarray(line + 1 + texts));
 }
 
-// Hands the texts of `language` to the game core, and its words to the page, once; rejects
-// when they cannot be had.
-export async function installTexts(module: Module, language: Language): Promise<void> {
-  if (module.hasTexts(language)) return;
-  const bytes = await fetchTexts(language);
-  if (module.hasTexts(language)) return;
-  const refused = module.installTexts(language, bytes);
-  if (refused) throw new Error(`the texts of ${language} (${FILES[language]}): ${refused}`);
-  installWords(language, pageWords(bytes));
-  fetched.delete(language);
+// The files on their way to the game core, each fetched once while it is awaited.
+export class TextFiles {
+  private readonly fetched = new Map<Language, Promise<Uint8Array>>();
+
+  // The file of `language`, fetched (or read from the page's cache) once; a failure may be
+  // tried again.
+  fetch(language: Language): Promise<Uint8Array> {
+    let bytes = this.fetched.get(language);
+    if (!bytes) {
+      bytes = download(language);
+      this.fetched.set(language, bytes);
+      bytes.catch(() => this.fetched.delete(language));
+    }
+    return bytes;
+  }
+
+  // Hands the texts of `language` to the game core, and its words to the page, once; rejects
+  // when they cannot be had.
+  async install(module: Module, language: Language): Promise<void> {
+    if (module.hasTexts(language)) return;
+    const bytes = await this.fetch(language);
+    if (module.hasTexts(language)) return;
+    const refused = module.installTexts(language, bytes);
+    if (refused) throw new Error(`the texts of ${language} (${FILES[language]}): ${refused}`);
+    installWords(language, pageWords(bytes));
+    this.fetched.delete(language);
+  }
 }
 
 // On a visit after the first (a service worker already runs the page), the service worker
