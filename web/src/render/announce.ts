@@ -6,20 +6,19 @@ import { h } from './dom';
 
 // The last few lines stay in a region, so a reader that comes late still finds them.
 const KEPT = 3;
-const regions = new Map<boolean, HTMLElement>();
 
 function region(urgent: boolean): HTMLElement {
-  let el = regions.get(urgent);
-  if (!el?.isConnected) {
-    el = h('div', {
-      class: 'visually-hidden',
-      role: urgent ? 'alert' : 'log',
-      'aria-live': urgent ? 'assertive' : 'polite',
-      'data-live': urgent ? 'assertive' : 'polite',
-    });
-    document.getElementById('frame')!.append(el);
-    regions.set(urgent, el);
-  }
+  const live = urgent ? 'assertive' : 'polite';
+  const frame = document.getElementById('frame')!;
+  const found = frame.querySelector<HTMLElement>(`:scope > [data-live="${live}"]`);
+  if (found) return found;
+  const el = h('div', {
+    class: 'visually-hidden',
+    role: urgent ? 'alert' : 'log',
+    'aria-live': live,
+    'data-live': live,
+  });
+  frame.append(el);
   return el;
 }
 

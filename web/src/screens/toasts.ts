@@ -24,12 +24,12 @@ export const popupKind = (kind: number): ToastKind => byNumber.get(kind as never
 
 const SECONDS = 10;
 const SHOWN = 3;
-let band: HTMLElement | null = null;
 
-// The band of the screen now on: a new scene brings a new band.
+// The band of the screen now on, if it has one: a new scene brings a new band.
+const band = () => document.querySelector<HTMLElement>('.toasts');
+
 export function toastBand(): HTMLElement {
   const el = h('div', { class: 'toasts' });
-  band = el;
   new ResizeObserver(() => {
     const height = `${el.offsetHeight}px`;
     const screen = el.parentElement;
@@ -45,9 +45,9 @@ export function toast(text: string, kind: ToastKind): void {
 
 // Shows these together, now, and makes room for them.
 export function toasts(batch: Toast[]): void {
-  const here = band;
+  const here = band();
   const shown = batch.filter(([text]) => text.trim());
-  if (!here?.isConnected || here.dataset.silent || !shown.length) return;
+  if (!here || here.dataset.silent || !shown.length) return;
   const fits = shown.length > SHOWN ? shown.slice(0, SHOWN - 1) : shown;
   const els: HTMLElement[] = fits.map(([text, kind]) => h('p', { class: `toast ${kind}` }, text));
   if (fits.length < shown.length) {
@@ -64,7 +64,8 @@ export function toasts(batch: Toast[]): void {
 
 // The end screen is up: what was still showing goes, and nothing more comes.
 export function silenceToasts(): void {
-  if (!band) return;
-  band.replaceChildren();
-  band.dataset.silent = 'true';
+  const here = band();
+  if (!here) return;
+  here.replaceChildren();
+  here.dataset.silent = 'true';
 }
