@@ -74,12 +74,12 @@ function set(el: Element, attribute: string, value: string | null): void {
   }
 }
 
-// The language the names are in: the game's, as the page last heard it.
-let current: Language = 'ITA';
-export const language = (): Language => current;
+// The language the names are in: the game's, as the page last heard it, kept on the document.
+export const language = (): Language =>
+  document.documentElement.dataset.language === 'ENG' ? 'ENG' : 'ITA';
 
 // One control: its name (unless its caption says it), and for a toggle whether it is on.
-export function nameControl(el: HTMLElement, language = current): void {
+export function nameControl(el: HTMLElement, inUse: Language = language()): void {
   const control = el.dataset.press ?? `page:${el.dataset.page}`;
   const known = el.classList.contains('close')
     ? 'close'
@@ -89,11 +89,11 @@ export function nameControl(el: HTMLElement, language = current): void {
     set(el, 'aria-label', null);
     return;
   }
-  let name = word(known, language);
+  let name = word(known, inUse);
   if (control === 'page:speed') name += ` ${el.textContent}`;
   const career =
     control === 'SchedaAmbizioni.AppariScompari' ? CAREERS[el.dataset.picture ?? ''] : undefined;
-  if (career) name += `: ${word(career, language)}`;
+  if (career) name += `: ${word(career, inUse)}`;
   set(el, 'aria-label', name);
   const pressedBy = PRESSED_BY[control];
   if (pressedBy) set(el, 'aria-pressed', String(el.dataset.picture === pressedBy));
@@ -106,7 +106,7 @@ function namePicture(el: HTMLElement, name: Word, language: Language): void {
 
 // Every control and part inside `root`, as after a scene is built or the language changes.
 export function nameAll(root: HTMLElement, language: Language): void {
-  current = language;
+  document.documentElement.dataset.language = language;
   for (const el of root.querySelectorAll<HTMLElement>('[data-press],[data-page]'))
     nameControl(el, language);
   for (const el of root.querySelectorAll<HTMLElement>('[data-node],[data-part]')) {
