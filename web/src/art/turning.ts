@@ -15,14 +15,18 @@ const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
 // hundredths of a pixel off its circle.
 const STEPS = 120;
 
-// Every turning body, for the resting clock.
-const turnings: Turning[] = [];
-let resting = false;
+// The turning animations among the page's, for the resting clock; whether it rests is on the
+// page's body (clock.ts).
+const TURNING = 'turning';
+const resting = () => document.body.hasAttribute('data-resting');
 
+// Every turning part on the page stands, or moves on, with the clock.
 export function restTurnings(rest: boolean): void {
-  if (rest === resting) return;
-  resting = rest;
-  for (const turning of turnings) turning.rest();
+  for (const animation of document.getAnimations()) {
+    if (animation.id !== TURNING) continue;
+    if (rest) animation.pause();
+    else animation.play();
+  }
 }
 
 export class Turning {
@@ -36,14 +40,6 @@ export class Turning {
   // `degreesPerTick`: how far the game turns the body in one tick (negative: the game's sense).
   constructor(private readonly degreesPerTick: number) {
     this.periodMs = (360 / Math.abs(degreesPerTick)) * TICK_MS;
-    turnings.push(this);
-  }
-
-  rest(): void {
-    for (const animation of this.animations) {
-      if (resting) animation.pause();
-      else animation.play();
-    }
   }
 
   // A part made after the others already move joins them where they are.
@@ -77,7 +73,7 @@ export class Turning {
       for (const animation of this.animations) animation.playbackRate = speed;
     }
     const want = this.timeAt(turn);
-    if (resting) {
+    if (resting()) {
       for (const animation of this.animations) animation.currentTime = want;
       return;
     }
@@ -119,9 +115,10 @@ export class Turning {
     if (shows.length > 2) made.push(el.animate(shows, timing));
     else if (!last) el.style.opacity = '0';
     for (const animation of made) {
+      animation.id = TURNING;
       animation.currentTime = time;
       animation.playbackRate = this.speed;
-      if (resting) animation.pause();
+      if (resting()) animation.pause();
       this.animations.push(animation);
     }
   }

@@ -20,8 +20,8 @@ export function keepTime(watchdog: Watchdog, step: Step): void {
     resting = rest;
     // The compositor's own motion rests with the clock: the turning bodies move at its steps,
     // the smoke stands (style.css).
-    restTurnings(rest);
     document.body.toggleAttribute('data-resting', rest);
+    restTurnings(rest);
     clearInterval(timer);
     timer = setInterval(tick, rest ? RESTING_MS : QUICK_MS);
   };
