@@ -3,6 +3,7 @@
 // the pop-ups, the week's decision. A new scene or language then dresses the page's own
 // controls and names.
 
+import type { NodeName } from '../generated/contract';
 import type { ChangeRecord } from '../host/bridge';
 import type { Step } from '../host/pace';
 import type { PageStorage } from '../host/storage';
@@ -19,7 +20,7 @@ import type { Shell } from './shell';
 import type { Speed } from './speed';
 
 // The game's own sheets that are full screens beside the page's: the two guides.
-const GUIDES = ['GameManager.manualePersonaggio', 'GameManager.manualeDecisioni'];
+const GUIDES: NodeName[] = ['GameManager.manualePersonaggio', 'GameManager.manualeDecisioni'];
 
 export class Frame {
   // Whether the player is signed in to the leaderboard, and how often its screen was asked for.

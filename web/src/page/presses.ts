@@ -2,6 +2,7 @@
 // (speed, achievements, export and import, the daily challenge, the journal) are the page's,
 // and a press that would lose something asks first.
 
+import type { ControlName } from '../generated/contract';
 import { exportSave, importSave, savedGame } from '../host/save_file';
 import type { PageStorage } from '../host/storage';
 import type { Watchdog } from '../host/watchdog';
@@ -15,8 +16,15 @@ import type { Shell } from './shell';
 import type { Speed } from './speed';
 import type { Story } from './story';
 
-const NEW_GAME = ['InizioPartita.NuovoGiocoFacile', 'InizioPartita.NuovoGiocoDifficile'];
-const ANSWERS = ['Eventi.Scelta1', 'Eventi.Scelta2', 'Eventi.Scelta3'];
+const NEW_GAME: string[] = [
+  'InizioPartita.NuovoGiocoFacile',
+  'InizioPartita.NuovoGiocoDifficile',
+] satisfies ControlName[];
+const ANSWERS: string[] = [
+  'Eventi.Scelta1',
+  'Eventi.Scelta2',
+  'Eventi.Scelta3',
+] satisfies ControlName[];
 
 export interface Parts {
   shell: Shell;
@@ -83,12 +91,10 @@ function pressing(session: Session, parts: Parts): (event: MouseEvent) => void {
     watchdog.run(() => {
       const target = (event.target as Element).closest<HTMLElement>('[data-press],[data-page]');
       if (!target || (target as HTMLButtonElement).disabled) return;
+      const press = target.dataset.press as ControlName | undefined;
       // The language button waits for the other language's texts, and is pressed once they are
       // in; when they cannot be had, the player is told and the language stays.
-      if (
-        target.dataset.press === 'InizioPartita.Lingua' &&
-        !module.hasTexts(otherLanguage(screens.language))
-      ) {
+      if (press === 'InizioPartita.Lingua' && !module.hasTexts(otherLanguage(screens.language))) {
         if (switching) return;
         switching = true;
         void texts(otherLanguage(screens.language)).then((ready) => {
@@ -126,7 +132,7 @@ function pressing(session: Session, parts: Parts): (event: MouseEvent) => void {
       } else if (target.dataset.page === 'journal') {
         story.journal();
       } else if (
-        target.dataset.press === 'InizioPartita.NuovoGioco' &&
+        press === 'InizioPartita.NuovoGioco' &&
         !root.querySelector<HTMLElement>('[data-node="InizioPartita.btn_Continua"]')?.hidden &&
         !target.dataset.asked
       ) {
@@ -148,11 +154,10 @@ function pressing(session: Session, parts: Parts): (event: MouseEvent) => void {
       }
       const before = { board: frame.leaderboards, signedIn: frame.signedIn };
       frame.pull();
-      if (target.dataset.press === 'InizioPartita.Lingua')
-        storage.write(MENU_LANGUAGE_KEY, screens.language);
+      if (press === 'InizioPartita.Lingua') storage.write(MENU_LANGUAGE_KEY, screens.language);
       // Signed out, the leaderboard's press only signs in, as the rules say: the page says so.
       if (
-        target.dataset.press === 'AchievementManagement.ShowLeaderBoard' &&
+        press === 'AchievementManagement.ShowLeaderBoard' &&
         frame.leaderboards === before.board &&
         frame.signedIn &&
         !before.signedIn

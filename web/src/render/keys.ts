@@ -3,6 +3,7 @@
 // event), and Tab stays inside what is open. Any of Enter, Space or Escape skips the intro.
 // Each key presses the button a pointer would, so the game hears no difference.
 
+import type { NodeName } from '../generated/contract';
 import type { Layers } from './layers';
 
 function press(el: HTMLElement | null | undefined): boolean {
@@ -16,7 +17,7 @@ export function listenToKeys(app: HTMLElement, layers: Layers, skipIntro: () => 
   const handle = (event: KeyboardEvent): boolean => {
     if (event.ctrlKey || event.metaKey || event.altKey) return false;
     const top = layers.top();
-    const node = top?.el.dataset.node;
+    const node = top?.el.dataset.node as NodeName | undefined;
     if (event.key === 'Tab') {
       layers.wrapTab(event);
       return false;

@@ -2,9 +2,11 @@
 // game's language for each icon button (by the control it calls), whether a toggle is on (by
 // the picture it shows), and a name for each landmark and panel (by its scene object).
 
+import type { ControlName, NodeName } from '../generated/contract';
 import { type Language, type Word, word } from '../text/words';
 
-// Icon buttons by control, or by control and argument ("control arg").
+// Icon buttons by control, or by control and argument ("control arg"), or by the page's own
+// name for a button ("page:…").
 const CONTROLS: Record<string, Word> = {
   'InizioPartita.Lingua': 'language',
   'AudioManagerIntro.Suono': 'music',
@@ -30,7 +32,7 @@ const CONTROLS: Record<string, Word> = {
   'page:achievements': 'achievements',
   'page:speed': 'speed',
   'page:journal': 'journal',
-};
+} satisfies Partial<Record<ControlName | `${ControlName} ${string}` | `page:${string}`, Word>>;
 
 // The ambition button once an ambition is taken, by its picture: named for the career.
 const CAREERS: Record<string, Word> = { AMBINFLUENCER: 'influencer', AMBPOLITICO: 'politician' };
@@ -40,7 +42,7 @@ const PRESSED_BY: Record<string, string> = {
   'Eventi.PausaStart': 'PausaSprite',
   'AudioManagerIntro.Suono': 'SiAudio',
   'AudioManager.AbilitaDisabilitaAudio': 'SiAudio',
-};
+} satisfies Partial<Record<ControlName, string>>;
 
 // Landmarks and dialogs by scene object (or by the page's own name for a part).
 const PARTS: Record<string, Word> = {
@@ -58,13 +60,13 @@ const PARTS: Record<string, Word> = {
   'part:topbar': 'topBar',
   'part:world': 'planet',
   'part:tabs': 'tabs',
-};
+} satisfies Partial<Record<NodeName | `part:${string}`, Word>>;
 
 // Pictures that say something, by scene object (the page's own name them in `data-says`).
 const PICTURES: Record<string, Word> = {
   'BarraAltaScript.Teschio': 'toxicity',
   'BarraAltaScript.StatusIndustrie': 'industry',
-};
+} satisfies Partial<Record<NodeName, Word>>;
 
 function set(el: Element, attribute: string, value: string | null): void {
   if (value === null) {
