@@ -1,12 +1,13 @@
 // Writes the page's contract with the core (web/src/generated/contract.ts): the name of every
 // object, control and slider of both scenes as the core builds them, the captions of each
 // panel, the decisions' codes, the trait badges, the statistics' ranges, the portrait's layers,
-// the pop-ups' kinds and the records of a frame, so that the page's compiler refuses a name the
-// core does not have. Only what the page reads: the values enter its first visit. The builds run
-// it, natively and in Node.
+// the journal's series with their ranges, the pop-ups' kinds and the records of a frame, so that
+// the page's compiler refuses a name the core does not have. Only what the page reads: the values
+// enter its first visit. The builds run it, natively and in Node.
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/scene.h"
 #include "events/decisioni.h"
 #include "game/partita_locale.h"
+#include "journal/campi_diario.h"
 #include "records.h"
 
 namespace {
@@ -67,6 +69,23 @@ std::string Ranges() {
            engine::json::Number(*statistica.massimo) + "],\n";
   }
   return out + "} as const;\nexport type StatisticSlider = keyof typeof RANGES;\n";
+}
+
+// The series of the journal's history, in the order the game samples them, each with the range
+// the rules keep it within (null: none).
+std::string History() {
+  std::string out = "export const HISTORY = {\n";
+  for (std::size_t serie = 0; serie < risveglio::kSerieStoria.size(); ++serie) {
+    const float risveglio::Eventi::*campo = risveglio::kCampiStoria[serie];
+    std::optional<float> massimo;
+    if (campo == &risveglio::Eventi::Toxic) massimo = risveglio::Eventi::kToxicMassima;
+    for (const risveglio::Statistica& statistica : risveglio::kStatistiche)
+      if (statistica.campo == campo) massimo = statistica.massimo;
+    out += "  " + std::string(risveglio::kSerieStoria[serie]) + ": ";
+    out += massimo ? "[0, " + engine::json::Number(*massimo) + "]" : std::string("null");
+    out += ",\n";
+  }
+  return out + "} as const;\nexport type HistorySeries = keyof typeof HISTORY;\n";
 }
 
 std::string PopupKinds() {
@@ -146,6 +165,7 @@ int main(int argc, char** argv) {
       "// The pictures a trait slot shows.\n" + Union("TraitBadge", badges) +
       "// The portrait's layers (Stilista.*), bottom first.\n" + List("PORTRAIT_LAYERS", portrait) +
       "// Each statistic's slider (GameManager.*) and its range.\n" + Ranges() +
+      "// The journal's series and their ranges.\n" + History() +
       "// The number a pop-up's record gives as its kind, by the kind's name.\n" + PopupKinds() +
       "// One record of a frame: an object's id (-1: the host's), what changed, its new value.\n" +
       Records();

@@ -3,6 +3,7 @@
 // value of a day under the pointer, a tap or the arrow keys); and the story of a game at its
 // end. The game sends codes and numbers with its texts in its language now (web_game.h).
 
+import { HISTORY, type HistorySeries } from '../generated/contract';
 import { h, s } from '../render/dom';
 import { shareStory } from './share';
 import { type Language, type Word, fieldName, word } from '../text/words';
@@ -49,17 +50,9 @@ export interface Names {
   achievement(key: string): string;
 }
 
-// The series charted, in the order the game samples them, with the range each is drawn on
-// (null: from the lowest to the highest value of the game).
-const SERIES: [field: string, range: [number, number] | null][] = [
-  ['aria', [0, 100]],
-  ['acqua', [0, 100]],
-  ['terra', [0, 100]],
-  ['Toxic', [0, 100]],
-  ['bolla', [0, 100]],
-  ['followers', [0, 10000]],
-  ['denaro', null],
-];
+// The series charted, in this order, each drawn on the range the game keeps it within (none:
+// from the lowest to the highest value of the game).
+const SERIES: HistorySeries[] = ['aria', 'acqua', 'terra', 'Toxic', 'bolla', 'followers', 'denaro'];
 
 // A change for the better is green, for the worse red, as the game's pop-ups say it; toxicity
 // and money lost read the other way round from the rest.
@@ -248,7 +241,7 @@ const WIDTH = 300,
 // One series over the days: a line, a marker on the chosen day and its value in words.
 function chart(
   field: string,
-  range: [number, number] | null,
+  range: readonly [number, number] | null,
   days: number[],
   values: number[],
   language: Language,
@@ -360,10 +353,10 @@ export function journalCharts(history: Record<string, number[]>, language: Langu
   return h(
     'div',
     { class: 'charts' },
-    ...SERIES.flatMap(([field, range]) => {
+    ...SERIES.flatMap((field) => {
       const values = history[field];
       return values?.length === days.length && days.length > 0
-        ? [chart(field, range, days, values, language)]
+        ? [chart(field, HISTORY[field], days, values, language)]
         : [];
     }),
   );

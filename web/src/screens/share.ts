@@ -1,13 +1,14 @@
 // A game's story to share: a short text and a picture of the planet's health over the game
 // (our own drawing), through the browser's share sheet where it has one, else the text copied.
 
+import type { HistorySeries } from '../generated/contract';
 import { type Language, type Word, fieldName } from '../text/words';
 
 const WIDTH = 600,
   HEIGHT = 315,
   PAD = 24;
 // The series drawn, each in the colour of its line on the journal's charts.
-const LINES: [field: string, colour: string][] = [
+const LINES: [field: HistorySeries, colour: string][] = [
   ['aria', '#8fd3ff'],
   ['acqua', '#4f8dff'],
   ['terra', '#9ad06b'],
