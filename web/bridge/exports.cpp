@@ -133,10 +133,6 @@ EMSCRIPTEN_KEEPALIVE const Span* game_journal(const WebGame* game) {
   return Answer(game->Journal());
 }
 
-EMSCRIPTEN_KEEPALIVE const Span* game_ranges(const WebGame* game) {
-  return Answer(game->Ranges());
-}
-
 EMSCRIPTEN_KEEPALIVE const Span* game_record(const WebGame* game) {
   return Answer(game->Record());
 }

@@ -10,7 +10,6 @@
 #include "core/barra_alta.h"
 #include "core/eventi.h"
 #include "core/game_manager.h"
-#include "core/statistiche.h"
 #include "engine/json_writer.h"
 #include "engine/save_format.h"
 #include "frontend/inizio_partita.h"
@@ -335,19 +334,6 @@ std::string WebGame::Journal() const {
   const bool finale = eventi->GameOver && eventi->Toxic < risveglio::Eventi::kToxicMassima &&
                       eventi->DescrizioneUnica;
   json.Member("closing", finale ? eventi->DescrizioneUnica->text() : std::string_view());
-  json.End();
-  return out;
-}
-
-std::string WebGame::Ranges() const {
-  std::string out;
-  engine::json::Writer json(out);
-  json.Object();
-  for (const risveglio::Statistica& statistica : risveglio::kStatistiche) {
-    if (statistica.slider == nullptr || !statistica.massimo) continue;
-    json.Key("GameManager." + std::string(statistica.nomeSlider));
-    json.Array().Value(0).Value(*statistica.massimo).End();
-  }
   json.End();
   return out;
 }

@@ -104,9 +104,6 @@ class WebGame {
   // The seed the next new game starts from (a game service's ticket), unless the random source
   // is drawn from before that game begins.
   void SeedNextGame(double seed);
-  // The range of each statistic's slider, from the statistic table, for the page's gauges:
-  // {"GameManager.aria":[0,100],…}
-  std::string Ranges() const;
 
  private:
   struct Popup {

@@ -122,7 +122,6 @@ interface Exports {
   game_check_save(game: number, document: number, size: number): number;
   game_achievements(game: number): number;
   game_journal(game: number): number;
-  game_ranges(game: number): number;
   game_record(game: number): number;
   game_seed_next_game(game: number, seed: number): void;
 }
@@ -255,9 +254,6 @@ function gameClass(wire: Wire): new (host: PageHost) => Game {
     }
     journal(): string {
       return wire.out(core.game_journal(this.game));
-    }
-    ranges(): string {
-      return wire.out(core.game_ranges(this.game));
     }
     record(): string {
       return wire.out(core.game_record(this.game));
