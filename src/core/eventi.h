@@ -62,6 +62,8 @@ class Eventi : public platform::Component, public platform::Registered<Eventi> {
   float Toxic = 0;
   // Toxicity never goes above this, and at this the game is lost.
   static constexpr float kToxicMassima = 100;
+  // The political competence from which the clock makes the player a politician.
+  static constexpr float kComppolPoliticante = 50;
   float carriera_politica = 1;
 
   // Ambitions, career and status flags, with the int mirrors the save uses.

@@ -23,12 +23,11 @@ namespace risveglio {
 
 namespace {
 constexpr int kGiorno = 100, kBloccoEventi = 600, kBloccoIndustria = 300, kBloccoPianeta = 200;
-// The days of the two time achievements, the money of the green million, the terms of office
-// of their achievement, and the political competence that makes a politician.
+// The days of the two time achievements, the money of the green million and the terms of
+// office of their achievement.
 constexpr int kGiornoNovizio = 150, kGiornoAnno = 365;
 constexpr float kMilioneVerde = 1000000;
 constexpr int kMandatiTraguardo = 4;
-constexpr float kComppolPoliticante = 50;
 // Toxicity from which the event block draws no more events, one point short of the end.
 constexpr float kToxicSenzaEventi = Eventi::kToxicMassima - 1;
 

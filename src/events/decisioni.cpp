@@ -152,7 +152,7 @@ struct Diretta {
 };
 constexpr Diretta kDirette[] = {
     {1000, "DELIVSC1", "DELIV_D1", {"DELIV_1", "DELIV_2", "DELIV_3"}},
-    {8000, "DELIVSC2", "DELIV_D2", {"DELIV_4", "DELIV_5", "DELIV_6"}},
+    {kSeguitoInfluencer, "DELIVSC2", "DELIV_D2", {"DELIV_4", "DELIV_5", "DELIV_6"}},
     {std::numeric_limits<float>::infinity(),
      "DELIVSC3",
      "DELIV_D3",

@@ -1,9 +1,9 @@
 // Writes the page's contract with the core (web/src/generated/contract.ts): the name of every
 // object, control and slider of both scenes as the core builds them, the captions of each
 // panel, the decisions' codes, the trait badges, the statistics' ranges, the portrait's layers,
-// the journal's series with their ranges, the pop-ups' kinds and the records of a frame, so that
-// the page's compiler refuses a name the core does not have. Only what the page reads: the values
-// enter its first visit. The builds run it, natively and in Node.
+// the journal's series with their ranges, what the ambitions' traits ask, the pop-ups' kinds and
+// the records of a frame, so that the page's compiler refuses a name the core does not have. Only
+// what the page reads: the values enter its first visit. The builds run it, natively and in Node.
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -166,6 +166,11 @@ int main(int argc, char** argv) {
       "// The portrait's layers (Stilista.*), bottom first.\n" + List("PORTRAIT_LAYERS", portrait) +
       "// Each statistic's slider (GameManager.*) and its range.\n" + Ranges() +
       "// The journal's series and their ranges.\n" + History() +
+      "// The followers above which a live makes an influencer, and the political competence\n"
+      "// that makes a politician.\n" +
+      "export const INFLUENCER_FOLLOWERS = " + engine::json::Number(risveglio::kSeguitoInfluencer) +
+      ";\nexport const POLITICIAN_COMPPOL = " +
+      engine::json::Number(risveglio::Eventi::kComppolPoliticante) + ";\n" +
       "// The number a pop-up's record gives as its kind, by the kind's name.\n" + PopupKinds() +
       "// One record of a frame: an object's id (-1: the host's), what changed, its new value.\n" +
       Records();

@@ -1,9 +1,15 @@
 // What each ambition asks for, in words and with how far the player has come: the ambition
 // needs its trait, and the rules give the trait for a number the character panel already shows
-// (followers above 8 000 for a live to make an influencer; political competence 50 for a
+// (the followers above which a live makes an influencer; the political competence that makes a
 // politician). Written under each option of the ambitions panel.
 
-import { RANGES, type StatisticSlider, type TraitBadge } from '../generated/contract';
+import {
+  INFLUENCER_FOLLOWERS,
+  POLITICIAN_COMPPOL,
+  RANGES,
+  type StatisticSlider,
+  type TraitBadge,
+} from '../generated/contract';
 import type { Stage } from '../render/stage';
 import { language } from '../render/names';
 import { type Word, word } from '../text/words';
@@ -23,7 +29,7 @@ const REQUIREMENTS: Requirement[] = [
     option: 'influencer',
     badge: 'TRINFLUE',
     stat: 'followers',
-    goal: 8000,
+    goal: INFLUENCER_FOLLOWERS,
     wants: 'needsInfluencer',
     how: 'influencerHow',
   },
@@ -31,7 +37,7 @@ const REQUIREMENTS: Requirement[] = [
     option: 'politician',
     badge: 'TRPOL',
     stat: 'comppol',
-    goal: 50,
+    goal: POLITICIAN_COMPPOL,
     wants: 'needsPolitician',
     how: 'politicianHow',
   },
