@@ -123,6 +123,16 @@ test('a game ended offline is sent when the service is back, replayed, ranked an
   await page.waitForSelector('.leaderboard-screen .my-place', { timeout: 10000 });
   assert.match(await page.locator('.leaderboard-screen .my-place').innerText(), new RegExp(`: 1 / 1 · ${sent.days}$`));
   assert.equal(await page.locator('.leaderboard-screen .sent-ranked').count(), 1);
+  // Each shared board on a button of its own: the easy game ranks on the easy board, and on
+  // neither the hard one, nor today's challenge (it was begun offline), nor a career's.
+  const placeOn = async (board) => {
+    await page.click(`.leaderboard-screen [data-board="${board}"]`);
+    await page.waitForSelector(`.leaderboard-screen [data-board="${board}"][aria-pressed="true"]`);
+    const place = page.locator('.leaderboard-screen .my-place');
+    return (await place.count()) ? place.innerText() : null;
+  };
+  assert.match(await placeOn('days-easy'), new RegExp(`: 1 / 1 · ${sent.days}$`));
+  for (const board of ['days-hard', 'daily', 'influencer']) assert.equal(await placeOn(board), null, board);
   // The calls refused while the service was down are the browser's to log, the page's to keep.
   assert.deepEqual(page.errors.filter((error) => !UNREACHABLE.test(error)), []);
   await context.close();

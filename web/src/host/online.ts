@@ -174,6 +174,15 @@ export class OnlineService {
     return answer?.status === 200 ? (answer.json as unknown as SharedBoard) : null;
   }
 
+  // The name of today's challenge board (`daily-YYYY-MM-DD`, the service's day), or null when
+  // the service cannot be reached.
+  async dailyBoard(): Promise<string | null> {
+    const answer = await this.call('GET', '/v1/daily');
+    return answer?.status === 200 && typeof answer.json.date === 'string'
+      ? `daily-${answer.json.date}`
+      : null;
+  }
+
   // The copy of what others chose, fetched again when it is older than ten minutes.
   async refreshChoices(now = Date.now()): Promise<void> {
     if (!this.configured || now - this.choicesAt < CHOICES_EVERY_MS) return;

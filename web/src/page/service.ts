@@ -3,6 +3,7 @@
 
 import type { PageStorage } from '../host/storage';
 import type { Watchdog } from '../host/watchdog';
+import type { SharedBoardName } from '../screens/screens';
 import { toast } from '../screens/toasts';
 import type { Session } from './session';
 import type { Shell } from './shell';
@@ -22,21 +23,27 @@ export class Service {
     return this.session.online.configured;
   }
 
-  // The shared board beside the local one, once the service answers (or says it cannot).
-  shared(screen: HTMLElement): void {
+  // A shared board beside the local one (the rules' board first, then the one the player
+  // picks), once the service answers (or says it cannot).
+  shared(screen: HTMLElement, shown: SharedBoardName = 'days'): void {
     const { online } = this.session;
     if (!online.configured) {
       this.shell.screens.shared(screen, { status: 'none' });
       return;
     }
-    void online.board('days').then((board) =>
-      this.shell.screens.shared(screen, {
-        status: board ? 'online' : 'offline',
-        board,
-        sent: online.sent(),
-        player: online.player(),
-      }),
-    );
+    const named = shown === 'daily' ? online.dailyBoard() : Promise.resolve(shown);
+    void named
+      .then((name) => (name ? online.board(name) : null))
+      .then((board) =>
+        this.shell.screens.shared(screen, {
+          status: board ? 'online' : 'offline',
+          board,
+          sent: online.sent(),
+          player: online.player(),
+          shown,
+          pick: (name) => this.shared(screen, name),
+        }),
+      );
   }
 
   // Unlocks go to the service's outbox as the game makes them, each once.

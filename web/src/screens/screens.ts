@@ -12,11 +12,26 @@ import { type Language, type Word, achievementName, word } from '../text/words';
 
 const VIDEO_SECONDS = 5;
 
+// The shared boards the leaderboard screen offers, by the service's names; the day's
+// challenge is named by its date, asked of the service.
+export const SHARED_BOARDS = [
+  { name: 'days', label: 'boardDays' },
+  { name: 'days-easy', label: 'boardEasy' },
+  { name: 'days-hard', label: 'boardHard' },
+  { name: 'daily', label: 'dailyChallenge' },
+  { name: 'influencer', label: 'boardInfluencer' },
+  { name: 'politician', label: 'boardPolitician' },
+] as const satisfies readonly { name: string; label: Word }[];
+export type SharedBoardName = (typeof SHARED_BOARDS)[number]['name'];
+
 export interface SharedView {
   status: 'none' | 'offline' | 'online';
   board?: SharedBoard | null;
   sent?: Sent | null;
   player?: string | undefined;
+  // The board shown, and what to do when the player picks another.
+  shown?: SharedBoardName;
+  pick?: (name: SharedBoardName) => void;
 }
 
 export class Screens {
@@ -156,6 +171,28 @@ export class Screens {
         ),
       );
     const parts: Node[] = [h('h3', {}, say('sharedBoard'))];
+    const pick = view.pick;
+    if (pick && view.status === 'online')
+      parts.push(
+        h(
+          'div',
+          { class: 'board-picks', role: 'group', 'aria-label': say('sharedBoard') },
+          ...SHARED_BOARDS.map(({ name, label }) => {
+            const button = h(
+              'button',
+              {
+                type: 'button',
+                class: 'btn board-pick',
+                'data-board': name,
+                'aria-pressed': String(name === (view.shown ?? 'days')),
+              },
+              say(label),
+            );
+            button.addEventListener('click', () => pick(name));
+            return button;
+          }),
+        ),
+      );
     if (view.status !== 'online')
       parts.push(
         h(
@@ -187,7 +224,10 @@ export class Screens {
       parts.push(rows(board.top, view.player));
       if (board.around?.length) parts.push(rows(board.around, view.player));
     }
+    // A board picked by keyboard keeps the focus on its button, drawn anew.
+    const focused = (document.activeElement as HTMLElement | null)?.dataset.board;
     section.replaceChildren(...parts);
+    if (focused) section.querySelector<HTMLElement>(`[data-board="${focused}"]`)?.focus();
   }
 
   // The game's journal, one tap from the game screen.
