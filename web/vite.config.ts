@@ -191,8 +191,8 @@ ${code.code}
 }
 
 // The built page's Content-Security-Policy: scripts, styles and fetches from the app itself only,
-// no inline script, no eval, WebAssembly compiled from the app's own file; the loading screen's
-// inline style is let through by its hash alone.
+// no eval, WebAssembly compiled from the app's own file; the loading screen's inline style and the
+// first lines' early requests are let through by their hashes alone.
 function securityPolicy(): Plugin {
   return {
     name: 'risveglio-security-policy',
@@ -200,13 +200,16 @@ function securityPolicy(): Plugin {
     transformIndexHtml: {
       order: 'post',
       handler(html) {
-        const styles = [...html.matchAll(/<style>([\s\S]*?)<\/style>/g)].map(
-          ([, css]) => `'sha256-${createHash('sha256').update(css).digest('base64')}'`,
-        );
+        const hashes = (pattern: RegExp) =>
+          [...html.matchAll(pattern)].map(
+            ([, text]) => ` 'sha256-${createHash('sha256').update(text).digest('base64')}'`,
+          );
+        const styles = hashes(/<style>([\s\S]*?)<\/style>/g);
+        const scripts = hashes(/<script>([\s\S]*?)<\/script>/g);
         const policy = [
           "default-src 'self'",
-          "script-src 'self' 'wasm-unsafe-eval'",
-          `style-src 'self' ${styles.join(' ')}`.trim(),
+          `script-src 'self' 'wasm-unsafe-eval'${scripts.join('')}`,
+          `style-src 'self'${styles.join('')}`,
           "img-src 'self'",
           `connect-src 'self'${serviceOrigin && ` ${serviceOrigin}`}`,
           "worker-src 'self'",
@@ -222,6 +225,36 @@ function securityPolicy(): Plugin {
             injectTo: 'head-prepend',
           },
         ];
+      },
+    },
+  };
+}
+
+// The WebAssembly and the texts of a first visit's language are asked for by the page's first
+// lines, as it is parsed, rather than once its script has arrived and run: on a slow phone they
+// are most of the wait for the title menu. The page's script then takes these very requests, and
+// the WebAssembly compiled
+// (src/host/early.ts), so no engine fetches them twice, as one did a preload link's. A visit
+// that a service worker serves asks for the texts of its own language from its script.
+function earlyRequests(): Plugin {
+  return {
+    name: 'risveglio-early-requests',
+    apply: 'build',
+    transformIndexHtml: {
+      order: 'post',
+      handler(_html, context) {
+        const file = (pattern: RegExp) => {
+          const found = Object.keys(context.bundle ?? {}).filter((f) => pattern.test(f));
+          if (found.length !== 1)
+            throw new Error(`no one file to ask for early (${pattern}): ${JSON.stringify(found)}`);
+          return JSON.stringify(`./${found[0]}`);
+        };
+        const core = file(/^assets\/risveglio-[^/]*\.wasm$/);
+        const texts = file(/^assets\/testi-ITA-[^/]*\.bin$/);
+        // The WebAssembly is compiled as it downloads, while the page's script is still on its
+        // way; its response stays for a browser that cannot compile it so.
+        const early = `(()=>{const a=(u)=>{const r=fetch(u);r.catch(()=>{});return{url:new URL(u,location.href).href,response:r}};const c=a(${core}),w=self.WebAssembly;if(w&&w.compileStreaming){c.compiled=w.compileStreaming(c.response.then((r)=>r.clone()));c.compiled.catch(()=>{})}self.risveglioEarly={core:c,texts:navigator.serviceWorker&&navigator.serviceWorker.controller?void 0:a(${texts})}})()`;
+        return [{ tag: 'script', children: early, injectTo: 'head-prepend' }];
       },
     },
   };
@@ -253,5 +286,5 @@ export default defineConfig({
     modulePreload: false,
     reportCompressedSize: false,
   },
-  plugins: [securityPolicy(), compactPage(), offlineApp()],
+  plugins: [earlyRequests(), securityPolicy(), compactPage(), offlineApp()],
 });

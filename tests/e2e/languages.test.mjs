@@ -32,6 +32,9 @@ test('a first visit downloads one language; a switch offline to one never fetche
   await page.goto(site.url);
   await installed(page);
   assert.deepEqual([sent('ITA'), sent('ENG')], [1, 0]);
+  // The WebAssembly and the texts, asked for as the page was parsed, were taken by its script.
+  const early = await page.evaluate(() => globalThis.risveglioEarly && Object.entries(risveglioEarly).map(([name, request]) => [name, request === undefined]));
+  assert.deepEqual(early, [['core', true], ['texts', true]]);
   await offline(async () => {
     await page.click(control('InizioPartita.Lingua'));
     await page.waitForFunction(() => document.querySelector('.notice[role="status"]').textContent !== '', null, { timeout: 10000 });

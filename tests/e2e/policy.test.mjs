@@ -27,9 +27,10 @@ test('the policy refuses inline scripts and handlers, eval and other origins, an
   });
   assert.deepEqual(tried, { inline: false, handler: false, fetched: 'TypeError' });
   assert.deepEqual(takeBreaches().map((b) => b.split(' ')[0]).sort(), ['connect-src', 'script-src-attr', 'script-src-elem']);
-  // No eval: scripts are the app's own, and WebAssembly the only code compiled at run time.
+  // No eval: scripts are the app's own (the page's first lines let through by their hash alone),
+  // and WebAssembly the only code compiled at run time.
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
-  assert.match(policy, /(^|; )script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+  assert.match(policy, /(^|; )script-src 'self' 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]+={0,2}'(;|$)/);
   assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
   // No other site may frame the game: the server says so, as the page cannot.
   const served = await fetch(site.url);

@@ -285,9 +285,10 @@ function gameClass(wire: Wire): new (host: PageHost) => Game {
 }
 
 async function instantiate(
-  source: Response | BufferSource,
+  source: WebAssembly.Module | Response | BufferSource,
   imports: WebAssembly.Imports,
 ): Promise<WebAssembly.Instance> {
+  if (source instanceof WebAssembly.Module) return WebAssembly.instantiate(source, imports);
   if (!(source instanceof Response))
     return (await WebAssembly.instantiate(source, imports)).instance;
   if (!source.ok) throw new Error(`the game's WebAssembly did not load: ${source.status}`);
@@ -300,9 +301,10 @@ async function instantiate(
   }
 }
 
-// The game core from its WebAssembly module (risveglio.wasm): as fetched, or its bytes.
+// The game core from its WebAssembly module (risveglio.wasm): compiled already, as fetched, or
+// its bytes.
 export async function loadCore(
-  wasm: Response | PromiseLike<Response> | BufferSource,
+  wasm: WebAssembly.Module | Response | PromiseLike<WebAssembly.Module | Response> | BufferSource,
 ): Promise<Module> {
   const wire = new Wire();
   const source = 'then' in wasm ? await wasm : wasm;

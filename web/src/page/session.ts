@@ -3,6 +3,7 @@
 
 import wasmUrl from '@wasm/risveglio.wasm?url';
 import { type Achievements, type Game, type Module, type PageHost, loadCore } from '../host/bridge';
+import { takeEarlyCore } from '../host/early';
 import { OnlineService } from '../host/online';
 import { pageHost } from '../host/storage';
 import type { JournalData } from '../screens/journal';
@@ -26,7 +27,7 @@ export interface Session {
 
 export async function openSession(shell: Shell, keeper: Keeper): Promise<Session> {
   const { storage, tabs } = keeper;
-  const loading = loadCore(fetch(wasmUrl));
+  const loading = loadCore(takeEarlyCore(wasmUrl) ?? fetch(wasmUrl));
   await storage.open();
   // The texts of the language the game is likely in come beside the WebAssembly.
   const files = new TextFiles();

@@ -8,6 +8,7 @@
 import itaFile from '@wasm/testi-ITA.bin?url';
 import engFile from '@wasm/testi-ENG.bin?url';
 import type { Module } from '../host/bridge';
+import { takeEarly } from '../host/early';
 import { type Language, installWords } from './words';
 
 const FILES: Record<Language, string> = { ITA: itaFile, ENG: engFile };
@@ -25,14 +26,15 @@ export function guessLanguage(read: (key: string) => string | null, menuKey: str
 
 async function download(language: Language): Promise<Uint8Array> {
   const file = FILES[language];
+  const early = takeEarly('texts', file);
   // Only the built page keeps them: the development server's files change under one name.
   const cache =
     import.meta.env.PROD && 'caches' in globalThis
       ? await caches.open(CACHE).catch(() => null)
       : null;
-  const kept = await cache?.match(file).catch(() => undefined);
+  const kept = early ? undefined : await cache?.match(file).catch(() => undefined);
   if (kept) return new Uint8Array(await kept.arrayBuffer());
-  const response = await fetch(file);
+  const response = await (early ?? fetch(file));
   if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
   const bytes = new Uint8Array(await response.arrayBuffer());
   cache
