@@ -3,8 +3,8 @@
 // move. The game's own angle, heard whenever it changes, only corrects the animations when they
 // drift from it (a slow tab, a change of speed); the title screen holds them still instead.
 // While the page's clock rests (the game's clock stands still) the animations stand too, and
-// each of the resting clock's few steps a second sets them to the game's angle: the body turns
-// as the game turns it, and the compositor draws a few frames a second instead of sixty.
+// twice a second the bodies take the game's angle as the resting clock last heard it, all at once:
+// the body turns as the game turns it, and the compositor draws two frames a second, not sixty.
 
 // What a part shows at a turn of the body (degrees): where it stands and whether it shows.
 export type Pose = (turn: number) => { transform: string; shown: boolean };
@@ -19,9 +19,22 @@ const STEPS = 120;
 // page's body (clock.ts).
 const TURNING = 'turning';
 const resting = () => document.body.hasAttribute('data-resting');
+// While resting, how often the bodies move (one frame drawn for all of them), and the bodies
+// with an angle heard since they last moved.
+const RESTING_MOVE_MS = 500;
+const waiting = new Set<Turning>();
+let restingMoves: ReturnType<typeof setInterval> | undefined;
+
+function moveWaiting(): void {
+  for (const turning of waiting) turning.move();
+  waiting.clear();
+}
 
 // Every turning part on the page stands, or moves on, with the clock.
 export function restTurnings(rest: boolean): void {
+  clearInterval(restingMoves);
+  restingMoves = rest ? setInterval(moveWaiting, RESTING_MOVE_MS) : undefined;
+  if (!rest) moveWaiting();
   for (const animation of document.getAnimations()) {
     if (animation.id !== TURNING) continue;
     if (rest) animation.pause();
@@ -34,12 +47,19 @@ export class Turning {
   private animations: Animation[] = [];
   private speed = 1;
   private held = false;
+  // The animations' time the game last asked for while resting, not yet shown.
+  private wanted = 0;
   // One whole turn in the animations' time: at speed 1, the real time the game takes for it.
   private readonly periodMs: number;
 
   // `degreesPerTick`: how far the game turns the body in one tick (negative: the game's sense).
   constructor(private readonly degreesPerTick: number) {
     this.periodMs = (360 / Math.abs(degreesPerTick)) * TICK_MS;
+  }
+
+  // Shows the angle last asked for while resting.
+  move(): void {
+    for (const animation of this.animations) animation.currentTime = this.wanted;
   }
 
   // A part made after the others already move joins them where they are.
@@ -74,7 +94,8 @@ export class Turning {
     }
     const want = this.timeAt(turn);
     if (resting()) {
-      for (const animation of this.animations) animation.currentTime = want;
+      this.wanted = want;
+      waiting.add(this);
       return;
     }
     const now = Number(this.animations[0]?.currentTime ?? 0);

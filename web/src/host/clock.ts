@@ -18,7 +18,7 @@ export function keepTime(watchdog: Watchdog, step: Step): void {
   const beat = (rest: boolean) => {
     if (timer !== undefined && rest === resting) return;
     resting = rest;
-    // The compositor's own motion rests with the clock: the turning bodies move at its steps,
+    // The compositor's own motion rests with the clock: the turning bodies move twice a second,
     // the smoke stands (style.css).
     document.body.toggleAttribute('data-resting', rest);
     restTurnings(rest);
