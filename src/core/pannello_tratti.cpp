@@ -9,16 +9,17 @@
 namespace risveglio {
 
 void GameManager::TrattoAcquisito(std::string_view tratto) {
-  std::sort(ListaPos.begin(), ListaPos.end());
-  if (!ListaPos.empty()) {
-    const int n = ListaPos.front();
+  // The lowest free slot; the list stays in order as slots are freed in their place.
+  if (const auto libero = std::min_element(ListaPos.begin(), ListaPos.end());
+      libero != ListaPos.end()) {
+    const int n = *libero;
     const Tratto* riga = CercaTratto(tratto);
     if (platform::Image* immagine = tratti[n - 1]) {
       immagine->SetActive(true);
       immagine->SetPicture(riga ? riga->immagine : kImmagineSenzaTratto);
     }
     if (riga && riga->slot) this->*(riga->slot) = n;
-    ListaPos.erase(ListaPos.begin());
+    ListaPos.erase(libero);
   }
   if (tratto == "TRSPE" && InterfacciaInLingua::instance && Eventi::instance)
     InterfacciaInLingua::instance->Inflazione(float(Eventi::instance->TRSPE));
@@ -36,8 +37,7 @@ void GameManager::TogliTratto(std::string_view tratto) {
       (immagine && immagine->picture() != riga->immagine))
     return;
   if (immagine) immagine->SetActive(false);
-  ListaPos.push_back(n);
-  std::sort(ListaPos.begin(), ListaPos.end());
+  ListaPos.insert(std::upper_bound(ListaPos.begin(), ListaPos.end(), n), n);
 }
 
 void GameManager::EventoRappresentato(std::string_view evento) {

@@ -100,11 +100,14 @@ void MembriDelDiario(Writer& json, const Diario& diario, const Eventi& ev) {
   json.Member("older", double(vecchie)).Key("entries");
   Voci(json, diario, diario.voci().size(), &ev);
   json.Key("turningPoints").Array();
-  // In the order the game met them: the journal keeps them heaviest first.
+  // In the order the game met them: the journal keeps them heaviest first. Each goes in after
+  // those of its day and before, so a day's keep the journal's order; an insertion, as there are
+  // few, and smaller on the page than a merge sort.
   std::vector<const Voce*> svolte;
-  for (const Voce& svolta : diario.svolte()) svolte.push_back(&svolta);
-  std::stable_sort(svolte.begin(), svolte.end(),
-                   [](const Voce* a, const Voce* b) { return a->giorno < b->giorno; });
+  for (const Voce& svolta : diario.svolte())
+    svolte.insert(std::upper_bound(svolte.begin(), svolte.end(), svolta.giorno,
+                                   [](int giorno, const Voce* v) { return giorno < v->giorno; }),
+                  &svolta);
   for (const Voce* svolta : svolte) ScriviVoce(json, *svolta, &ev);
   json.End().Key("achievements").Array();
   for (std::size_t riga = 0; riga < diario.traguardi().size(); ++riga)
