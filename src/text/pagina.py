@@ -1,10 +1,12 @@
 """The page's own words (data/pagina): what the browser page says besides the game's captions.
 
 They are checked with the game's texts and reach the page the same way: each language's words
-follow the game's texts in that language's file (see gen_tables.column_file), as one JSON
-object by key, so the page downloads the language in use only. The page's compiler gets the
-keys as a type (write_page_words), and the words of avvio.tsv in both languages: the page says
-them before a language's file arrives, or when it cannot arrive, so they stay out of the file.
+follow the game's texts in that language's file (see gen_tables.column_file), so the page
+downloads the language in use only. The page's module (page_words_source) gives the compiler
+the keys as a type, the keys of the file's words in their order there (the page's code names
+most of them already, so they cost it less than the file), and the words of avvio.tsv in both
+languages: the page says them before a language's file arrives, or when it cannot arrive, so
+they stay out of the file.
 """
 
 import json
@@ -29,10 +31,14 @@ def is_inline(row):
     return row[2][0].endswith("/" + INLINE_FILE)
 
 
+def _in_file(rows):
+    return [k for k in _sorted(rows) if not is_inline(rows[k])]
+
+
 def section(rows, language_column):
-    """A language's words, as the file carries them after the game's texts: UTF-8 JSON."""
-    words = {k: rows[k][language_column] for k in _sorted(rows) if not is_inline(rows[k])}
-    return json.dumps(words, ensure_ascii=False, separators=(",", ":")).encode("utf-8")
+    """A language's words, as the file carries them after the game's texts: each in the order
+    of the module's FILE_KEYS, ended by a NUL."""
+    return b"".join(rows[k][language_column].encode("utf-8") + b"\0" for k in _in_file(rows))
 
 
 def page_words_source(rows):
@@ -45,6 +51,11 @@ def page_words_source(rows):
         "export type Word =",
         *(f"  | '{k}'" for k in words),
         ";",
+        "",
+        "// The keys of the words in a language's file, in their order there.",
+        "export const FILE_KEYS: readonly string[] = [",
+        *(f"  '{k}'," for k in _in_file(rows)),
+        "];",
         "",
         "// Said before the language's file arrives, or when it cannot (the page fails to start).",
         "export const INLINE_WORDS: Partial<Record<Word, readonly [string, string]>> = {",

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """The text-table build refuses every malformed row with file:line: message."""
 
-import json
 import os
 import subprocess
 import sys
@@ -228,8 +227,9 @@ class SoundRows(unittest.TestCase):
         *_, texts, page = header.split(b" ")
         self.assertEqual(body[: int(texts)], b"Ciao\0")
         # The words said before the file arrives are the page's own, not the file's.
-        self.assertEqual(json.loads(body[int(texts) :]), {"campo.aria": "Aria", "close": "Chiudi"})
+        self.assertEqual(body[int(texts) :], b"Aria\0Chiudi\0")
         self.assertEqual(len(body), int(texts) + int(page))
+        self.assertIn("FILE_KEYS: readonly string[] = [\n  'campo.aria',\n  'close',\n];", module)
         self.assertIn("export type Word =\n  | 'broken'\n  | 'close'\n;", module)
         self.assertIn('broken: ["Si è rotto", "It \\"broke\\""]', module)
 

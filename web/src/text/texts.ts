@@ -45,8 +45,8 @@ async function download(language: Language): Promise<Uint8Array> {
   return bytes;
 }
 
-// The page's words in a file of texts the core took: what follows the first line and the game's
-// texts, whose size is the line's last field but one.
+// The page's words in a file of texts: what follows its first line and the game's texts, whose
+// size is the line's last field but one.
 function pageWords(bytes: Uint8Array): string {
   const decoder = new TextDecoder();
   const line = bytes.indexOf(10);
@@ -76,9 +76,10 @@ export class TextFiles {
     if (module.hasTexts(language)) return;
     const bytes = await this.fetch(language);
     if (module.hasTexts(language)) return;
+    // The words first: the core's texts once taken are not asked for again.
+    installWords(language, pageWords(bytes));
     const refused = module.installTexts(language, bytes);
     if (refused) throw new Error(`the texts of ${language} (${FILES[language]}): ${refused}`);
-    installWords(language, pageWords(bytes));
     this.fetched.delete(language);
   }
 }

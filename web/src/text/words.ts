@@ -4,7 +4,7 @@
 // its texts; each language's arrive in that language's file of texts (texts.ts), and the
 // page's compiler knows their keys (generated/words.ts).
 
-import { INLINE_WORDS, type Word } from '../generated/words';
+import { FILE_KEYS, INLINE_WORDS, type Word } from '../generated/words';
 
 export type { Word };
 export type Language = 'ITA' | 'ENG';
@@ -16,9 +16,13 @@ const installed = new Map<Language, Map<string, string>>();
 
 const column = (language: Language) => (language === 'ENG' ? 1 : 0);
 
-// Takes the words of `language`, the JSON object by key that its file of texts carries.
-export function installWords(language: Language, json: string): void {
-  installed.set(language, new Map(Object.entries(JSON.parse(json) as Record<string, string>)));
+// Takes the words of `language` as its file of texts carries them: each ended by a NUL, in the
+// order of FILE_KEYS; throws on a count that does not fit.
+export function installWords(language: Language, file: string): void {
+  const words = file.split('\0');
+  if (words.pop() !== '' || words.length !== FILE_KEYS.length)
+    throw new Error(`${words.length} words of the page, not ${FILE_KEYS.length}`);
+  installed.set(language, new Map(FILE_KEYS.map((key, at) => [key, words[at] ?? ''])));
 }
 
 // Before its file arrives a language has only the words the page carries itself; any other is
