@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -40,6 +42,19 @@ TEST(AchievementsTest, TheBuiltInSettingsNameEveryEntryOnce) {
   identificativi.insert(achievements.Identificativo(kLeaderboard));
   EXPECT_EQ(chiavi.size(), 30u);
   EXPECT_EQ(identificativi.size(), 31u);
+}
+
+// The page names every entry, and no other, in its words (src/text/data/pagina): a row is
+// KEY<TAB>ITALIAN<TAB>ENGLISH, the key the entry's constant.
+TEST(AchievementsTest, ThePageNamesEveryEntryAndNoOther) {
+  std::set<std::string> costanti, nominate;
+  for (const VoceAchievement& voce : kAchievements) costanti.emplace(voce.costante);
+  for (const auto& file : std::filesystem::directory_iterator(RISVEGLIO_PAGE_WORDS_DIR)) {
+    std::ifstream righe(file.path());
+    for (std::string riga; std::getline(righe, riga);)
+      if (riga.starts_with("achievement_")) nominate.insert(riga.substr(0, riga.find('\t')));
+  }
+  EXPECT_EQ(nominate, costanti);
 }
 
 TEST(AchievementsTest, AnEntryWithoutASettingKeepsItsName) {
