@@ -34,10 +34,10 @@ for (const name of both) {
   const figure = (engine) =>
     `<figure><figcaption>${engine}</figcaption><img src="${picture(engine, name)}"></figure>`;
   await page.setContent(
-    `<style>body{margin:0;display:flex;gap:8px;background:#222;color:#eee;font:16px sans-serif}figure{margin:0}figcaption{padding:4px}img{display:block}</style>${figure(first)}${figure(second)}`,
+    `<style>body{margin:0}main{display:inline-flex;gap:8px;background:#222;color:#eee;font:16px sans-serif}figure{margin:0}figcaption{padding:4px}img{display:block}</style><main>${figure(first)}${figure(second)}</main>`,
   );
   await page.evaluate(() => Promise.all([...document.images].map((img) => img.decode())));
-  await page.locator('body').screenshot({ path: join(out, name) });
+  await page.locator('main').screenshot({ path: join(out, name) });
 }
 await browser.close();
 console.log(`${both.length} pictures side by side in ${out}`);
