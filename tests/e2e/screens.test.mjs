@@ -140,9 +140,11 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     const found = {};
     const check = async (what) => {
       await settle(page);
-      const faults = [...(await violations(page)), ...(await broken(page, size)), ...(await grown(page))];
-      if (faults.length) found[what] = faults;
+      const faults = [...(await violations(page)), ...(await broken(page, size))];
+      // Pictured first: WebKit may show its last frame of the grown text a moment longer.
       await shoot(page, size, what);
+      faults.push(...(await grown(page)));
+      if (faults.length) found[what] = faults;
     };
     const open = async (press, what, closeWith) => {
       await page.click(press);
