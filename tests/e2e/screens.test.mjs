@@ -111,6 +111,9 @@ async function grown(page) {
   });
   await size('');
   await settle(page);
+  // Two frames drawn at the reader's size again before anything is pressed: WebKit may show
+  // (and take touches on) its last frame a moment longer.
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
   return faults.map((fault) => `grown: ${fault}`);
 }
 
@@ -141,7 +144,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     const check = async (what) => {
       await settle(page);
       const faults = [...(await violations(page)), ...(await broken(page, size))];
-      // Pictured first: WebKit may show its last frame of the grown text a moment longer.
+      // Pictured before its text is grown.
       await shoot(page, size, what);
       faults.push(...(await grown(page)));
       if (faults.length) found[what] = faults;
