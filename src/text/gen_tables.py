@@ -371,15 +371,21 @@ def render(tables, apart):
         "// Each array is sorted by key (byte order) for binary search.",
     ]
     if apart:
-        lines.append("// The texts come from each language's file (InstallaLingua).")
+        lines.append("// The texts come from each language's file (InstallaLingua). The keys are one")
+        lines.append("// string, each ended by a NUL, in row order: the rows take theirs on first use,")
+        lines.append("// so the download carries no address and length per row.")
+        lines.append('constexpr char kChiavi[] = ""')
+        lines += [f"    {cpp_literal(key + chr(0))}" for _, key, _, _ in ordered_rows(tables)]
+        lines[-1] += ";"
+        lines.append("")
     for folder, table in TABLES.items():
         rows = tables[folder]
         lines.append(f"Voce k{table}[] = {{")
         for key in sorted(rows, key=lambda k: k.encode("utf-8")):
             ita, eng, _ = rows[key]
             if apart:
-                kept = cpp_literal(ita) if key.startswith(LOOKED_UP_BY_ITALIAN) else "{}"
-                lines.append(f"    {{{cpp_literal(key)}, {kept}, {{}}}},")
+                kept = key.startswith(LOOKED_UP_BY_ITALIAN)
+                lines.append(f"    {{{{}}, {cpp_literal(ita)}, {{}}}}," if kept else "    {},")
             else:
                 lines.append(f"    {{{cpp_literal(key)}, {cpp_literal(ita)}, {cpp_literal(eng)}}},")
         if not rows:
@@ -387,12 +393,7 @@ def render(tables, apart):
         lines.append("};")
         lines.append("")
     lines += [
-        "}  // namespace",
-        "",
-        f"const bool kTestiCompilati = {'false' if apart else 'true'};",
-        f"const std::uint32_t kImprontaChiavi = 0x{key_fingerprint(tables):08x};",
-        "",
-        "std::span<Voce> VociDaScrivere(Tabella tabella) {",
+        "std::span<Voce> Righe(Tabella tabella) {",
         "  switch (tabella) {",
     ]
     for folder, table in TABLES.items():
@@ -402,6 +403,32 @@ def render(tables, apart):
     lines += [
         "  }",
         "  return {};",
+        "}",
+        "",
+        "}  // namespace",
+        "",
+        f"const bool kTestiCompilati = {'false' if apart else 'true'};",
+        f"const std::uint32_t kImprontaChiavi = 0x{key_fingerprint(tables):08x};",
+        "",
+        "std::span<Voce> VociDaScrivere(Tabella tabella) {",
+    ]
+    if apart:
+        order = ", ".join(f"Tabella::{table}" for table in TABLES.values())
+        lines += [
+            "  static const bool conChiavi = [] {",
+            "    const char* chiave = kChiavi;",
+            f"    for (const Tabella ordine : {{{order}}}) {{",
+            "      for (Voce& voce : Righe(ordine)) {",
+            "        voce.chiave = chiave;",
+            "        chiave += voce.chiave.size() + 1;",
+            "      }",
+            "    }",
+            "    return true;",
+            "  }();",
+            "  (void)conChiavi;",
+        ]
+    lines += [
+        "  return Righe(tabella);",
         "}",
         "",
         "std::span<const Voce> Voci(Tabella tabella) {",
