@@ -8,8 +8,9 @@ packages=(cmake make g++ python3 libgtest-dev libgmock-dev libbenchmark-dev clan
 packages+=(clang libclang-rt-14-dev)
 # The game service: HTTP, SQLite, PostgreSQL's client library and, for its tests, Debian's
 # PostgreSQL 15 server binaries (the tests start a throwaway cluster; nothing runs as a system
-# service), OpenSSL's libcrypto for the tokens' hashes.
-packages+=(pkg-config libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql-15 libssl-dev)
+# service), OpenSSL's libcrypto for the tokens' hashes; SQLite's shell, with which a browser
+# test sets the day's challenge.
+packages+=(pkg-config libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql-15 libssl-dev sqlite3)
 # The browser game: Emscripten for the WebAssembly core; for its end-to-end tests the engines a
 # phone uses (Chromium; Firefox ESR; WebKitGTK's MiniBrowser with its WebDriver, on a virtual
 # X display; PulseAudio for a silent sound output); Node.js with npm for the page (a Node.js

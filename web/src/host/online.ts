@@ -98,7 +98,8 @@ export class OnlineService {
   async takeTicket(): Promise<void> {
     if (!this.configured || this.ticketSeed() !== undefined) return;
     const answer = await this.call('POST', '/v1/games', '');
-    if (answer?.status === 201)
+    // The day's challenge may have taken its ticket meanwhile: that one is kept.
+    if (answer?.status === 201 && this.ticketSeed() === undefined)
       this.keep.write(
         KEYS.ticket,
         JSON.stringify({ game: answer.json.game, seed: answer.json.seed }),

@@ -120,12 +120,14 @@ function pressing(session: Session, parts: Parts): (event: MouseEvent) => void {
           }),
         );
       } else if (target.dataset.page === 'daily') {
-        // The challenge's seed is the page's from its next load: the page loads again with it.
-        void online.takeDaily().then((taken) => {
+        // The challenge's seed is the page's from its next load: the page loads again with it,
+        // once its ticket is on the disk.
+        void online.takeDaily().then(async (taken) => {
           if (!taken) {
             notices.tell('dailyUnreachable');
             return;
           }
+          await storage.written();
           location.hash = 'daily';
           location.reload();
         });
