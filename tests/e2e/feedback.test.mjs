@@ -3,7 +3,7 @@
 // the press and a press in it explained, a skipped video that says it paid nothing.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, hold, node, phone, scene, session, site, store, storeSave } from './harness.mjs';
+import { browser, control, hold, node, phone, reloadAndContinue, scene, session, site, store, storeSave } from './harness.mjs';
 
 session();
 
@@ -15,10 +15,7 @@ test('what a choice did stays readable, and a press that does nothing says why',
   await scene(page, 0);
   await storeSave(page, { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], aria: ['float', 37], followers: ['float', 5000] });
   await store(page, 'risveglio.velocita', '4');
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
 
   // Each statistic's number beside its bar, and its range for screen readers.
   const stat = (name) => page.$eval(`.stat-${name}`, (el) => [el.querySelector('.stat-value').textContent, el.querySelector('[role="meter"]').getAttribute('aria-valuenow'), el.querySelector('[role="meter"]').getAttribute('aria-valuemax')]);

@@ -256,6 +256,14 @@ export async function newGame(page) {
   await scene(page, 1);
 }
 
+// Loads the page again on what is stored and continues the stored game from the title screen.
+export async function reloadAndContinue(page) {
+  await page.reload();
+  await scene(page, 0);
+  await page.click(control('InizioPartita.Continua'));
+  await scene(page, 1);
+}
+
 // Presses the title menu's language button and waits until the page speaks the other language:
 // the page may fetch that language's texts first.
 export async function switchLanguage(page) {

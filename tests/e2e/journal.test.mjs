@@ -5,7 +5,7 @@
 // each is pictured at 360×640.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, fastest, hold, newGame, node, play, scene, session, shoot, site, sized, storeSave, switchLanguage, tick, violations } from './harness.mjs';
+import { browser, control, fastest, hold, newGame, node, play, reloadAndContinue, scene, session, shoot, site, sized, SIZES, storeSave, switchLanguage, tick, violations } from './harness.mjs';
 
 const small = SIZES.find((size) => size.name === 'phone');
 
@@ -142,10 +142,7 @@ test('a lost game ends on its story, and one tap starts a new game', async () =>
     Difficolta: ['int', 1], GIORNO: ['int', 40], LINGUA: ['string', 'ITA'], sesso: ['int', 15],
     aria: ['float', 5], acqua: ['float', 5], terra: ['float', 5], toxic: ['float', 100],
   });
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   const story = `${node('Eventi.MenuFinale')} .game-story`;
   await play(page, { until: story });
   assert.equal(await page.locator('.story-ending').innerText(), 'Il pianeta è soffocato: la tossicità è arrivata al 100%.');

@@ -4,7 +4,7 @@
 // still under every full screen of ours; only offered speeds are ever set or kept.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, dateMoves, fastest, hold, node, play, scene, session, site, sized, store, stored, storeSave, text, tick } from './harness.mjs';
+import { browser, control, dateMoves, fastest, hold, node, play, reloadAndContinue, scene, session, site, sized, store, stored, storeSave, text, tick } from './harness.mjs';
 
 session();
 
@@ -22,10 +22,7 @@ async function continued(size, save, seed = 1) {
   await scene(page, 0);
   await storeSave(page, { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], ...save });
   await store(page, 'risveglio.velocita', '4');
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   return { context, page };
 }
 
@@ -165,17 +162,11 @@ test('only offered speeds: a skipped intro keeps 1x, a stored 8 reads as 1x', as
   await page.click(`${node('InizioPartita.Intro')}:not([hidden])`);
   await scene(page, 1);
   assert.equal(await stored(page, 'risveglio.velocita'), '1');
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   assert.equal(await page.evaluate(() => window.risveglio.game.speed()), 1);
 
   await store(page, 'risveglio.velocita', '8');
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   assert.equal(await page.evaluate(() => window.risveglio.game.speed()), 1);
   assert.equal(await page.locator('.speed-value').first().textContent(), '×1');
   await fastest(page);

@@ -2,7 +2,7 @@
 // it keeps still, with nothing that flickers, and what they earn is told at once.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, launch, node, play, scene, session, settle, site, sized, storeSave } from './harness.mjs';
+import { browser, control, launch, node, play, reloadAndContinue, scene, session, settle, site, sized, SIZES, storeSave } from './harness.mjs';
 
 const [small] = SIZES;
 const READY = { LINGUA: ['string', 'ITA'], sesso: ['int', 5], Difficolta: ['int', 1], denaro: ['float', 9000] };
@@ -14,10 +14,7 @@ async function eventOpen(page) {
   await page.goto(site.url);
   await scene(page, 0);
   await storeSave(page, READY);
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   await page.click(control('SpostamentoSchedaDecisioni.ApriChiudi'));
   await page.click(control('Eventi.Decisione', 'DEBAR'));
   await page.waitForSelector(`${node('Eventi.Evento')}:not([hidden])`);
@@ -55,10 +52,7 @@ test('a trait gained and an achievement unlocked each get a banner', async () =>
   await scene(page, 0);
   // Political competence at 60: the next event block gives the politician trait and its achievement.
   await storeSave(page, { ...READY, comppol: ['float', 60] });
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   await play(page, { until: '.banner' });
   const told = await page.locator('.banner').allTextContents();
   assert.equal(told.length, 2, told.join(' | '));

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { test } from 'node:test';
-import { answerWindows, browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, play, scene, session, site, skipIn, store, storeSave, stored as storedValues, switchLanguage, text } from './harness.mjs';
+import { answerWindows, browser, control, dateMoves, fastest, hold, newGame, node, notice, phone, play, reloadAndContinue, scene, session, site, skipIn, store, stored as storedValues, storeSave, switchLanguage, text } from './harness.mjs';
 
 session();
 
@@ -41,10 +41,7 @@ test('a full storage is told once, and the save gets through once space returns'
   const saved = savedDate(await storedValues(page, SAVE));
   assert.ok(saved >= freed, `${saved} holds the game of ${freed}`);
 
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   assert.ok(iso(await text(page, 'BarraAltaScript.data')) >= saved);
   assert.deepEqual(page.errors, []);
   await context.close();

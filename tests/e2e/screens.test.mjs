@@ -3,7 +3,7 @@
 // the pop-ups clear of what the player must read or press, and the rules of READABLE on each.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, answerWindows, browser, control, hold, node, scene, session, settle, shoot, site, sized, storeSave, stored, violations } from './harness.mjs';
+import { answerWindows, browser, control, hold, node, reloadAndContinue, scene, session, settle, shoot, site, sized, SIZES, stored, storeSave, violations } from './harness.mjs';
 
 session();
 
@@ -204,10 +204,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     await page.click(control('GameManager.Menu'));
     await scene(page, 0);
     await storeSave(page, READY);
-    await page.reload();
-    await scene(page, 0);
-    await page.click(control('InizioPartita.Continua'));
-    await scene(page, 1);
+    await reloadAndContinue(page);
     await page.click(control('SpostamentoSchedaDecisioni.ApriChiudi'));
     await page.click(control('Eventi.Decisione', 'DECOR'));
     await check('single');
@@ -219,10 +216,7 @@ for (const size of [SIZES[0], TALL, SIDEWAYS, SIZES[1]]) {
     await page.reload();
     await scene(page, 0);
     await storeSave(page, { ...READY, toxic: ['float', 100], GIORNO: ['int', 41] });
-    await page.reload();
-    await scene(page, 0);
-    await page.click(control('InizioPartita.Continua'));
-    await scene(page, 1);
+    await reloadAndContinue(page);
     await page.waitForSelector(`${node('Eventi.MenuFinale')}:not([hidden])`, { timeout: 10000 });
     await check('end');
     // The end is said at once, with what ended it, the days and the score; the menu shows them.

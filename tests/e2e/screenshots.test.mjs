@@ -2,7 +2,7 @@
 // side: the title, the game, an open event and the end menu (build/e2e-shots/<engine>/).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { SIZES, browser, control, fastest, newGame, node, play, scene, session, shoot, site, sized, store, stored } from './harness.mjs';
+import { browser, control, fastest, newGame, node, play, reloadAndContinue, scene, session, shoot, site, sized, SIZES, store, stored } from './harness.mjs';
 
 const [small] = SIZES;
 
@@ -30,10 +30,7 @@ test('the title, the game, an event and the end menu, photographed', async () =>
   await page.click(control('GameManager.Menu'));
   await scene(page, 0);
   await store(page, 'risveglio.save', (await stored(page, 'risveglio.save')).replace(/^"toxic" (\w+) .*$/m, '"toxic" $1 100'));
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   await play(page, { until: `${node('Eventi.MenuFinale')}:not([hidden])` });
   await shoot(page, small, 'end-menu', node('Eventi.MenuFinale'));
   assert.deepEqual(page.errors, []);

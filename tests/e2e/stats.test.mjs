@@ -2,7 +2,7 @@
 // gives (followers run to 10000, the others to 100), from a saved game continued.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { browser, control, phone, scene, session, site, store } from './harness.mjs';
+import { browser, phone, reloadAndContinue, scene, session, site, store } from './harness.mjs';
 
 session();
 
@@ -22,10 +22,7 @@ test('a gauge shows its statistic as a share of the range the game gives it', as
   await page.goto(site.url);
   await scene(page, 0);
   await store(page, 'risveglio.save', SAVE);
-  await page.reload();
-  await scene(page, 0);
-  await page.click(control('InizioPartita.Continua'));
-  await scene(page, 1);
+  await reloadAndContinue(page);
   const widths = await page.evaluate(() =>
     Object.fromEntries(['followers', 'bolla', 'aria', 'industrialeEnergetico'].map((name) => {
       const fill = document.querySelector(`[data-node="GameManager.${name}"] .fill`);
