@@ -86,6 +86,40 @@ function pressing(session: Session, parts: Parts): (event: MouseEvent) => void {
       ['exportFirst', () => notices.tell(exportSave(game, host.today))],
     );
   };
+  // The page's own controls, by their data-page.
+  const pageActions = new Map<string, () => void>([
+    ['speed', () => speed.step()],
+    ['achievements', () => screens.achievements(session.achievements())],
+    ['export', () => notices.tell(exportSave(game, host.today))],
+    [
+      'import',
+      () =>
+        importSave(game, texts, confirmImport, (news) =>
+          watchdog.run(() => {
+            // An imported game is one that goes on, whatever ended before it.
+            if (news === 'imported') story.forget();
+            frame.pull();
+            notices.tell(news);
+          }),
+        ),
+    ],
+    [
+      'daily',
+      () =>
+        // The challenge's seed is the page's from its next load: the page loads again with it,
+        // once its ticket is on the disk.
+        void online.takeDaily().then(async (taken) => {
+          if (!taken) {
+            notices.tell('dailyUnreachable');
+            return;
+          }
+          await storage.written();
+          location.hash = 'daily';
+          location.reload();
+        }),
+    ],
+    ['journal', () => story.journal()],
+  ]);
   let switching = false;
   return (event) =>
     watchdog.run(() => {
@@ -104,35 +138,9 @@ function pressing(session: Session, parts: Parts): (event: MouseEvent) => void {
         });
         return;
       }
-      if (target.dataset.page === 'speed') {
-        speed.step();
-      } else if (target.dataset.page === 'achievements') {
-        screens.achievements(session.achievements());
-      } else if (target.dataset.page === 'export') {
-        notices.tell(exportSave(game, host.today));
-      } else if (target.dataset.page === 'import') {
-        importSave(game, texts, confirmImport, (news) =>
-          watchdog.run(() => {
-            // An imported game is one that goes on, whatever ended before it.
-            if (news === 'imported') story.forget();
-            frame.pull();
-            notices.tell(news);
-          }),
-        );
-      } else if (target.dataset.page === 'daily') {
-        // The challenge's seed is the page's from its next load: the page loads again with it,
-        // once its ticket is on the disk.
-        void online.takeDaily().then(async (taken) => {
-          if (!taken) {
-            notices.tell('dailyUnreachable');
-            return;
-          }
-          await storage.written();
-          location.hash = 'daily';
-          location.reload();
-        });
-      } else if (target.dataset.page === 'journal') {
-        story.journal();
+      const pageAction = target.dataset.page && pageActions.get(target.dataset.page);
+      if (pageAction) {
+        pageAction();
       } else if (
         press === 'InizioPartita.NuovoGioco' &&
         !root.querySelector<HTMLElement>('[data-node="InizioPartita.btn_Continua"]')?.hidden &&
